@@ -1,0 +1,68 @@
+// Files: the persistent data folder and whole-file operations on it.
+//
+// Writes are atomic: the new content goes to a temporary file beside the target, is flushed to
+// the disk and then renamed over the target, so a crash at any moment leaves either the old or
+// the new file whole. Every operation reports failure through its result and an error text;
+// nothing throws. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace henna {
+
+/// The steps of an atomic write, in the order they run (for failure injection in tests).
+enum class WriteStep {
+    CreateTemp,   ///< creating the temporary file beside the target
+    Write,        ///< writing the content (fails after half of it is written)
+    Fsync,        ///< flushing the temporary file to the disk
+    Close,        ///< closing the temporary file
+    Rename,       ///< renaming the temporary file over the target
+    FsyncFolder,  ///< flushing the folder so the rename itself is durable
+};
+
+/// "create temporary file", "write", "fsync", "close", "rename", "fsync folder".
+[[nodiscard]] const char* WriteStepName(WriteStep step);
+
+/// Static facade over the data folder and the file system.
+class Files {
+  public:
+    /// Uses `dir` as the data folder from now on, creating it (and its parents) when missing;
+    /// logs an error when it cannot. Forgets the preference store loaded from the old folder.
+    static void SetDataDir(const std::filesystem::path& dir);
+    /// The data folder: the one set last, else DefaultDataDir() (created on first use).
+    [[nodiscard]] static const std::filesystem::path& DataDir();
+    /// $XDG_DATA_HOME/henna when that variable holds an absolute path, else
+    /// ~/.local/share/henna. Pure: creates nothing.
+    [[nodiscard]] static std::filesystem::path DefaultDataDir();
+    /// DataDir() joined with `fileName`.
+    [[nodiscard]] static std::filesystem::path DataPath(std::string_view fileName);
+
+    /// The whole file, byte for byte; empty when it cannot be read, with the reason in `error`.
+    [[nodiscard]] static std::optional<std::string> ReadAll(const std::filesystem::path& file,
+                                                            std::string* error = nullptr);
+    /// Replaces `file` with `content` atomically (temporary file, fsync, rename, fsync folder).
+    /// On failure the old file is left as it was and no temporary file remains, except when
+    /// only the final folder flush failed: the new content is then in place but may not
+    /// survive a power cut, and the result is still false.
+    [[nodiscard]] static bool WriteAtomic(const std::filesystem::path& file,
+                                          std::string_view content, std::string* error = nullptr);
+    /// True when something exists at `file` (symbolic links followed).
+    [[nodiscard]] static bool Exists(const std::filesystem::path& file);
+    /// Deletes `file`; a missing file counts as deleted. Refuses folders.
+    static bool Delete(const std::filesystem::path& file, std::string* error = nullptr);
+    /// Renames `file` to `file` + `suffix`, or when that is taken to `file` + `suffix` + ".1",
+    /// ".2", ...; never replaces an earlier one. Returns the new path.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                                          std::string_view suffix,
+                                                          std::string* error = nullptr);
+
+    /// Test hook: the next WriteAtomic fails at `step` as if the system call had failed.
+    static void FailNextWriteAt(WriteStep step);
+    /// Test hook: cancels a failure set up with FailNextWriteAt that has not happened yet.
+    static void ClearWriteFailure();
+};
+
+}  // namespace henna

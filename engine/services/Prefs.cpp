@@ -1,0 +1,250 @@
+#include "engine/services/Prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+
+namespace henna {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct PrefsState {
+    bool loaded = false;
+    bool dirty = false;
+    // Set when a damaged file could not be moved aside: saving would destroy it.
+    bool protectFile = false;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+std::optional<Value> ValueFromJson(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        auto v = j.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return Value(static_cast<int>(v));
+        }
+        return std::nullopt;
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<std::int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+            return Value(static_cast<int>(v));
+        }
+        return std::nullopt;
+    }
+    if (j.is_number_float()) {
+        double v = j.get<double>();
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) {
+            return Value(static_cast<float>(v));
+        }
+        return std::nullopt;
+    }
+    if (j.is_string()) return Value(j.get<std::string>());
+    return std::nullopt;
+}
+
+// The shortest decimal that reads back as the same float, so the file shows 0.1, not
+// 0.10000000149011612.
+double ShortestDouble(float value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+nlohmann::json ValueToJson(const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return *i;
+    if (const float* f = std::get_if<float>(&value)) return ShortestDouble(*f);
+    return std::get<std::string>(value);
+}
+
+// Keeps an unusable file out of the way so nothing in it is lost when the store is saved.
+void KeepAside(PrefsState& s, const std::filesystem::path& file, const std::string& problem,
+               const std::string& outcome) {
+    std::string error;
+    if (auto aside = Files::MoveAside(file, ".corrupt", &error)) {
+        Log::Error("Preferences file " + file.string() + " " + problem + "; kept it as " +
+                   aside->string() + " and " + outcome);
+    } else {
+        s.protectFile = true;
+        Log::Error("Preferences file " + file.string() + " " + problem + " and could not be " +
+                   "kept aside (" + error + "); it will not be overwritten this run");
+    }
+}
+
+void Load(PrefsState& s) {
+    s.loaded = true;
+    s.dirty = false;
+    s.protectFile = false;
+    s.values.clear();
+    const std::filesystem::path file = Prefs::FilePath();
+    if (!Files::Exists(file)) return;
+
+    std::string error;
+    std::optional<std::string> text = Files::ReadAll(file, &error);
+    if (!text) {
+        KeepAside(s, file, "cannot be read (" + error + ")", "started with empty preferences");
+        return;
+    }
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded() || !j.is_object()) {
+        KeepAside(s, file, j.is_discarded() ? "is not valid JSON" : "does not hold a JSON object",
+                  "started with empty preferences");
+        return;
+    }
+    std::string skipped;
+    for (const auto& [key, item] : j.items()) {
+        if (auto value = ValueFromJson(item)) {
+            s.values.emplace(key, std::move(*value));
+        } else {
+            skipped += (skipped.empty() ? "\"" : ", \"") + key + "\"";
+        }
+    }
+    if (!skipped.empty()) {
+        KeepAside(s, file,
+                  "has values that are not 32-bit integers, floats or texts under " + skipped,
+                  "kept the other keys");
+        // Write the usable keys back at once, so the next start does not find the file gone.
+        if (!s.protectFile) {
+            s.dirty = true;
+            Prefs::Save();
+        }
+    }
+}
+
+PrefsState& Loaded() {
+    PrefsState& s = State();
+    if (!s.loaded) Load(s);
+    return s;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    auto& values = Loaded().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Store(std::string_view key, Value value) {
+    PrefsState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        s.values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    s.dirty = true;
+}
+
+}  // namespace
+
+bool Prefs::HasKey(std::string_view key) {
+    auto& values = Loaded().values;
+    return values.find(key) != values.end();
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+    const int* v = Find<int>(key);
+    return v ? *v : fallback;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    const float* v = Find<float>(key);
+    return v ? *v : fallback;
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Preference \"" + std::string(key) +
+                     "\" not set: a float preference must be a finite number");
+        return;
+    }
+    Store(key, value);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(fallback);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    PrefsState& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    PrefsState& s = Loaded();
+    if (!s.values.empty()) s.dirty = true;
+    s.values.clear();
+}
+
+bool Prefs::Save() {
+    PrefsState& s = Loaded();
+    const std::filesystem::path file = FilePath();
+    if (s.protectFile) {
+        Log::Error("Preferences not saved: " + file.string() +
+                   " is damaged and could not be kept aside");
+        return false;
+    }
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : s.values)
+        j[key] = ValueToJson(value);
+    // Bytes that are not UTF-8 are written as U+FFFD instead of failing the whole save.
+    const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string error;
+    if (!Files::WriteAtomic(file, text, &error)) {
+        Log::Error("Preferences not saved: " + error);
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+bool Prefs::SaveIfDirty() {
+    return IsDirty() ? Save() : true;
+}
+
+bool Prefs::IsDirty() {
+    const PrefsState& s = State();
+    return s.loaded && s.dirty;
+}
+
+void Prefs::Reload() {
+    PrefsState& s = State();
+    s.loaded = false;
+    s.dirty = false;
+    s.protectFile = false;
+    s.values.clear();
+}
+
+std::filesystem::path Prefs::FilePath() {
+    return Files::DataPath("prefs.json");
+}
+
+}  // namespace henna
