@@ -1,0 +1,69 @@
+// Platform: what the game asks of the device: open an address, quit, keep the screen awake.
+//
+// Addresses go through an installable opener. The default one (headless runs and tests) only
+// logs "Opening address: <url>"; the desktop game installs one that hands http, https and
+// mailto addresses to xdg-open. Every request is also shown to the listeners, so a test sees
+// what the game asked to open whichever opener is installed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace henna {
+
+/// True for an address the desktop opener may hand on: "http://", "https://" (any letter
+/// case) or "mailto:" followed by something, with no control characters or spaces.
+[[nodiscard]] bool IsOpenableAddress(std::string_view url);
+
+/// Static facade over the process-wide platform services.
+class Platform {
+  public:
+    using Opener = std::function<void(const std::string&)>;
+    using Listener = std::function<void(const std::string&)>;
+
+    /// Tells the listeners, then hands the address to the installed opener. Never blocks.
+    static void OpenURL(std::string_view url);
+    /// Installs `opener` for every later OpenURL; an empty function restores the default.
+    static void SetOpener(Opener opener);
+    /// Installs the default opener, which only logs the address.
+    static void UseHeadlessOpener();
+    /// Installs the desktop opener: starts `program` (found through PATH) with the address as
+    /// its one argument, without a shell and without waiting for it; refuses with a warning
+    /// any address that IsOpenableAddress rejects. Tests pass a program of their own.
+    static void UseDesktopOpener(std::string program = "xdg-open");
+    /// Adds a listener for OpenURL requests; returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+
+    /// Asks the main loop to end after the current frame. Safe from a signal handler.
+    static void Quit() noexcept;
+    /// True once Quit was called (until ClearQuit).
+    [[nodiscard]] static bool QuitRequested() noexcept;
+    /// Forgets an earlier Quit (tests, and a loop that is started again).
+    static void ClearQuit() noexcept;
+
+    /// Whether the screen should be kept from dimming or sleeping; the window backend applies it.
+    static void SetScreenNeverSleeps(bool neverSleeps) noexcept;
+    [[nodiscard]] static bool ScreenNeverSleeps() noexcept;
+};
+
+/// Records every address the game asks to open while it lives; used by tests.
+class UrlCapture {
+  public:
+    UrlCapture();
+    ~UrlCapture();
+    UrlCapture(const UrlCapture&) = delete;
+    UrlCapture& operator=(const UrlCapture&) = delete;
+
+    /// Addresses in the order they were asked for.
+    [[nodiscard]] const std::vector<std::string>& opened() const { return opened_; }
+    void Clear() { opened_.clear(); }
+
+  private:
+    int id_ = 0;
+    std::vector<std::string> opened_;
+};
+
+}  // namespace henna
