@@ -1,0 +1,58 @@
+// henna: starts the game, in a window or headless.
+#include <filesystem>
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Prefs.h"
+#include "game/RegisterGame.h"
+
+using namespace henna;
+
+namespace {
+
+std::string FirstScene(const std::filesystem::path& assetDir) {
+    std::string error;
+    auto settings = ReadJsonFile(assetDir / "game.json", error);
+    if (!settings) {
+        Log::Error("Game settings could not be read: " + error);
+        return "MySplashScreen";
+    }
+    if (auto it = settings->find("firstScene"); it != settings->end() && it->is_string())
+        return it->get<std::string>();
+    Log::Error("Game settings " + (assetDir / "game.json").string() + " name no \"firstScene\"");
+    return "MySplashScreen";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
+    Log::SetStderrLevel(options.logLevel);
+
+    game::RegisterGameComponents();
+    if (!options.dataDir.empty()) Files::SetDataDir(options.dataDir);
+
+    WorldConfig config;
+    config.assetDir =
+        options.assetDir.empty() ? std::filesystem::path(HENNA_ASSET_DIR) : options.assetDir;
+    World world(config);
+
+    const std::string first = options.scene.empty() ? FirstScene(config.assetDir) : options.scene;
+    world.scenes().LoadNow(first);
+
+    std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
+    LoopOptions loop;
+    loop.seconds = options.seconds;
+    FrameHooks hooks;
+    RunLoop(world, *backend, loop, hooks);
+    Prefs::SaveIfDirty();
+    return 0;
+}

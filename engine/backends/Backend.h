@@ -1,0 +1,40 @@
+// Backend: what drives a world's frames: where time and input come from, where frames go.
+//
+// The headless backend steps a fixed 1/60 s as fast as it can; the SDL backend opens a
+// window, reads the mouse and touch, draws and plays sound. Hooks let the bot, the recorder
+// and the screenshot writer take part in every frame without the game knowing.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace henna {
+
+class World;
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    /// Reads pending events into the world; returns false when the player closed the game.
+    virtual bool PollEvents(World& world) = 0;
+    /// Real seconds the next frame lasts.
+    virtual double FrameDelta() = 0;
+    /// Shows the frame that just ran.
+    virtual void Present(World& /*world*/) {}
+};
+
+/// Called around every frame; return false from `beforeFrame` to stop the run.
+struct FrameHooks {
+    std::function<bool(World&)> beforeFrame;
+    std::function<void(World&)> afterFrame;
+};
+
+struct LoopOptions {
+    std::optional<double> seconds;  ///< stop after this much scaled game time
+    double maxRealSeconds = 0.0;    ///< stop after this much real frame time (0: no limit)
+};
+
+/// Runs frames until the game quits, the window closes, a hook stops it or time is up.
+void RunLoop(World& world, Backend& backend, const LoopOptions& options, FrameHooks& hooks);
+
+}  // namespace henna

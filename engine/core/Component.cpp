@@ -1,0 +1,33 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/World.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace henna {
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (destroyed_ || !owner_->activeInHierarchy()) return;
+    World& w = owner_->world();
+    if (w.lifecycleSuspended_ > 0) return;
+    if (enabled) {
+        if (!awoken_) {
+            awoken_ = true;
+            Awake();
+        }
+        w.EnableComponent(*this);
+    } else {
+        w.DisableComponent(*this);
+    }
+}
+
+void Component::StartCoroutine(Routine routine) {
+    world().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopAllCoroutines() {
+    world().routines().StopAll(id());
+}
+
+}  // namespace henna

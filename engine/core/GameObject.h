@@ -1,0 +1,110 @@
+// GameObject: a named node of the scene tree with a transform and components.
+//
+// A parent owns its children; the world owns the roots. Destroying is deferred to the end of
+// the frame. An object is active in the hierarchy when it and all its parents are active.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace henna {
+
+class Component;
+class World;
+
+class GameObject final : public Object {
+  public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    /// Creates an object in the current world, under `parent` (or as a root), active.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+    [[nodiscard]] World& world() const { return world_; }
+    [[nodiscard]] Transform& transform() { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return transform_; }
+
+    [[nodiscard]] const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+    [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activates or deactivates; components below get OnEnable/OnDisable as their state changes.
+    void SetActive(bool active);
+
+    [[nodiscard]] GameObject* parent() const { return parent_; }
+    [[nodiscard]] std::size_t childCount() const { return children_.size(); }
+    [[nodiscard]] GameObject* child(std::size_t i) const { return children_[i].get(); }
+    /// Moves this object under `newParent` (nullptr: a root), keeping its local transform.
+    void SetParent(GameObject* newParent);
+    /// Finds a descendant by a relative path "A/B/C"; nullptr when absent.
+    [[nodiscard]] GameObject* Find(std::string_view relativePath) const;
+    /// "/Root/Child/Name": the path scene files use to name this object.
+    [[nodiscard]] std::string Path() const;
+
+    /// Kept across scene loads.
+    [[nodiscard]] bool keptAcrossLoads() const;
+    /// True once Destroy was called on this object or an ancestor.
+    [[nodiscard]] bool destroyPending() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        AttachComponent(std::move(owned), typeid(T));
+        return raw;
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    /// First T on this object or any descendant (depth first), optionally skipping inactive ones.
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& c : children_) {
+            if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& c : children_)
+            c->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    [[nodiscard]] std::size_t componentCount() const { return components_.size(); }
+    [[nodiscard]] Component* component(std::size_t i) const { return components_[i].get(); }
+
+  private:
+    friend class World;
+    friend class SceneManagerState;
+    void AttachComponent(std::unique_ptr<Component> component, const std::type_info& type);
+
+    World& world_;
+    Transform transform_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool keptAcrossLoads_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace henna

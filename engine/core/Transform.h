@@ -1,0 +1,55 @@
+// Transform: where an object sits, relative to its parent's centre.
+//
+// Positions are centres in canvas points (y down). Rotation is in degrees; only the z angle
+// composes through the hierarchy (the game is flat), x and y angles are kept for components
+// that spin around them. `size` is the object's own rectangle before scaling: images draw into
+// it and the pointer hits it.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace henna {
+
+class GameObject;
+
+class Transform {
+  public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    [[nodiscard]] GameObject& gameObject() const { return owner_; }
+    [[nodiscard]] Transform* parent() const;
+
+    [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    [[nodiscard]] Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    [[nodiscard]] Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    [[nodiscard]] Vec2 size() const { return size_; }
+    void SetSize(Vec2 s) { size_ = s; }
+
+    /// World position of the centre (z is the local z summed up the chain).
+    [[nodiscard]] Vec3 position() const;
+    /// Moves the object so its centre lands on `world`.
+    void SetPosition(Vec3 world);
+    /// Product of the scales up the chain (x and y).
+    [[nodiscard]] Vec2 lossyScale() const;
+    /// World rotation around z in degrees.
+    [[nodiscard]] float worldRotation() const;
+    /// The object's rectangle in world space (rotation ignored).
+    [[nodiscard]] Rect worldRect() const;
+
+    /// Converts a world point into this transform's local space.
+    [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
+    /// Converts a local point into world space.
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+
+  private:
+    GameObject& owner_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    Vec2 size_{100, 100};
+};
+
+}  // namespace henna

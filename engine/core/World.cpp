@@ -1,0 +1,303 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Component.h"
+#include "engine/core/RunReset.h"
+#include "engine/input/Camera.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+
+namespace henna {
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World(WorldConfig config)
+    : config_(std::move(config)),
+      routines_(std::make_unique<RoutineScheduler>(*this)),
+      scenes_(std::make_unique<SceneManagerState>(*this)),
+      physics_(std::make_unique<Physics2D>(*this)),
+      pointer_(std::make_unique<PointerRouter>(*this)),
+      camera_(std::make_unique<Camera>(config_.screenSize)) {
+    previousCurrent_ = gCurrent;
+    gCurrent = this;
+}
+
+World::~World() {
+    // Tear everything down with its callbacks, so components can let go of what they hold.
+    std::vector<Component*> removed;
+    for (auto& root : roots_)
+        TearDown(*root, removed);
+    RemoveFromComponentList(removed);
+    roots_.clear();
+    physics_.reset();
+    routines_.reset();
+    if (gCurrent == this) gCurrent = previousCurrent_;
+    RunResetHooks();
+}
+
+World* World::Current() {
+    return gCurrent;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = owned.get();
+    if (parent) {
+        raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(owned));
+    } else {
+        roots_.push_back(std::move(owned));
+    }
+    return raw;
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyQueue_.push_back(object->id());
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    componentDestroyQueue_.push_back(component->id());
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_)
+        root = root->parent_;
+    root->keptAcrossLoads_ = true;
+}
+
+GameObject* World::FindByPath(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (path.front() == '/') path.remove_prefix(1);
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->destroyPending_ || root->name() != first) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+void VisitTree(GameObject& o, const std::function<void(GameObject&)>& visit, bool includeInactive) {
+    if (!includeInactive && !o.activeInHierarchy()) return;
+    visit(o);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        VisitTree(*o.child(i), visit, includeInactive);
+}
+}  // namespace
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit,
+                          bool includeInactive) const {
+    for (const auto& root : roots_)
+        VisitTree(*root, visit, includeInactive);
+}
+
+// ---- lifecycle ---------------------------------------------------------------
+
+void World::OnComponentAttached(Component& component) {
+    components_.push_back(&component);
+    if (lifecycleSuspended_ > 0) return;
+    if (component.owner_->activeInHierarchy_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (component.enabled_ && !component.destroyed_) EnableComponent(component);
+    }
+}
+
+void World::ResumeLifecycle(const std::vector<GameObject*>& builtRoots) {
+    if (lifecycleSuspended_ > 0) --lifecycleSuspended_;
+    if (lifecycleSuspended_ > 0) return;
+    std::vector<ObjectId> ids;
+    for (GameObject* r : builtRoots)
+        ids.push_back(r->id());
+    for (ObjectId id : ids) {
+        auto* root = static_cast<GameObject*>(Object::Resolve(id));
+        if (root && root->activeInHierarchy_ && !root->destroyPending_) Activate(*root);
+    }
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    std::vector<Component*> removed;
+    TearDown(*object, removed);
+    RemoveFromComponentList(removed);
+    std::unique_ptr<GameObject> owned = Detach(*object);
+    owned.reset();
+}
+
+void World::EnableComponent(Component& c) {
+    if (c.enableCalled_) return;
+    c.enableCalled_ = true;
+    c.OnEnable();
+}
+
+void World::DisableComponent(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.OnDisable();
+}
+
+void World::Activate(GameObject& object) {
+    // Components may activate, deactivate or add things from their callbacks: re-check sizes.
+    const ObjectId id = object.id();
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!object.activeInHierarchy_) return;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.Awake();
+            if (!Object::Resolve(id)) return;
+        }
+        if (c.enabled_ && object.activeInHierarchy_) EnableComponent(c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeSelf_ && object.activeInHierarchy_) {
+            child.activeInHierarchy_ = true;
+            Activate(child);
+        }
+    }
+}
+
+void World::Deactivate(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        DisableComponent(c);
+        routines_->StopAll(c.id());
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeInHierarchy_) {
+            child.activeInHierarchy_ = false;
+            Deactivate(child);
+        }
+    }
+}
+
+void World::UpdateActiveState(GameObject& object) {
+    const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+    const bool now = parentActive && object.activeSelf_;
+    if (now == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = now;
+    if (lifecycleSuspended_ > 0) {
+        // Still being built: only the flags change; the lifecycle replays when the build ends.
+        std::function<void(GameObject&)> setFlags = [&](GameObject& o) {
+            for (auto& child : o.children_) {
+                child->activeInHierarchy_ = o.activeInHierarchy_ && child->activeSelf_;
+                setFlags(*child);
+            }
+        };
+        setFlags(object);
+        return;
+    }
+    if (now)
+        Activate(object);
+    else
+        Deactivate(object);
+}
+
+void World::RunStarts() {
+    // Components created by a Start are started in the same pass.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ || c->destroyed_ || !c->enableCalled_) continue;
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->started_ || !c->enableCalled_ || c->destroyed_) continue;
+        if (!c->enabled_ || !c->owner_->activeInHierarchy_) continue;
+        c->Update();
+    }
+}
+
+void World::TearDownComponent(Component& c) {
+    if (c.destroyed_) return;
+    DisableComponent(c);
+    routines_->StopAll(c.id());
+    c.destroyed_ = true;
+    if (c.awoken_) c.OnDestroy();
+}
+
+void World::TearDown(GameObject& object, std::vector<Component*>& removed) {
+    object.destroyPending_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        TearDownComponent(*object.components_[i]);
+        removed.push_back(object.components_[i].get());
+    }
+    object.activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        TearDown(*object.children_[i], removed);
+}
+
+void World::RemoveFromComponentList(const std::vector<Component*>& removed) {
+    if (removed.empty()) return;
+    std::unordered_set<const Component*> gone(removed.begin(), removed.end());
+    std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+
+void World::FlushDestroys() {
+    // Destroy callbacks may destroy more: loop until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto objects = std::move(destroyQueue_);
+        auto comps = std::move(componentDestroyQueue_);
+        destroyQueue_.clear();
+        componentDestroyQueue_.clear();
+        for (ObjectId id : comps) {
+            auto* c = static_cast<Component*>(Object::Resolve(id));
+            if (!c) continue;
+            TearDownComponent(*c);
+            RemoveFromComponentList({c});
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [&](auto& p) { return p.get() == c; });
+        }
+        for (ObjectId id : objects) {
+            auto* o = static_cast<GameObject*>(Object::Resolve(id));
+            if (!o) continue;
+            DestroyImmediate(o);
+        }
+    }
+}
+
+void World::Frame(double realDelta) {
+    time_.Advance(realDelta);
+    RunStarts();
+    pointer_->DispatchQueued();
+    physics_->Step();
+    RunUpdates();
+    routines_->ResumeReady();
+    FlushDestroys();
+    scenes_->EndOfFrame();
+    FlushDestroys();
+}
+
+}  // namespace henna

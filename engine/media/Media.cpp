@@ -1,0 +1,76 @@
+#include "engine/core/World.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+
+namespace henna {
+namespace {
+bool gPaused = false;
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::Play() {
+    if (!isActiveAndEnabled()) return;  // a disabled source stays silent
+    playing_ = true;
+    startedAt_ = world().time().realtime;
+    ++playCount_;
+    if (AudioDevice* d = world().audio()) d->Play(*this);
+}
+
+void AudioSource::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    if (AudioDevice* d = world().audio()) d->Stop(*this);
+}
+
+bool AudioSource::isPlaying() const {
+    if (!playing_) return false;
+    if (AudioDevice* d = world().audio()) return d->IsPlaying(*this);
+    // Without a device a one-shot counts as playing for the frame it started in.
+    return loop || world().time().realtime <= startedAt_;
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+void AudioListener::SetPause(bool paused) {
+    gPaused = paused;
+    if (World* w = World::Current()) {
+        if (AudioDevice* d = w->audio()) d->SetPaused(paused);
+    }
+}
+
+bool AudioListener::paused() {
+    return gPaused;
+}
+
+void ParticleSystem::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    startedAt_ = world().time().time;
+    ++playCount_;
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
+
+bool ParticleSystem::isPlaying() const {
+    if (!playing_ || !isActiveAndEnabled()) return false;
+    return loop || age() < duration;
+}
+
+double ParticleSystem::age() const {
+    return world().time().time - startedAt_;
+}
+
+}  // namespace henna

@@ -1,0 +1,119 @@
+#include "engine/scene/SceneFields.h"
+
+#include <cstdlib>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace henna {
+
+void SceneBuild::Fail(const std::string& where, const std::string& message) {
+    if (!error_.empty()) return;
+    error_ = source_ + ": " + (where.empty() ? "/" : where) + ": " + message;
+}
+
+GameObject* SceneBuild::ResolvePath(std::string_view path) const {
+    if (path.starts_with("./")) {
+        if (!localRoot_) return nullptr;
+        path.remove_prefix(2);
+        return path.empty() ? localRoot_ : localRoot_->Find(path);
+    }
+    if (path == ".") return localRoot_;
+    return world_.FindByPath(path);
+}
+
+void SceneBuild::RunFixups() {
+    for (auto& f : fixups_) {
+        f();
+        if (failed()) return;
+    }
+    fixups_.clear();
+}
+
+Prefab SceneBuild::LoadPrefabFile(const std::string& name, const std::string& where) {
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find("..") != std::string::npos) {
+        Fail(where, "a prefab is named by a plain name, not a path");
+        return {};
+    }
+    const auto file = world_.config().assetDir / "prefabs" / (name + ".json");
+    std::string error;
+    auto json = ReadJsonFile(file, error);
+    if (!json) {
+        Fail(where, error);
+        return {};
+    }
+    return Prefab{std::make_shared<const nlohmann::ordered_json>(std::move(*json)), file.string()};
+}
+
+void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const std::string& where) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s.size() != 7 && s.size() != 9) return Fail(where, "expected #rrggbb or #rrggbbaa");
+        if (s[0] != '#') return Fail(where, "expected #rrggbb or #rrggbbaa");
+        auto channel = [&](std::size_t at) {
+            return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+        };
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            if (!std::isxdigit(static_cast<unsigned char>(s[i])))
+                return Fail(where, "expected #rrggbb or #rrggbbaa");
+        }
+        c = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+        return;
+    }
+    float f[4]{1, 1, 1, 1};
+    std::size_t n = 0;
+    if (!ReadFloats(j, f, 3, 4, n)) return Fail(where, "expected [r, g, b, a] or \"#rrggbb\"");
+    c = {f[0], f[1], f[2], n == 4 ? f[3] : 1.0f};
+}
+
+Component* FindComponentByTypeName(GameObject& object, std::string_view typeName) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        if (object.component(i)->typeName() == typeName) return object.component(i);
+    }
+    return nullptr;
+}
+
+void BindPersistentCall(SceneBuild& build, PersistentCall& call, const nlohmann::ordered_json& arg,
+                        const std::string& where) {
+    // Buttons may show or hide any object without a component of the game's own.
+    if (call.component == "GameObject") {
+        if (call.method != "SetActive" || !arg.is_boolean())
+            return build.Fail(where, "GameObject offers only SetActive with true or false");
+        SceneBuild* b = &build;
+        PersistentCall* slot = &call;
+        const bool value = arg.get<bool>();
+        build.AddFixup([b, slot, value, where] {
+            GameObject* o = b->ResolvePath(slot->target);
+            if (!o) return b->Fail(where + "/target", "no object at " + slot->target);
+            Ref<GameObject> target(o);
+            slot->invoke = [target, value] {
+                if (GameObject* t = target.get()) t->SetActive(value);
+            };
+        });
+        return;
+    }
+    const ComponentType* type = ComponentRegistry::Find(call.component);
+    if (!type) return build.Fail(where + "/component", "unknown component type " + call.component);
+    auto method = type->methods.find(call.method);
+    if (method == type->methods.end())
+        return build.Fail(where + "/method", call.component + " has no operation " + call.method);
+    SceneBuild* b = &build;
+    PersistentCall* slot = &call;
+    MethodBinder binder = method->second;
+    build.AddFixup([b, slot, binder, arg, where] {
+        GameObject* o = b->ResolvePath(slot->target);
+        if (!o) return b->Fail(where + "/target", "no object at " + slot->target);
+        Component* c = FindComponentByTypeName(*o, slot->component);
+        if (!c)
+            return b->Fail(where + "/target",
+                           "the object at " + slot->target + " has no " + slot->component);
+        std::string error;
+        slot->invoke = binder(*c, arg, error);
+        if (!slot->invoke) b->Fail(where + "/arg", slot->method + " " + error);
+    });
+}
+
+}  // namespace henna

@@ -1,0 +1,206 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneFields.h"
+#include "engine/services/Log.h"
+
+namespace henna {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void ReadTransform(const Json& def, GameObject& o, const std::string& where, SceneBuild& build) {
+    Transform& t = o.transform();
+    ConfigReader r(def, where, build);
+    Vec3 position = t.localPosition();
+    r("position", position);
+    t.SetLocalPosition(position);
+    if (auto it = def.find("rotation"); it != def.end()) {
+        if (it->is_number()) {
+            t.SetLocalEulerAngles({0, 0, it->get<float>()});
+        } else {
+            Vec3 e{};
+            r("rotation", e);
+            t.SetLocalEulerAngles(e);
+        }
+    }
+    if (auto it = def.find("scale"); it != def.end()) {
+        if (it->is_number()) {
+            const float s = it->get<float>();
+            t.SetLocalScale({s, s, 1});
+        } else {
+            Vec3 s{1, 1, 1};
+            r("scale", s);
+            if (it->is_array() && it->size() == 2) s.z = 1;
+            t.SetLocalScale(s);
+        }
+    }
+    Vec2 size = t.size();
+    r("size", size);
+    t.SetSize(size);
+}
+
+GameObject* BuildNode(World& world, const Json& def, const std::string& where, GameObject* parent,
+                      SceneBuild& build) {
+    if (!def.is_object()) {
+        build.Fail(where, "expected an object description");
+        return nullptr;
+    }
+    auto nameIt = def.find("name");
+    if (nameIt == def.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
+        build.Fail(where + "/name", "every object needs a name");
+        return nullptr;
+    }
+    const std::string name = nameIt->get<std::string>();
+    if (name.find('/') != std::string::npos) {
+        build.Fail(where + "/name", "a name cannot hold '/'");
+        return nullptr;
+    }
+    GameObject* o = world.CreateObject(name, parent);
+    for (auto it = def.begin(); it != def.end(); ++it) {
+        static const char* known[] = {"name",  "tag",  "active",     "position", "rotation",
+                                      "scale", "size", "components", "children", "comment"};
+        bool ok = false;
+        for (const char* k : known)
+            ok = ok || it.key() == k;
+        if (!ok) build.Fail(where + "/" + it.key(), "unknown field");
+    }
+    if (auto it = def.find("tag"); it != def.end()) {
+        if (!it->is_string())
+            build.Fail(where + "/tag", "expected a text");
+        else
+            o->SetTag(it->get<std::string>());
+    }
+    ReadTransform(def, *o, where, build);
+    if (auto it = def.find("components"); it != def.end()) {
+        if (!it->is_array()) {
+            build.Fail(where + "/components", "expected a list");
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                const Json& c = (*it)[i];
+                const std::string cw = where + "/components/" + std::to_string(i);
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                    build.Fail(cw, "a component needs a \"type\"");
+                    continue;
+                }
+                const std::string type = c["type"].get<std::string>();
+                const ComponentType* info = ComponentRegistry::Find(type);
+                if (!info) {
+                    build.Fail(cw + "/type", "unknown component type " + type);
+                    continue;
+                }
+                Component* comp = info->add(*o);
+                ConfigReader r(c, cw, build);
+                bool enabled = true;
+                r("enabled", enabled);
+                comp->SetEnabled(enabled);
+                info->configure(*comp, r);
+                r.CheckUnknown({"type"});
+            }
+        }
+    }
+    if (auto it = def.find("children"); it != def.end()) {
+        if (!it->is_array()) {
+            build.Fail(where + "/children", "expected a list");
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                BuildNode(world, (*it)[i], where + "/children/" + std::to_string(i), o, build);
+            }
+        }
+    }
+    // Activity last, so the subtree's flags settle once.
+    if (auto it = def.find("active"); it != def.end()) {
+        if (!it->is_boolean())
+            build.Fail(where + "/active", "expected true or false");
+        else
+            o->SetActive(it->get<bool>());
+    }
+    return o;
+}
+
+}  // namespace
+
+std::filesystem::path SceneFilePath(const World& world, const std::string& name) {
+    return world.config().assetDir / "scenes" / (name + ".json");
+}
+
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": no such file";
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    try {
+        return Json::parse(buffer.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        error = file.string() + ": not valid JSON (" + e.what() + ")";
+        return std::nullopt;
+    }
+}
+
+SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& source) {
+    SceneLoadResult result;
+    SceneBuild build(world, source);
+    world.SuspendLifecycle();
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        build.Fail("", "a scene file holds {\"objects\": [...]}");
+    } else {
+        for (auto it = scene.begin(); it != scene.end(); ++it) {
+            if (it.key() != "objects" && it.key() != "comment")
+                build.Fail("/" + it.key(), "unknown field");
+        }
+        const Json& objects = scene["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (GameObject* o =
+                    BuildNode(world, objects[i], "/objects/" + std::to_string(i), nullptr, build)) {
+                result.roots.push_back(o);
+            }
+        }
+        if (!build.failed()) build.RunFixups();
+    }
+    if (build.failed()) {
+        for (GameObject* r : result.roots)
+            world.DestroyImmediate(r);
+        result.roots.clear();
+        world.ResumeLifecycle({});
+        result.error = build.error();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+GameObject* BuildObject(World& world, const Json& definition, const std::string& source,
+                        GameObject* parent, std::string& error) {
+    SceneBuild build(world, source);
+    world.SuspendLifecycle();
+    GameObject* o = BuildNode(world, definition, "", parent, build);
+    build.SetLocalRoot(o);
+    if (!build.failed()) build.RunFixups();
+    if (build.failed()) {
+        if (o) world.DestroyImmediate(o);
+        world.ResumeLifecycle({});
+        error = build.error();
+        return nullptr;
+    }
+    world.ResumeLifecycle({o});
+    return o;
+}
+
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
+    World* world = World::Current();
+    if (!world || prefab.empty()) return nullptr;
+    std::string error;
+    GameObject* o = BuildObject(*world, *prefab.definition, prefab.source, parent, error);
+    if (!o) Log::Error("Could not build " + prefab.source + ": " + error);
+    return o;
+}
+
+}  // namespace henna

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/support/Probe.h"
+#include "tests/support/TempAssets.h"
+
+namespace henna {
+namespace {
+
+using testing::Probe;
+using testing::TempAssets;
+
+struct SceneFixture : ::testing::Test {
+    SceneFixture() {
+        ComponentRegistry::Register<Probe>("Probe")
+            .Method("Poke", &Probe::Poke)
+            .Method("PokeWith", &Probe::PokeWith);
+    }
+    TempAssets assets;
+    TestWorldOptions Options() const {
+        TestWorldOptions o;
+        o.assetDir = assets.dir();
+        return o;
+    }
+};
+
+constexpr const char* kTwoObjects = R"({"objects": [
+  {"name": "Holder", "components": [{"type": "Probe", "value": 7, "target": "/Panel/Bar"}]},
+  {"name": "Panel", "active": false, "position": [270, 480], "size": [200, 50],
+   "children": [{"name": "Bar", "components": [{"type": "Image", "sprite": "bar_fill",
+                  "fillAmount": 0.5, "color": "#ff000080"}]}]}
+]})";
+
+TEST_F(SceneFixture, BuildsObjectsConfiguresFieldsAndResolvesReferencesLaterInTheFile) {
+    assets.Scene("One", kTwoObjects);
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    auto* probe = tw.Find("/Holder")->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->value, 7);
+    ASSERT_TRUE(probe->target);
+    EXPECT_EQ(probe->target->Path(), "/Panel/Bar");
+    auto* bar = tw.Find("/Panel/Bar")->GetComponent<Image>();
+    EXPECT_EQ(bar->sprite.name, "bar_fill");
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0.5f);
+    EXPECT_NEAR(bar->color.a, 128 / 255.0f, 1e-6);
+    EXPECT_FALSE(tw.Find("/Panel")->activeInHierarchy());
+    EXPECT_EQ(tw.sceneLoads(), (std::vector<std::string>{"One"}));
+}
+
+TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "/objects/0/components/0/type: unknown component type Nope"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "value": "x"}]}]})",
+         "/objects/0/components/0/value: expected an integer"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "/Missing"}]}]})",
+         "/objects/0/components/0/target: no object at /Missing"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "valeu": 1}]}]})",
+         "/objects/0/components/0/valeu: unknown field"},
+        {R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})",
+         "/objects/0/children/0/name: every object needs a name"},
+        {R"({"objects": [ )", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        assets.Scene("Bad", c.json);
+        TestWorld tw(Options());
+        EXPECT_FALSE(tw.LoadScene("Bad"));
+        EXPECT_EQ(tw.log().lines().size(), 1u) << c.json;
+        EXPECT_TRUE(tw.log().Contains("Bad.json", LogLevel::Error)) << c.json;
+        EXPECT_TRUE(tw.log().Contains(c.expected, LogLevel::Error)) << tw.log().lines()[0].text;
+        EXPECT_EQ(tw.world().rootCount(), 0u);
+    }
+}
+
+TEST_F(SceneFixture, MissingSceneIsLoggedAndTheCurrentSceneKeepsRunning) {
+    assets.Scene("One", kTwoObjects);
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    SceneManager::LoadScene("Nowhere");
+    tw.Step();
+    EXPECT_TRUE(tw.log().Contains("Scene 'Nowhere' could not be loaded", LogLevel::Error));
+    EXPECT_NE(tw.Find("/Holder"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "One");
+}
+
+TEST_F(SceneFixture, SynchronousLoadSwitchesAtEndOfFrameAndKeepsMarkedObjects) {
+    std::vector<std::string> journal;
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Two", R"({"objects": [{"name": "Fresh", "components": [{"type": "Probe"}]}]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    GameObject* kept = tw.Create("Kept");
+    kept->AddComponent<Probe>(&journal, "kept");
+    SceneManager::DontDestroyOnLoad(kept);
+    Ref<GameObject> holder(tw.Find("/Holder"));
+    tw.Step();
+    SceneManager::LoadScene("Two");
+    EXPECT_TRUE(holder);  // nothing changes before the end of the frame
+    tw.Step();
+    EXPECT_FALSE(holder);
+    EXPECT_NE(tw.Find("/Kept"), nullptr);
+    GameObject* fresh = tw.Find("/Fresh");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetComponent<Probe>()->updates, 0);  // starts in the next frame
+    tw.Step();
+    EXPECT_EQ(fresh->GetComponent<Probe>()->updates, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "kept.OnDestroy"), 0);
+}
+
+class Loader : public Component {
+  public:
+    std::vector<float> seen;
+    bool done = false;
+    Routine Load(std::string name) {
+        AsyncLoad op = SceneManager::LoadSceneAsync(name);
+        while (!op.isDone()) {
+            seen.push_back(op.progress());
+            co_await NextFrame();
+        }
+        done = true;
+    }
+};
+
+TEST_F(SceneFixture, AsynchronousLoadReportsProgressThenSwitchesAndIsDone) {
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Two", R"({"objects": [{"name": "Fresh"}]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    GameObject* keeper = tw.Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    auto* loader = keeper->AddComponent<Loader>();
+    loader->StartCoroutine(loader->Load("Two"));
+    for (int i = 0; i < 10 && !loader->done; ++i)
+        tw.Step();
+    ASSERT_TRUE(loader->done);
+    ASSERT_GE(loader->seen.size(), 3u);
+    EXPECT_FLOAT_EQ(loader->seen.front(), 0.0f);
+    for (std::size_t i = 1; i < loader->seen.size(); ++i) {
+        EXPECT_GE(loader->seen[i], loader->seen[i - 1]);
+        EXPECT_LE(loader->seen[i], 0.9f + 1e-6f);
+    }
+    EXPECT_NE(tw.Find("/Fresh"), nullptr);
+    EXPECT_EQ(tw.Find("/Holder"), nullptr);
+}
+
+TEST_F(SceneFixture, SceneButtonsCallRegisteredOperationsAndShowObjects) {
+    std::vector<std::string> journal;
+    assets.Scene("Buttons", R"({"objects": [
+      {"name": "Target", "components": [{"type": "Probe"}]},
+      {"name": "Hidden", "active": false},
+      {"name": "Btn", "position": [100, 100], "size": [80, 80], "components": [
+        {"type": "Image", "raycastTarget": true},
+        {"type": "Button", "onClick": [
+          {"target": "/Target", "component": "Probe", "method": "PokeWith", "arg": 3},
+          {"target": "/Hidden", "component": "GameObject", "method": "SetActive", "arg": true}]}]}
+    ]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("Buttons"));
+    tw.Step();
+    auto* button = tw.Find("/Btn")->GetComponent<Button>();
+    int runtime = 0;
+    button->AddListener([&] { ++runtime; });
+    tw.Tap({100, 100});
+    EXPECT_EQ(button->clickCount(), 1);
+    EXPECT_EQ(runtime, 1);
+    EXPECT_TRUE(tw.Find("/Hidden")->activeSelf());
+    tw.Tap({300, 300});  // outside
+    EXPECT_EQ(button->clickCount(), 1);
+}
+
+TEST_F(SceneFixture, PrefabInstancesAreIndependentCopies) {
+    assets.Prefab("Panel", R"({"name": "Panel", "children": [{"name": "Close",
+        "components": [{"type": "Probe", "target": "./"}]}]})");
+    assets.Scene("Uses", R"({"objects": []})");
+    TestWorld tw(Options());
+    SceneBuild build(tw.world(), "test");
+    Prefab p = build.LoadPrefabFile("Panel", "/x");
+    ASSERT_FALSE(build.failed()) << build.error();
+    GameObject* a = Instantiate(p);
+    GameObject* b = Instantiate(p);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->Find("Close")->GetComponent<Probe>()->target.get(), a);
+    EXPECT_EQ(b->Find("Close")->GetComponent<Probe>()->target.get(), b);
+}
+
+}  // namespace
+}  // namespace henna
