@@ -1,0 +1,249 @@
+#include "engine/records/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace henna {
+namespace {
+
+struct Player {
+    std::string playerName;
+    std::int32_t playerHealth = 0;
+    bool isLocked = true;
+
+    template <class V>
+    void visit(V& v) {
+        v("playerName", playerName);
+        v("playerHealth", playerHealth);
+        v("isLocked", isLocked);
+    }
+    bool operator==(const Player&) const = default;
+};
+
+struct Makeup {
+    std::vector<bool> hairsUnlocked;
+    std::vector<bool> blashUnlocked;
+
+    template <class V>
+    void visit(V& v) {
+        v("hairsUnlocked", hairsUnlocked);
+        v("blashUnlocked", blashUnlocked);
+    }
+    bool operator==(const Makeup&) const = default;
+};
+
+// Members deliberately not in alphabetical order: the file must follow this order.
+struct Progress {
+    std::int32_t LevelsUnlocked = 1;
+    std::int64_t playTime = 0;
+    float ratio = 0.5f;
+    double exact = 0.0;
+    std::string ProfileName;
+    bool ProfileCreated = false;
+    std::vector<Player> Players;
+    Makeup girlMakeupProps;
+    std::vector<std::vector<std::int32_t>> grid;
+    std::string hashOfSaveData;
+
+    template <class V>
+    void visit(V& v) {
+        v("LevelsUnlocked", LevelsUnlocked);
+        v("playTime", playTime);
+        v("ratio", ratio);
+        v("exact", exact);
+        v("ProfileName", ProfileName);
+        v("ProfileCreated", ProfileCreated);
+        v("Players", Players);
+        v("girlMakeupProps", girlMakeupProps);
+        v("grid", grid);
+        v("hashOfSaveData", hashOfSaveData);
+    }
+    bool operator==(const Progress&) const = default;
+};
+
+Progress Filled() {
+    Progress p;
+    p.LevelsUnlocked = 4;
+    p.playTime = 5000000000;
+    p.ratio = 0.1f;
+    p.exact = 2.5;
+    p.ProfileName = "Bride \"Asha\" caf\xC3\xA9";
+    p.ProfileCreated = true;
+    p.Players = {{"Asha", 100, false}, {"Ravi", -3, true}};
+    p.girlMakeupProps.hairsUnlocked = {false, true, true};
+    p.grid = {{1, 2}, {}};
+    return p;
+}
+
+nlohmann::ordered_json Parse(const std::string& text) {
+    std::string error;
+    auto j = ParseJson(text, &error);
+    EXPECT_TRUE(j.has_value()) << error;
+    return j.value_or(nlohmann::ordered_json());
+}
+
+TEST(RecordJson, WritesMembersInDeclarationOrderAsIndentedText) {
+    EXPECT_EQ(ToIndentedText(ToJson(Filled())), R"({
+  "LevelsUnlocked": 4,
+  "playTime": 5000000000,
+  "ratio": 0.1,
+  "exact": 2.5,
+  "ProfileName": "Bride \"Asha\" café",
+  "ProfileCreated": true,
+  "Players": [
+    {
+      "playerName": "Asha",
+      "playerHealth": 100,
+      "isLocked": false
+    },
+    {
+      "playerName": "Ravi",
+      "playerHealth": -3,
+      "isLocked": true
+    }
+  ],
+  "girlMakeupProps": {
+    "hairsUnlocked": [
+      false,
+      true,
+      true
+    ],
+    "blashUnlocked": []
+  },
+  "grid": [
+    [
+      1,
+      2
+    ],
+    []
+  ],
+  "hashOfSaveData": ""
+})");
+}
+
+TEST(RecordJson, RoundTripRestoresEveryField) {
+    const Progress original = Filled();
+    Progress loaded;
+    std::vector<std::string> warnings;
+    FromJson(Parse(ToIndentedText(ToJson(original))), loaded, &warnings);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_EQ(loaded, original);
+    // Writing what was read gives the same text, so digests of it are stable.
+    EXPECT_EQ(ToIndentedText(ToJson(loaded)), ToIndentedText(ToJson(original)));
+}
+
+TEST(RecordJson, AbsentMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
+    Progress p = Filled();
+    std::vector<std::string> warnings;
+    FromJson(Parse(R"({"LevelsUnlocked": 9, "Unknown": [1, 2], "girlMakeupProps": {}})"), p,
+             &warnings);
+    Progress expected = Filled();
+    expected.LevelsUnlocked = 9;
+    EXPECT_EQ(p, expected);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST(RecordJson, AcceptsEquivalentForms) {
+    struct Case {
+        const char* json;
+        std::function<void(Progress&)> expect;
+    };
+    const Case cases[] = {
+        {R"({"ProfileName": null})", [](Progress& p) { p.ProfileName = ""; }},
+        {R"({"LevelsUnlocked": 3.0})", [](Progress& p) { p.LevelsUnlocked = 3; }},
+        {R"({"LevelsUnlocked": -2147483648})", [](Progress& p) { p.LevelsUnlocked = INT32_MIN; }},
+        {R"({"LevelsUnlocked": 2147483647})", [](Progress& p) { p.LevelsUnlocked = INT32_MAX; }},
+        {R"({"playTime": 9223372036854775807})", [](Progress& p) { p.playTime = INT64_MAX; }},
+        {R"({"ratio": 2})", [](Progress& p) { p.ratio = 2.0f; }},
+        {R"({"Players": []})", [](Progress& p) { p.Players.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Progress p = Filled();
+        Progress expected = Filled();
+        c.expect(expected);
+        std::vector<std::string> warnings;
+        FromJson(Parse(c.json), p, &warnings);
+        EXPECT_EQ(warnings, std::vector<std::string>{});
+        EXPECT_EQ(p, expected);
+    }
+}
+
+TEST(RecordJson, WrongKindOfMemberIsSkippedWithAWarningAndTheRestLoads) {
+    struct Case {
+        const char* member;
+        const char* warning;
+        std::function<void(Progress&)> partly = nullptr;
+    };
+    const Case cases[] = {
+        {R"("LevelsUnlocked": "3")", "LevelsUnlocked: expected a 32-bit integer"},
+        {R"("LevelsUnlocked": 2147483648)", "LevelsUnlocked: expected a 32-bit integer"},
+        {R"("LevelsUnlocked": -2147483649)", "LevelsUnlocked: expected a 32-bit integer"},
+        {R"("LevelsUnlocked": 2.5)", "LevelsUnlocked: expected a 32-bit integer"},
+        {R"("LevelsUnlocked": true)", "LevelsUnlocked: expected a 32-bit integer"},
+        {R"("LevelsUnlocked": null)", "LevelsUnlocked: expected a 32-bit integer"},
+        {R"("playTime": 9223372036854775808)", "playTime: expected a 64-bit integer"},
+        {R"("playTime": 1e300)", "playTime: expected a 64-bit integer"},
+        {R"("ratio": "0.5")", "ratio: expected a number"},
+        {R"("ratio": 1e300)", "ratio: expected a number"},
+        {R"("ProfileName": 5)", "ProfileName: expected a text"},
+        {R"("ProfileCreated": 1)", "ProfileCreated: expected a boolean"},
+        {R"("girlMakeupProps": {"hairsUnlocked": [true, 1]})",
+         "girlMakeupProps.hairsUnlocked: expected a list of booleans"},
+        {R"("girlMakeupProps": {"hairsUnlocked": true})",
+         "girlMakeupProps.hairsUnlocked: expected a list of booleans"},
+        {R"("girlMakeupProps": [])", "girlMakeupProps: expected an object"},
+        {R"("Players": [{"playerName": "Zoe"}, 3])", "Players: expected a list of objects"},
+        {R"("grid": [[1], [true]])", "grid: expected a list of lists of 32-bit integers"},
+        // A wrong member inside a list's record only loses that member.
+        {R"("Players": [{"playerName": "Zoe", "playerHealth": "high"}])",
+         "Players[0].playerHealth: expected a 32-bit integer",
+         [](Progress& p) {
+             p.Players = {Player{"Zoe", 0, true}};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        Progress p = Filled();
+        Progress expected = Filled();
+        expected.exact = 7.25;
+        if (c.partly) c.partly(expected);
+        std::vector<std::string> warnings;
+        FromJson(Parse(std::string("{") + c.member + R"(, "exact": 7.25})"), p, &warnings);
+        EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+        EXPECT_EQ(p, expected);
+    }
+}
+
+TEST(RecordJson, NonObjectChangesNothing) {
+    for (const char* text : {"[]", "3", "null", "\"text\""}) {
+        Progress p = Filled();
+        std::vector<std::string> warnings;
+        FromJson(Parse(text), p, &warnings);
+        EXPECT_EQ(p, Filled()) << text;
+        EXPECT_EQ(warnings, std::vector<std::string>{"expected an object"}) << text;
+    }
+}
+
+TEST(RecordJson, ParseJsonReportsWhereTheTextIsBroken) {
+    std::string error;
+    EXPECT_FALSE(ParseJson("{\n  \"Coins\": 5,\n  \"isSound\": [1,,2]\n}", &error).has_value());
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_EQ(error.find("[json."), std::string::npos) << error;
+    EXPECT_FALSE(ParseJson("", &error).has_value());
+    EXPECT_FALSE(ParseJson("{} trailing", &error).has_value());
+}
+
+TEST(RecordJson, IndentedTextSurvivesBytesThatAreNotUtf8) {
+    Progress p;
+    p.ProfileName = "bad \xff byte";
+    const std::string text = ToIndentedText(ToJson(p));
+    EXPECT_NE(text.find("\"ProfileName\": \"bad \xEF\xBF\xBD byte\""), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace henna
