@@ -1,0 +1,31 @@
+// LogEvents: the analytics facade every scene reports to (scene name, identifier, value).
+// ZNT_AdsManager: the static ad facade scenes call when they start.
+// Neither records or shows anything: the calls and their texts are part of each scene's design,
+// and the sink behind them is empty. Real ads go through the ad service (KelvaneSDK).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace henna::game {
+
+class LogEvents {
+public:
+    /// The single facade, created on first use.
+    static LogEvents& Instance();
+
+    void EventStarted(std::string_view SceneName, std::string_view Identifier, std::string_view value);
+    void EventCompleted(std::string_view SceneName, std::string_view Identifier, std::string_view value);
+    void EventFailed(std::string_view SceneName, std::string_view Identifier, std::string_view value);
+    void Event(std::string_view SceneName, std::string_view Identifier, std::string_view value);
+};
+
+class ZNT_AdsManager {
+public:
+    static void ShowInterstitial(int32_t sequenceID, std::string_view SceneName);
+    static void ShowRewardedVideo(int32_t sequenceID, std::string_view SceneName);
+    static void ShowBanner(int32_t sequenceID, std::string_view SceneName, int adPosition);
+    static void HideBanner();
+};
+
+}  // namespace henna::game

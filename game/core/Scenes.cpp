@@ -1,0 +1,7 @@
+#include "game/core/Scenes.h"
+
+namespace henna::game {
+
+std::string SceneName(Scenes scene) { return EnumToString(scene); }
+
+}  // namespace henna::game
