@@ -7,6 +7,7 @@
 #include "engine/core/RunReset.h"
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -110,6 +111,8 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit,
 
 void World::OnComponentAttached(Component& component) {
     components_.push_back(&component);
+    if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);
+    if (dynamic_cast<Rigidbody2D*>(&component)) rigidbodies_.push_back(&component);
     if (lifecycleSuspended_ > 0) return;
     if (component.owner_->activeInHierarchy_) {
         component.awoken_ = true;
@@ -254,6 +257,8 @@ void World::RemoveFromComponentList(const std::vector<Component*>& removed) {
     if (removed.empty()) return;
     std::unordered_set<const Component*> gone(removed.begin(), removed.end());
     std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
+    std::erase_if(colliders_, [&](Component* c) { return gone.contains(c); });
+    std::erase_if(rigidbodies_, [&](Component* c) { return gone.contains(c); });
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {

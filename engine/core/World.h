@@ -61,6 +61,9 @@ class World {
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
     /// Every live component, in creation order.
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
+    /// The live 2D colliders and rigid bodies (kept apart so physics does not scan everything).
+    [[nodiscard]] const std::vector<Component*>& colliders() const { return colliders_; }
+    [[nodiscard]] const std::vector<Component*>& rigidbodies() const { return rigidbodies_; }
 
     // ---- frame -------------------------------------------------------------
     /// Runs one frame that lasted `realDelta` seconds of real time.
@@ -106,6 +109,8 @@ class World {
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
+    std::vector<Component*> colliders_;
+    std::vector<Component*> rigidbodies_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     int lifecycleSuspended_ = 0;

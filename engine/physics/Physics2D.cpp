@@ -67,7 +67,7 @@ struct Physics2D::Impl : b2ContactListener {
                 ++it;
             }
         }
-        for (Component* c : world.components()) {
+        for (Component* c : world.colliders()) {
             auto* col = dynamic_cast<BoxCollider2D*>(c);
             if (!col) continue;
             const uint64_t key = Pack(col->id());
@@ -110,8 +110,8 @@ struct Physics2D::Impl : b2ContactListener {
 
     /// Falling bodies move by gravity; they are few and need nothing more than this.
     void Integrate(float dt) {
-        for (Component* c : world.components()) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(c);
+        for (Component* c : world.rigidbodies()) {
+            auto* rb = static_cast<Rigidbody2D*>(c);
             if (!rb || !rb->isActiveAndEnabled() || !rb->isSimulated()) continue;
             rb->velocity.y += kGravity * rb->gravityScale * dt;
             Transform& t = rb->transform();
