@@ -1,5 +1,6 @@
 #include "engine/records/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 
@@ -7,10 +8,10 @@ namespace henna {
 
 double records_detail::FloatForJson(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    *result.ptr = '\0';
-    return std::strtod(buffer, nullptr);
+    std::array<char, 32> buffer{};
+    // The last byte stays zero, ending the text for strtod.
+    std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value);
+    return std::strtod(buffer.data(), nullptr);
 }
 
 std::string ToIndentedText(const nlohmann::ordered_json& j) {

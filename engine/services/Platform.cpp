@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <linux/close_range.h>
-#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -112,7 +112,7 @@ int SpawnDetached(const std::string& program, const std::string& url) {
     }
     // Returns as soon as the program has started (the pipe closes on exec) or failed.
     int err = 0;
-    ssize_t n;
+    ssize_t n = 0;
     do {
         n = ::read(pipeFds[0], &err, sizeof err);
     } while (n < 0 && errno == EINTR);

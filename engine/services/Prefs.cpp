@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/records/Json.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 
@@ -58,18 +58,9 @@ std::optional<Value> ValueFromJson(const nlohmann::json& j) {
     return std::nullopt;
 }
 
-// The shortest decimal that reads back as the same float, so the file shows 0.1, not
-// 0.10000000149011612.
-double ShortestDouble(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    *result.ptr = '\0';
-    return std::strtod(buffer, nullptr);
-}
-
 nlohmann::json ValueToJson(const Value& value) {
     if (const int* i = std::get_if<int>(&value)) return *i;
-    if (const float* f = std::get_if<float>(&value)) return ShortestDouble(*f);
+    if (const float* f = std::get_if<float>(&value)) return records_detail::FloatForJson(*f);
     return std::get<std::string>(value);
 }
 
