@@ -1,0 +1,135 @@
+#include "game/frontend/ZNT_MainMenu.h"
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Platform.h"
+#include "game/ads/KelvaneSDK.h"
+#include "game/core/GameManager.h"
+#include "game/core/LogEvents.h"
+#include "game/core/SaveData.h"
+#include "game/core/ZNT_SaveLoad.h"
+
+namespace henna::game {
+namespace {
+
+void Show(const Ref<GameObject>& marker, bool visible) {
+    if (GameObject* o = marker.get()) o->SetActive(visible);
+}
+
+}  // namespace
+
+void ZNT_MainMenu::Start() {
+    Time::SetTimeScale(1.0f);
+    AudioListener::SetPause(false);
+    ApplyFirstStartRule();
+    InitializeUI();
+    SettingsAdjustment();
+    ShowAds(0);
+    LogEvents::Instance().EventStarted("MainMenu:Started", "MainMenu:Started", "Started");
+}
+
+void ZNT_MainMenu::InitializeUI() {
+    Show(menu_UI.ExitDialogue, false);
+    if (Text* t = menu_UI.totalCoins.get()) {
+        const int32_t coins = SaveData::Instance().Coins;
+        t->text = coins <= 0 ? "000" : std::to_string(coins);
+    }
+}
+
+void ZNT_MainMenu::SettingsAdjustment() {
+    const SaveData& save = SaveData::Instance();
+    Show(settingsProps.rightControlOn, save.isRightControls);
+    Show(settingsProps.leftControlOff, save.isRightControls);
+    Show(settingsProps.rightControlOff, !save.isRightControls);
+    Show(settingsProps.leftControlOn, !save.isRightControls);
+
+    for (const Ref<AudioSource>* source : {&playBtn_SFX, &defaultBtn_SFX}) {
+        if (AudioSource* s = source->get()) s->SetEnabled(save.isSound);
+    }
+    Show(settingsProps.soundOn, save.isSound);
+    Show(settingsProps.soundOff, !save.isSound);
+
+    if (AudioSource* music = bgMusic.get()) {
+        if (save.isMusic) {
+            if (!music->enabled()) {
+                music->SetEnabled(true);
+                music->Play();
+            }
+        } else {
+            music->SetEnabled(false);
+        }
+    }
+    Show(settingsProps.musicOn, save.isMusic);
+    Show(settingsProps.musicOff, !save.isMusic);
+
+    Show(settingsProps.vibrationOn, save.isVibration);
+    Show(settingsProps.vibrationOff, !save.isVibration);
+
+    ZNT_SaveLoad::SaveProgress();
+}
+
+void ZNT_MainMenu::ShowAds(int /*id*/) {
+    // The service comes with the splash scene; a menu started on its own has none to show.
+    if (KelvaneSDK* ads = KelvaneSDK::instance.get()) ads->ShowBanner();
+}
+
+void ZNT_MainMenu::Update() {
+    Image* bar = menu_UI.fillBar.get();
+    if (!fillNow || !bar) return;
+    bar->SetFillAmount(bar->fillAmount + 0.25f * Time::deltaTime());
+    if (bar->fillAmount >= 1.0f) {
+        fillNow = false;
+        SceneManager::LoadScene(SceneName(NextScene));
+    }
+}
+
+void ZNT_MainMenu::PlayBtn() {
+    if (Image* bar = menu_UI.fillBar.get()) bar->SetFillAmount(0.0f);
+    Show(menu_UI.loadingPanel, true);
+    fillNow = true;
+    LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
+}
+
+void ZNT_MainMenu::AdjustSound() {
+    SaveData::Instance().isSound = !SaveData::Instance().isSound;
+    SettingsAdjustment();
+}
+
+void ZNT_MainMenu::AdjustMusic() {
+    SaveData::Instance().isMusic = !SaveData::Instance().isMusic;
+    SettingsAdjustment();
+}
+
+void ZNT_MainMenu::AdjustVibration() {
+    SaveData::Instance().isVibration = !SaveData::Instance().isVibration;
+    SettingsAdjustment();
+}
+
+void ZNT_MainMenu::RightControls() {
+    SaveData::Instance().isRightControls = true;
+    SettingsAdjustment();
+}
+
+void ZNT_MainMenu::LeftControls() {
+    SaveData::Instance().isRightControls = false;
+    SettingsAdjustment();
+}
+
+void ZNT_MainMenu::Exit() { Platform::Quit(); }
+
+void ZNT_MainMenu::RateUs() {
+    if (KelvaneSDK* ads = KelvaneSDK::instance.get()) ads->RateUsRUL();
+}
+
+void ZNT_MainMenu::MoreFunBtn() {
+    if (KelvaneSDK* ads = KelvaneSDK::instance.get()) ads->MoreGames();
+}
+
+void ZNT_MainMenu::ResetSaveData() {
+    ZNT_SaveLoad::DeleteProgress();
+    ZNT_SaveLoad::LoadProgress();
+}
+
+}  // namespace henna::game

@@ -1,0 +1,94 @@
+// ZNT_MainMenu: the main menu. Shows the coins and the four settings, starts the banner, and
+// leads on to the story through a four-second loading bar.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Scenes.h"
+
+namespace henna::game {
+
+struct MainMenu_UI {
+    Ref<Image> fillBar;
+    Ref<Text> totalCoins;
+    Ref<GameObject> menuPanel;
+    Ref<GameObject> ExitDialogue;
+    Ref<GameObject> loadingPanel;
+
+    template <class V>
+    void visit(V& v) {
+        v("fillBar", fillBar);
+        v("totalCoins", totalCoins);
+        v("menuPanel", menuPanel);
+        v("ExitDialogue", ExitDialogue);
+        v("loadingPanel", loadingPanel);
+    }
+};
+
+/// On and off markers of the settings; exactly one of each pair is visible.
+struct Settings_Props {
+    Ref<GameObject> soundOn, soundOff, musicOn, musicOff, vibrationOn, vibrationOff;
+    Ref<GameObject> leftControlOn, leftControlOff, rightControlOn, rightControlOff;
+
+    template <class V>
+    void visit(V& v) {
+        v("soundOn", soundOn);
+        v("soundOff", soundOff);
+        v("musicOn", musicOn);
+        v("musicOff", musicOff);
+        v("vibrationOn", vibrationOn);
+        v("vibrationOff", vibrationOff);
+        v("leftControlOn", leftControlOn);
+        v("leftControlOff", leftControlOff);
+        v("rightControlOn", rightControlOn);
+        v("rightControlOff", rightControlOff);
+    }
+};
+
+class ZNT_MainMenu final : public Component {
+public:
+    Settings_Props settingsProps;
+    MainMenu_UI menu_UI;
+    Scenes NextScene = Scenes::GirlSpa;
+    Ref<AudioSource> bgMusic;
+    Ref<AudioSource> defaultBtn_SFX;
+    Ref<AudioSource> playBtn_SFX;
+
+    template <class V>
+    void visit(V& v) {
+        v("settingsProps", settingsProps);
+        v("menu_UI", menu_UI);
+        v("NextScene", NextScene);
+        v("bgMusic", bgMusic);
+        v("defaultBtn_SFX", defaultBtn_SFX);
+        v("playBtn_SFX", playBtn_SFX);
+    }
+
+    void Start() override;
+    void Update() override;
+
+    void PlayBtn();
+    void AdjustSound();
+    void AdjustMusic();
+    void AdjustVibration();
+    void RightControls();
+    void LeftControls();
+    void Exit();
+    void RateUs();
+    void MoreFunBtn();
+    void ResetSaveData();
+
+    void InitializeUI();
+    void SettingsAdjustment();
+    void ShowAds(int id);
+
+    [[nodiscard]] bool filling() const { return fillNow; }
+
+private:
+    bool fillNow = false;
+};
+
+}  // namespace henna::game
