@@ -1,0 +1,52 @@
+# Turns the committed SVG art (assets/art/svg, written by tools/art/generate_art.py)
+# into PNGs in HENNA_ART_DIR at twice the size the manifest gives each sprite.
+# One custom command per picture, so a changed SVG re-renders only itself and
+# Ninja spreads the work over all cores.
+
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  message(STATUS "rsvg-convert not found: the art is not rendered (install librsvg2-bin)")
+  return()
+endif()
+
+set(HENNA_ART_SRC "${CMAKE_SOURCE_DIR}/assets/art")
+set(HENNA_ART_MANIFEST "${HENNA_ART_SRC}/manifest.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${HENNA_ART_MANIFEST}")
+file(READ "${HENNA_ART_MANIFEST}" _artManifest)
+string(JSON _artScale ERROR_VARIABLE _artNoScale GET "${_artManifest}" scale)
+if(_artNoScale)
+  set(_artScale 2)
+endif()
+
+file(GLOB _artSvgs CONFIGURE_DEPENDS "${HENNA_ART_SRC}/svg/*.svg")
+set(_artPngs)
+foreach(_svg IN LISTS _artSvgs)
+  get_filename_component(_name "${_svg}" NAME_WE)
+  string(JSON _w ERROR_VARIABLE _artErr GET "${_artManifest}" sprites ${_name} w)
+  if(_artErr)
+    message(WARNING "art: ${_name}.svg has no entry in manifest.json; skipped")
+    continue()
+  endif()
+  string(JSON _h GET "${_artManifest}" sprites ${_name} h)
+  math(EXPR _pw "${_w} * ${_artScale}")
+  math(EXPR _ph "${_h} * ${_artScale}")
+  set(_png "${HENNA_ART_DIR}/${_name}.png")
+  add_custom_command(
+    OUTPUT "${_png}"
+    COMMAND "${RSVG_CONVERT}" -w ${_pw} -h ${_ph} -o "${_png}" "${_svg}"
+    DEPENDS "${_svg}"
+    COMMENT "art ${_name}.png"
+    VERBATIM)
+  list(APPEND _artPngs "${_png}")
+endforeach()
+
+# The renderer reads sizes and character layouts from the manifest beside the pictures.
+add_custom_command(
+  OUTPUT "${HENNA_ART_DIR}/manifest.json"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${HENNA_ART_MANIFEST}" "${HENNA_ART_DIR}/manifest.json"
+  DEPENDS "${HENNA_ART_MANIFEST}"
+  COMMENT "art manifest.json"
+  VERBATIM)
+
+file(MAKE_DIRECTORY "${HENNA_ART_DIR}")
+add_custom_target(henna_art ALL DEPENDS ${_artPngs} "${HENNA_ART_DIR}/manifest.json")
