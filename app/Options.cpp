@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace henna::app {
@@ -19,7 +20,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "Start in this scene instead of the configured first one (e.g. GirlSpa)");
     double seconds = -1;
     cli.add_option("--seconds", seconds, "Stop after this many seconds of game time and exit 0")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                char* end = nullptr;
+                const double v = std::strtod(value.c_str(), &end);
+                if (end == value.c_str() || *end != '\0' || !(v > 0) || !std::isfinite(v))
+                    return "must be a positive number of seconds, not '" + value + "'";
+                return "";
+            },
+            "SECONDS"));
     std::string level = "info";
     cli.add_option("--log-level", level,
                    "Lowest log level written to standard error: info, warning or error")
