@@ -1,12 +1,16 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineTypes.h"
+#include "game/story/RegisterStory.h"
+#include "game/ui_anim/RegisterUiAnim.h"
 
 namespace henna::game {
 
 // One line per subsystem; each lists its own components in its folder.
 void RegisterGameComponents() {
     RegisterEngineComponents();
+    RegisterUiAnimComponents();
+    RegisterStoryComponents();
 }
 
 }  // namespace henna::game

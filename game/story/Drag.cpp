@@ -1,0 +1,171 @@
+#include "game/story/Drag.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/story/DragRows.h"
+
+namespace henna::game {
+
+Vec3 Drag::PointerWorld(Vec2 screen) {
+    Camera* camera = Camera::main();
+    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0})
+                  : Vec3{screen.x, screen.y, 0};
+}
+
+Vec3 Drag::CanvasPoint(Vec2 screen) const {
+    Camera* camera = Camera::main();
+    const Vec3 at{screen.x, screen.y, screenPoint.z};
+    return camera ? camera->ScreenToWorldPoint(at) : at;
+}
+
+void Drag::Start() {
+    restPos = true;
+    boxCollider = Ref<BoxCollider2D>(gameObject().GetComponentInChildren<BoxCollider2D>(true));
+    pingPong = Ref<ScalePingPong>(gameObject().GetComponentInChildren<ScalePingPong>(true));
+    world().ForEachObject(
+        [this](GameObject& o) {
+            for (std::size_t i = 0; i < o.componentCount(); ++i) {
+                if (auto* box = dynamic_cast<BoxCollider2D*>(o.component(i)))
+                    boxColliders.emplace_back(box);
+            }
+        },
+        /*includeInactive=*/false);
+}
+
+void Drag::OnEnable() {
+    if (BoxCollider2D* box = boxCollider.get()) box->SetEnabled(true);
+    SetIndicatorImage(MouseDownIndicator, true);
+    SetIndicatorImage(MouseUpIndicator, true);
+    if (indicatorWhenEnabled) {
+        if (GameObject* up = MouseUpIndicator.get()) up->SetActive(true);
+    }
+    if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(true);
+    didTrigger = 0;
+    taskDone = false;
+}
+
+void Drag::OnDisable() {
+    // As DisableObjects, except for the tool's own active state, which is already going.
+    if (BoxCollider2D* box = boxCollider.get()) box->SetEnabled(false);
+    HideIndicators();
+    taskDone = true;
+    SetIndicatorImage(MouseDownIndicator, false);
+    SetIndicatorImage(MouseUpIndicator, false);
+    if (isPosAssigned) transform().SetLocalPosition({InitialPosition.x, InitialPosition.y, 0});
+}
+
+void Drag::OnPointerDown(const PointerEvent& event) {
+    if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(false);
+    if (GameObject* down = MouseDownIndicator.get()) down->SetActive(true);
+    if (GameObject* up = MouseUpIndicator.get()) up->SetActive(false);
+    if (AudioSource* sfx = MouseDownSFX.get()) sfx->Play();
+    if (!isPosAssigned) {
+        const Vec3 local = transform().localPosition();
+        InitialPosition = {local.x, local.y};
+        isPosAssigned = true;
+    }
+    if (isCanvasObject) {
+        // Only the depth of the screen point is used; the grip is kept through `offset`.
+        if (Camera* camera = Camera::main())
+            screenPoint = camera->WorldToScreenPoint({event.screen.x, event.screen.y, 0});
+        offset = transform().position() - CanvasPoint(event.screen);
+    } else {
+        const Vec3 pointer = PointerWorld(event.screen);
+        const Vec3 local = transform().localPosition();
+        deltaX = pointer.x - local.x;
+        deltaY = pointer.y - local.y;
+    }
+    if (ParticleSystem* particles = triggerParticles.get()) particles->Play();
+}
+
+void Drag::OnPointerDrag(const PointerEvent& event) {
+    if (isCanvasObject) {
+        transform().SetPosition(CanvasPoint(event.screen) + offset);
+    } else {
+        const Vec3 pointer = PointerWorld(event.screen);
+        MousePosition = {pointer.x, pointer.y};
+        transform().SetLocalPosition({MousePosition.x - deltaX, MousePosition.y - deltaY, 0});
+    }
+}
+
+void Drag::OnPointerUp(const PointerEvent& /*event*/) {
+    if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(true);
+    if (GameObject* down = MouseDownIndicator.get()) down->SetActive(false);
+    if (restPos) {
+        transform().SetLocalPosition({InitialPosition.x, InitialPosition.y, 0});
+        if (GameObject* up = MouseUpIndicator.get()) up->SetActive(true);
+    }
+    if (ParticleSystem* particles = triggerParticles.get()) particles->Stop();
+}
+
+void Drag::OnTriggerEnter2D(Collider2D& other) {
+    if (taskDone) return;
+    GameObject& target = other.gameObject();
+    const DragRow* row = FindDragRow(target.tag(), gameObject().tag());
+    if (!row) return;
+
+    bool complete = false;
+    switch (row->effect) {
+        case DragEffect::Pluck:
+            ++didTrigger;
+            other.SetEnabled(false);  // each hair is plucked once
+            if (auto* body = target.GetComponent<Rigidbody2D>())
+                body->SetBodyType(RigidbodyType2D::Dynamic);
+            complete = didTrigger >= totalTriggers;
+            break;
+        case DragEffect::Remove:
+            ++didTrigger;
+            target.SetActive(false);
+            complete = didTrigger >= totalTriggers;
+            break;
+        case DragEffect::PlaceSlices:
+            other.SetEnabled(false);
+            if (target.childCount() > 0) target.child(0)->SetActive(true);
+            complete = true;
+            break;
+        case DragEffect::Colour: {
+            Image* layer = target.GetComponent<Image>();
+            if (!layer) return;
+            // Any tint is replaced by white; the alpha is left unclamped on purpose.
+            const float alpha = layer->color.a + row->alphaStep;
+            layer->color = Color{1.0f, 1.0f, 1.0f, alpha};
+            if (row->hideWhenEmpty && alpha <= 0.0f) target.SetActive(false);
+            complete = row->done == DragDone::AlphaFull ? alpha >= 1.0f : alpha <= 0.0f;
+            break;
+        }
+    }
+    if (!complete) return;
+
+    for (TellTaskScene tell : row->scenes) {
+        if (tell && tell()) break;
+    }
+    DisableObjects();
+}
+
+void Drag::DisableObjects() {
+    if (BoxCollider2D* box = boxCollider.get()) box->SetEnabled(false);
+    HideIndicators();
+    gameObject().SetActive(false);
+    taskDone = true;
+}
+
+void Drag::ColliderManager(bool isTrue) {
+    for (const Ref<BoxCollider2D>& ref : boxColliders) {
+        BoxCollider2D* box = ref.get();
+        if (box && !(ref == boxCollider)) box->SetEnabled(isTrue);
+    }
+}
+
+void Drag::HideIndicators() {
+    if (GameObject* down = MouseDownIndicator.get()) down->SetActive(false);
+    if (GameObject* up = MouseUpIndicator.get()) up->SetActive(false);
+}
+
+void Drag::SetIndicatorImage(const Ref<GameObject>& indicator, bool enabled) {
+    if (GameObject* o = indicator.get()) {
+        if (Image* image = o->GetComponentInChildren<Image>(true)) image->SetEnabled(enabled);
+    }
+}
+
+}  // namespace henna::game

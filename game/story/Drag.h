@@ -1,0 +1,87 @@
+// Drag: the one component on every makeover tool (tweezer, pimple remover, lemon bowl, mask
+// brush, towel, shampoo bottle, shower, haldi leaf, sponge).
+//
+// The tool follows the finger while held, shows a press indicator (and a rest indicator while
+// it rests), and jumps back to its rest position when let go. Each 2D trigger contact that
+// begins between the tool and a tagged target applies the effect of the pair (target tag,
+// tool tag) from one table (DragRows.cpp); when the pair's treatment is complete the tool tells
+// the running task scene (TaskEngaged through its Instance) and switches itself off.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "game/ui_anim/ScalePingPong.h"
+
+namespace henna::game {
+
+class Drag final : public Component {
+  public:
+    bool isCanvasObject = false;  ///< positioned through the camera (true) or in its parent's plane
+    Ref<AudioSource> MouseDownSFX;         ///< played on press
+    Ref<GameObject> MouseDownIndicator;    ///< shown while held
+    Ref<GameObject> MouseUpIndicator;      ///< shown while resting
+    Ref<ParticleSystem> triggerParticles;  ///< played while held
+    int downSortingOrder = 0;              ///< configured only
+    int upSortinggOrder = 0;               ///< configured only
+    int totalTriggers = 0;                 ///< counted contacts that complete a counting treatment
+    bool indicatorWhenEnabled = false;     ///< show MouseUpIndicator whenever enabled
+
+    template <class V>
+    void visit(V& v) {
+        v("isCanvasObject", isCanvasObject);
+        v("MouseDownSFX", MouseDownSFX);
+        v("MouseDownIndicator", MouseDownIndicator);
+        v("MouseUpIndicator", MouseUpIndicator);
+        v("triggerParticles", triggerParticles);
+        v("downSortingOrder", downSortingOrder);
+        v("upSortinggOrder", upSortinggOrder);
+        v("totalTriggers", totalTriggers);
+        v("indicatorWhenEnabled", indicatorWhenEnabled);
+    }
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    [[nodiscard]] bool HandlesDrag() const override { return true; }
+    void OnTriggerEnter2D(Collider2D& other) override;
+
+    /// Finishes the tool: collider off, indicators hidden, object inactive, no more contacts.
+    void DisableObjects();
+    /// Enables or disables every collider found at set-up except the tool's own.
+    void ColliderManager(bool isTrue);
+
+    // Run-time state, readable by tests and the scene.
+    Vec2 InitialPosition{};
+    bool isPosAssigned = false;
+    bool restPos = false;
+    Vec2 MousePosition{};
+    Vec3 screenPoint{};
+    Vec3 offset{};
+    float deltaX = 0.0f;
+    float deltaY = 0.0f;
+    Ref<ScalePingPong> pingPong;
+    Ref<BoxCollider2D> boxCollider;
+    std::vector<Ref<BoxCollider2D>> boxColliders;
+    int didTrigger = 0;
+    bool taskDone = false;
+
+    /// The point of the canvas under the pointer, through the main camera.
+    static Vec3 PointerWorld(Vec2 screen);
+
+  private:
+    /// World point of (pointer x, pointer y, `screenPoint` depth).
+    [[nodiscard]] Vec3 CanvasPoint(Vec2 screen) const;
+    void HideIndicators();
+    static void SetIndicatorImage(const Ref<GameObject>& indicator, bool enabled);
+};
+
+}  // namespace henna::game

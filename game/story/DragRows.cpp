@@ -1,0 +1,99 @@
+#include "game/story/DragRows.h"
+
+#include "game/core/Scenes.h"
+#include "game/story/BoyMehndi.h"
+#include "game/story/BoySpa.h"
+#include "game/story/GirlMehndi.h"
+#include "game/story/GirlSpa.h"
+
+namespace henna::game {
+namespace {
+
+template <class TaskScene>
+bool Tell() {
+    TaskScene* scene = TaskScene::Instance();
+    if (!scene) return false;
+    scene->TaskEngaged();
+    return true;
+}
+
+using E = DragEffect;
+using D = DragDone;
+
+// Bride-only treatments report to GirlSpa; the shared ones fall back to the groom's scene.
+constexpr DragRow kRows[] = {
+    {Tags::eyeBrowTag,
+     Tags::tweezerTag,
+     E::Pluck,
+     0.0f,
+     false,
+     D::Counted,
+     {&Tell<GirlSpa>, nullptr}},
+    {Tags::pimpleTag,
+     Tags::pimpleRemoverTag,
+     E::Remove,
+     0.0f,
+     false,
+     D::Counted,
+     {&Tell<GirlSpa>, nullptr}},
+    {Tags::eyeLemonPiecesTag,
+     Tags::bowlLemonPiecesTag,
+     E::PlaceSlices,
+     0.0f,
+     false,
+     D::Always,
+     {&Tell<GirlSpa>, &Tell<BoySpa>}},
+    {Tags::maskTag,
+     Tags::maskBrushTag,
+     E::Colour,
+     0.03f,
+     false,
+     D::AlphaFull,
+     {&Tell<GirlSpa>, &Tell<BoySpa>}},
+    {Tags::maskTag,
+     Tags::towelTag,
+     E::Colour,
+     -0.03f,
+     true,
+     D::AlphaEmpty,
+     {&Tell<GirlSpa>, &Tell<BoySpa>}},
+    {Tags::shampooLayerTag,
+     Tags::shampooBottleTag,
+     E::Colour,
+     0.05f,
+     false,
+     D::AlphaFull,
+     {&Tell<GirlSpa>, nullptr}},
+    {Tags::shampooLayerTag,
+     Tags::showerTag,
+     E::Colour,
+     -0.05f,
+     false,
+     D::AlphaEmpty,
+     {&Tell<GirlSpa>, nullptr}},
+    {Tags::haldiLayerTag,
+     Tags::haldiLeaveTag,
+     E::Colour,
+     0.05f,
+     false,
+     D::AlphaFull,
+     {&Tell<GirlMehndi>, &Tell<BoyMehndi>}},
+    {Tags::haldiLayerTag,
+     Tags::haldiSpongeTag,
+     E::Colour,
+     -0.05f,
+     false,
+     D::AlphaEmpty,
+     {&Tell<GirlMehndi>, &Tell<BoyMehndi>}},
+};
+
+}  // namespace
+
+const DragRow* FindDragRow(std::string_view targetTag, std::string_view toolTag) {
+    for (const DragRow& row : kRows) {
+        if (row.targetTag == targetTag && row.toolTag == toolTag) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace henna::game

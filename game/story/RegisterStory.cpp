@@ -1,0 +1,33 @@
+#include "game/story/RegisterStory.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/story/BoyMehndi.h"
+#include "game/story/BoySpa.h"
+#include "game/story/Drag.h"
+#include "game/story/GirlMehndi.h"
+#include "game/story/GirlSpa.h"
+
+namespace henna::game {
+namespace {
+
+/// The frame operations every task scene binds to buttons, plus its TaskEngaged.
+template <class T>
+void RegisterTaskScene(const char* name) {
+    ComponentRegistry::Register<T>(name)
+        .Method("Next", &T::Next)
+        .Method("TaskEngaged", &T::TaskEngaged);
+}
+
+}  // namespace
+
+void RegisterStoryComponents() {
+    ComponentRegistry::Register<Drag>("Drag")
+        .Method("DisableObjects", &Drag::DisableObjects)
+        .Method("ColliderManager", &Drag::ColliderManager);
+    RegisterTaskScene<GirlSpa>("GirlSpa");
+    RegisterTaskScene<BoySpa>("BoySpa");
+    RegisterTaskScene<GirlMehndi>("GirlMehndi");
+    RegisterTaskScene<BoyMehndi>("BoyMehndi");
+}
+
+}  // namespace henna::game
