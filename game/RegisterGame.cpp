@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineTypes.h"
+#include "game/dressup/RegisterDressUp.h"
 #include "game/story/RegisterStory.h"
 #include "game/ui_anim/RegisterUiAnim.h"
 
@@ -11,6 +12,7 @@ void RegisterGameComponents() {
     RegisterEngineComponents();
     RegisterUiAnimComponents();
     RegisterStoryComponents();
+    RegisterDressUpComponents();
 }
 
 }  // namespace henna::game
