@@ -1,7 +1,9 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineTypes.h"
+#include "game/ads/RegisterAdService.h"
 #include "game/dressup/RegisterDressUp.h"
+#include "game/frontend/RegisterLoadingAndCoins.h"
 #include "game/story/RegisterStory.h"
 #include "game/ui_anim/RegisterUiAnim.h"
 
@@ -13,6 +15,8 @@ void RegisterGameComponents() {
     RegisterUiAnimComponents();
     RegisterStoryComponents();
     RegisterDressUpComponents();
+    RegisterLoadingAndCoinsComponents();
+    RegisterAdServiceComponents();
 }
 
 }  // namespace henna::game

@@ -1,3 +1,4 @@
+// GameManager: the run state and the first-start rule.
 #include "game/core/GameManager.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// LogEvents and ZNT_AdsManager: the empty analytics and ad facades.
 #include "game/core/LogEvents.h"
 
 namespace henna::game {

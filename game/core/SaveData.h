@@ -90,11 +90,18 @@ struct BoyDressingProps {
 };
 
 class SaveData {
-public:
+  public:
     /// The single progress record; created with the defaults on first use.
     static SaveData& Instance();
 
     SaveData() = default;
+    /// A record with the defaults, then the given progress; the digest snapshot of a save.
+    /// The lists and item records are copied (the snapshot is only read).
+    SaveData(int32_t levelsUnlocked, int32_t eventsUnlocked, int32_t coins, bool soundOn,
+             bool musicOn, bool vibrationOn, bool rightControls,
+             const std::vector<PlayerProps>& _players, const GirlMakeupProps& _girlMakeupProps,
+             const GirlJewelryProps& _girlJewelryProps, const GirlDressingProps& _girlDressingProps,
+             const BoyDressingProps& _boyDressingProps);
 
     int32_t LevelsUnlocked = 1;
     int32_t EventsUnlocked = 0;

@@ -1,7 +1,10 @@
+// Scenes: scene names from the enumeration.
 #include "game/core/Scenes.h"
 
 namespace henna::game {
 
-std::string SceneName(Scenes scene) { return EnumToString(scene); }
+std::string SceneName(Scenes scene) {
+    return EnumToString(scene);
+}
 
 }  // namespace henna::game

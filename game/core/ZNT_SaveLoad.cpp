@@ -1,54 +1,196 @@
-// First cut: plain load and save; the reliable version replaces it.
+// ZNT_SaveLoad: the save file of the progress record.
 #include "game/core/ZNT_SaveLoad.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/RunReset.h"
 #include "engine/digest/Sha256.h"
 #include "engine/records/Json.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "game/core/IndentedJsonText.h"
 #include "game/core/SaveData.h"
 
-namespace henna::game {
+namespace fs = std::filesystem;
 
-const std::string& ZNT_SaveLoad::filePath() {
-    static std::string path;
-    path = Files::DataPath("SavedGame.json").string();
+namespace henna::game {
+namespace {
+
+std::optional<std::string>& CachedPath() {
+    static std::optional<std::string> path;
     return path;
 }
 
-std::string ZNT_SaveLoad::HashGenerator(const std::string& saveContent) { return Sha256Hex(saveContent); }
+// The members the game never changes are written into the digest snapshot at their defaults;
+// while the live record holds the defaults too, its text is the snapshot's plus the digest.
+bool SnapshotMembersAtDefaults(const SaveData& record) {
+    return record.SelectedAvatar == 0 && record.ProfileName.empty() && !record.ProfileCreated;
+}
+
+// The digest is the last member, so a text written with it empty ends like this.
+constexpr std::string_view kEmptyDigestEnd = "\"hashOfSaveData\": \"\"\n}";
+
+// Prefix of the temporary files an atomic write leaves behind when the game is killed mid-save.
+std::string TempPrefix() {
+    return "." + std::string(ZNT_SaveLoad::fileName) + ".tmp.";
+}
+
+// Removes temporary files of earlier runs that were killed while saving. A file of a process
+// that is still alive (another copy of the game on the same folder) is left to it.
+void RemoveStaleTempFiles(const fs::path& folder) {
+    const std::string prefix = TempPrefix();
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        long pid = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        auto [ptr, err] = std::from_chars(first, last, pid);
+        const bool named = err == std::errc() && ptr != first && pid > 0;
+        if (named && pid != static_cast<long>(::getpid()) &&
+            (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) {
+            continue;
+        }
+        stale.push_back(it->path());
+    }
+    for (const auto& file : stale) {
+        std::string error;
+        if (!Files::Delete(file, &error)) Log::Warning(error);
+    }
+}
+
+// What is wrong with the text of a save file, or nothing when it holds a JSON object.
+std::optional<std::string> Damage(const std::string& text,
+                                  std::optional<nlohmann::ordered_json>& parsed) {
+    if (text.empty()) return "the file is empty";
+    if (text.find('\0') != std::string::npos) return "the file holds NUL bytes";
+    std::string error;
+    parsed = ParseJson(text, &error);
+    if (!parsed) return "it is not valid JSON (" + error + ")";
+    if (!parsed->is_object()) {
+        return std::string("it holds a JSON ") + parsed->type_name() + ", not an object";
+    }
+    return std::nullopt;
+}
+
+// Keeps a damaged save file aside and writes a fresh one from the record in memory.
+void ReplaceDamagedFile(const std::string& path, const std::string& fault) {
+    std::string error;
+    auto aside = Files::MoveAside(path, ZNT_SaveLoad::corruptSuffix, &error);
+    if (!aside) {
+        // Writing now would replace the only copy of the damaged file: leave it be.
+        Log::Error("Save file " + path + " is damaged: " + fault +
+                   "; it could not be kept aside (" + error +
+                   "), so it is left in place and the game goes on with the progress in memory");
+        return;
+    }
+    Log::Error("Save file " + path + " is damaged: " + fault + "; it was kept as " +
+               aside->string() + " and a new save file is written from the progress in memory");
+    ZNT_SaveLoad::SaveProgress();
+}
+
+}  // namespace
+
+const std::string& ZNT_SaveLoad::filePath() {
+    auto& path = CachedPath();
+    if (!path) {
+        static const bool registered = [] {
+            // The data folder may differ from one run to the next (tests, --data-dir).
+            RegisterRunReset([] { CachedPath().reset(); });
+            return true;
+        }();
+        (void)registered;
+        std::error_code ec;
+        fs::path full = Files::DataPath(fileName);
+        fs::path absolute = fs::absolute(full, ec);
+        path = (ec ? full : absolute).lexically_normal().string();
+    }
+    return *path;
+}
+
+std::string ZNT_SaveLoad::HashGenerator(const std::string& saveContent) {
+    // std::string holds the UTF-8 bytes already.
+    return Sha256Hex(saveContent);
+}
 
 bool ZNT_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
+    const std::string& path = filePath();
+    const bool atDefaults = SnapshotMembersAtDefaults(live);
+
+    std::string previousDigest = std::move(live.hashOfSaveData);
     live.hashOfSaveData.clear();
-    SaveData snapshot = live;
-    snapshot.SelectedAvatar = 0;
-    snapshot.ProfileName.clear();
-    snapshot.ProfileCreated = false;
-    live.hashOfSaveData = HashGenerator(ToIndentedText(ToJson(snapshot)));
+    std::string text =
+        atDefaults
+            ? ToIndentedJsonText(live)
+            : ToIndentedJsonText(SaveData(
+                  live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound, live.isMusic,
+                  live.isVibration, live.isRightControls, live.Players, live.girlMakeupProps,
+                  live.girlJewelryProps, live.girlDressingProps, live.boyDressingProps));
+    try {
+        live.hashOfSaveData = HashGenerator(text);
+    } catch (const std::exception& e) {
+        live.hashOfSaveData = std::move(previousDigest);
+        Log::Error("Progress not saved to " + path + ": " + e.what());
+        return false;
+    }
+
+    if (atDefaults && text.ends_with(kEmptyDigestEnd)) {
+        text.insert(text.size() - 3, live.hashOfSaveData);
+    } else {
+        text = ToIndentedJsonText(live);
+    }
+
     std::string error;
-    if (!Files::WriteAtomic(filePath(), ToIndentedText(ToJson(live)), &error)) {
-        Log::Error("Could not save " + filePath() + ": " + error);
+    if (!Files::WriteAtomic(path, text, &error)) {
+        Log::Error("Progress not saved: " + error +
+                   "; it is kept in memory and the next save tries again");
         return false;
     }
     return true;
 }
 
 void ZNT_SaveLoad::LoadProgress() {
-    if (Files::Exists(filePath())) {
-        auto text = Files::ReadAll(filePath());
-        if (text) {
-            try {
-                FromJson(nlohmann::ordered_json::parse(*text), SaveData::Instance());
-            } catch (...) {
-            }
-        }
-        Log::Info("Game Load Successful --> " + filePath());
+    const std::string& path = filePath();
+    if (!Files::Exists(path)) {
+        Log::Info("New Game Creation Successful --> " + path);
+        SaveProgress();
         return;
     }
-    Log::Info("New Game Creation Successful --> " + filePath());
-    SaveProgress();
+    RemoveStaleTempFiles(fs::path(path).parent_path());
+
+    std::string readError;
+    auto text = Files::ReadAll(path, &readError);
+    std::optional<nlohmann::ordered_json> parsed;
+    std::optional<std::string> fault = text ? Damage(*text, parsed) : readError;
+    if (fault) {
+        ReplaceDamagedFile(path, *fault);
+        return;
+    }
+
+    std::vector<std::string> warnings;
+    FromJson(*parsed, SaveData::Instance(), &warnings);
+    for (const auto& warning : warnings) {
+        Log::Warning("Save file " + path + ": " + warning + "; that member was skipped");
+    }
+    Log::Info("Game Load Successful --> " + path);
 }
 
-void ZNT_SaveLoad::DeleteProgress() { Files::Delete(filePath()); }
+void ZNT_SaveLoad::DeleteProgress() {
+    const std::string& path = filePath();
+    if (!Files::Exists(path)) return;
+    std::string error;
+    if (!Files::Delete(path, &error)) Log::Error(error);
+}
 
 }  // namespace henna::game

@@ -1,14 +1,26 @@
 // ZNT_SaveLoad: writes the progress record to "SavedGame.json" in the data folder, reads it
 // back and deletes it. Every save carries a SHA-256 digest of the record's text taken with
 // the digest member empty.
+//
+// Saving replaces the file atomically and durably (temporary file, fsync, rename, fsync of the
+// folder): a crash at any moment leaves the old file or the new one, whole. A save that fails
+// is logged as an error and leaves the old file; the record stays in memory and the next save
+// tries again. A damaged file is never loaded over the record nor deleted: it is kept aside as
+// "SavedGame.json.corrupt" (then ".corrupt.1" ...) and a fresh file is written.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace henna::game {
 
 class ZNT_SaveLoad {
-public:
+  public:
+    /// Name of the save file inside the data folder.
+    static constexpr std::string_view fileName = "SavedGame.json";
+    /// Appended to the name of a damaged save file kept aside.
+    static constexpr std::string_view corruptSuffix = ".corrupt";
+
     /// Writes the record with a fresh digest; returns false (and logs) when it could not.
     static bool SaveProgress();
     /// Fills the record from the file, or writes a new file from the record when there is none.
@@ -17,7 +29,7 @@ public:
     static void DeleteProgress();
     /// Lower-case hexadecimal SHA-256 of the text's UTF-8 bytes.
     static std::string HashGenerator(const std::string& saveContent);
-    /// Full path of the save file (computed on first use).
+    /// Full (absolute) path of the save file, computed on first use in a run.
     static const std::string& filePath();
 };
 

@@ -1,0 +1,12 @@
+// NoVideoPanel: closing the no-video panel.
+#include "game/ads/NoVideoPanel.h"
+
+#include "engine/core/World.h"
+
+namespace henna::game {
+
+void NoVideoPanel::Close() {
+    world().Destroy(&gameObject());
+}
+
+}  // namespace henna::game
