@@ -35,6 +35,8 @@ class PointerRouter {
     void Push(PointerKind kind, Vec2 screen, int pointerId = 0);
     /// Dispatches every queued event (the world calls it once a frame).
     void DispatchQueued();
+    /// Drops the queued events unseen (a replay feeds its own input in place of the live one).
+    void DiscardQueued() { queue_.clear(); }
     /// The object a press at this canvas point would go to, or nullptr.
     [[nodiscard]] GameObject* HitTest(Vec2 world) const;
 
