@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DevToolOptions.h"
 #include "engine/services/Log.h"
 
 namespace henna::app {
@@ -17,6 +18,7 @@ struct Options {
     std::optional<double> seconds;  ///< stop after this much game time
     LogLevel logLevel = LogLevel::Info;
     std::filesystem::path assetDir;  ///< empty: the built-in assets folder
+    DevToolOptions devTools;         ///< --dump, --record, --replay, --seed
 };
 
 /// Parses the command line. Returns the exit code to leave with (0 for --help, 2 for a bad

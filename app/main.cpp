@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/DevTools.h"
 #include "app/Options.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     app::Options options;
     if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
     Log::SetStderrLevel(options.logLevel);
+    app::DevTools devTools(options.devTools, options.headless);
+    if (auto exit = devTools.Prepare(options.scene)) return *exit;
 
     game::RegisterGameComponents();
     if (!options.dataDir.empty()) Files::SetDataDir(options.dataDir);
@@ -52,7 +55,9 @@ int main(int argc, char** argv) {
     LoopOptions loop;
     loop.seconds = options.seconds;
     FrameHooks hooks;
+    backend = devTools.Attach(world, first, std::move(backend), loop, hooks);
     RunLoop(world, *backend, loop, hooks);
+    const int exit = devTools.Finish(world);
     Prefs::SaveIfDirty();
-    return 0;
+    return exit;
 }
