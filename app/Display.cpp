@@ -1,0 +1,115 @@
+#include "app/Display.h"
+
+#include <iostream>
+#include <string>
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/World.h"
+
+#ifdef HENNA_HAVE_SDL
+#include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/ScreenshotWriter.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdl/SdlLibraries.h"
+#endif
+
+namespace henna::app {
+
+#ifdef HENNA_HAVE_SDL
+struct Display::Parts {
+    sdl::SdlLibraries libraries;
+    std::unique_ptr<sdl::ArtLibrary> art;
+    std::unique_ptr<sdl::FontLibrary> fonts;
+    std::unique_ptr<sdl::ScreenshotWriter> screenshots;
+
+    void Load(const World& world) {
+        if (art) return;
+        art = std::make_unique<sdl::ArtLibrary>();
+        fonts = std::make_unique<sdl::FontLibrary>(world.config().assetDir / "fonts");
+    }
+};
+#else
+struct Display::Parts {};
+#endif
+
+Display::Display(DisplayOptions options, bool headless)
+    : options_(std::move(options)), headless_(headless) {}
+
+Display::~Display() = default;
+
+std::optional<int> Display::Prepare() {
+#ifdef HENNA_HAVE_SDL
+    parts_ = std::make_unique<Parts>();
+    if (!parts_->libraries.ok() && (!headless_ || !options_.screenshots.empty())) {
+        std::cerr << "henna: " << parts_->libraries.error() << "\n";
+        return 1;
+    }
+    return std::nullopt;
+#else
+    if (!options_.screenshots.empty()) {
+        std::cerr << "henna: --screenshots needs the SDL backend, and this build has none\n";
+        return 2;
+    }
+    return std::nullopt;
+#endif
+}
+
+std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
+#ifdef HENNA_HAVE_SDL
+    if (!options_.screenshots.empty()) {
+        parts_->Load(world);
+        parts_->screenshots = std::make_unique<sdl::ScreenshotWriter>(options_.screenshots,
+                                                                      *parts_->art, *parts_->fonts);
+        std::string error;
+        if (!parts_->screenshots->Prepare(error)) {
+            std::cerr << "henna: --screenshots: " << error << "\n";
+            exitCode = 2;
+            return nullptr;
+        }
+    }
+    if (headless_) return std::make_unique<HeadlessBackend>();
+    parts_->Load(world);
+    sdl::SdlWindowOptions window;
+    window.forceSoftware = options_.software;
+    window.sound = !options_.mute;
+    std::string error;
+    auto backend = sdl::SdlBackend::Create(world, *parts_->art, *parts_->fonts, window, error);
+    if (!backend) {
+        std::cerr << "henna: " << error << ".\nRun with --headless to play without a window.\n";
+        exitCode = 1;
+        return nullptr;
+    }
+    return backend;
+#else
+    (void)world;
+    if (headless_) return std::make_unique<HeadlessBackend>();
+    std::cerr << "henna: this build has no window (built without SDL); run with --headless\n";
+    exitCode = 1;
+    return nullptr;
+#endif
+}
+
+void Display::Attach(FrameHooks& hooks) {
+#ifdef HENNA_HAVE_SDL
+    if (!parts_ || !parts_->screenshots) return;
+    sdl::ScreenshotWriter* writer = parts_->screenshots.get();
+    auto before = std::move(hooks.afterFrame);
+    hooks.afterFrame = [writer, before = std::move(before)](World& world) {
+        if (before) before(world);
+        writer->AfterFrame(world);
+    };
+#else
+    (void)hooks;
+#endif
+}
+
+void Display::Finish(World& world) {
+#ifdef HENNA_HAVE_SDL
+    if (parts_ && parts_->screenshots) parts_->screenshots->Finish(world);
+#else
+    (void)world;
+#endif
+}
+
+}  // namespace henna::app

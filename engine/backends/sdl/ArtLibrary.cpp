@@ -1,0 +1,147 @@
+#include "engine/backends/sdl/ArtLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/services/Log.h"
+
+namespace henna::sdl {
+namespace {
+
+// Halved copies stop here: smaller than this a picture is not worth another level.
+constexpr int kMinLevelSize = 4;
+
+std::filesystem::path DefaultArtDir() {
+    if (const char* env = std::getenv("HENNA_ART_DIR"); env && *env) return env;
+    return HENNA_ART_DIR;
+}
+
+bool AllOpaque(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+}  // namespace
+
+int SpritePicture::width() const {
+    return levels.empty() ? 0 : levels.front()->w;
+}
+int SpritePicture::height() const {
+    return levels.empty() ? 0 : levels.front()->h;
+}
+
+ArtLibrary::ArtLibrary(std::filesystem::path artDir)
+    : dir_(artDir.empty() ? DefaultArtDir() : std::move(artDir)) {}
+
+ArtLibrary::~ArtLibrary() {
+    for (auto& [name, picture] : pictures_) {
+        if (!picture) continue;
+        for (SDL_Surface* s : picture->levels)
+            SDL_FreeSurface(s);
+    }
+}
+
+SpritePicture* ArtLibrary::Find(const std::string& name) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) return it->second.get();
+    const std::filesystem::path file = dir_ / (name + ".png");
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* converted =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!converted) {
+        pictures_[name] = nullptr;
+        missing_.insert(name);
+        Log::Warning("Sprite '" + name + "' has no picture (" + file.string() +
+                     "); drawing a placeholder");
+        return nullptr;
+    }
+    auto picture = std::make_unique<SpritePicture>();
+    picture->levels.push_back(converted);
+    picture->opaque = AllOpaque(converted);
+    SpritePicture* raw = picture.get();
+    pictures_[name] = std::move(picture);
+    return raw;
+}
+
+SDL_Surface* ArtLibrary::Level(SpritePicture& picture, int level) {
+    while (static_cast<int>(picture.levels.size()) <= level) {
+        SDL_Surface* last = picture.levels.back();
+        if (last->w / 2 < kMinLevelSize || last->h / 2 < kMinLevelSize) break;
+        SDL_Surface* half = HalveSurface(last);
+        if (!half) break;
+        picture.levels.push_back(half);
+    }
+    return picture.levels[std::min<std::size_t>(level, picture.levels.size() - 1)];
+}
+
+int ArtLibrary::LevelFor(SpritePicture& picture, float w, float h) {
+    // Allow a hair of slack so a picture drawn at exactly half size picks the halved copy.
+    int level = 0;
+    float lw = static_cast<float>(picture.width());
+    float lh = static_cast<float>(picture.height());
+    while (lw * 0.5f >= w - 0.5f && lh * 0.5f >= h - 0.5f && lw * 0.5f >= kMinLevelSize &&
+           lh * 0.5f >= kMinLevelSize && level < 8) {
+        lw *= 0.5f;
+        lh *= 0.5f;
+        ++level;
+    }
+    return level;
+}
+
+SDL_Surface* HalveSurface(SDL_Surface* source) {
+    const int w = std::max(1, source->w / 2);
+    const int h = std::max(1, source->h / 2);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_LockSurface(source);
+    SDL_LockSurface(out);
+    auto pixel = [&](int x, int y) {
+        x = std::min(x, source->w - 1);
+        y = std::min(y, source->h - 1);
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * source->pitch)[x];
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            // Weight colour by alpha so transparent pixels do not darken the edges.
+            Uint32 sa = 0, sr = 0, sg = 0, sb = 0;
+            for (int k = 0; k < 4; ++k) {
+                const Uint32 p = pixel(2 * x + (k & 1), 2 * y + (k >> 1));
+                const Uint32 a = p >> 24;
+                sa += a;
+                sr += ((p >> 16) & 0xFF) * a;
+                sg += ((p >> 8) & 0xFF) * a;
+                sb += (p & 0xFF) * a;
+            }
+            Uint32 r = 0, g = 0, b = 0;
+            if (sa > 0) {
+                r = (sr + sa / 2) / sa;
+                g = (sg + sa / 2) / sa;
+                b = (sb + sa / 2) / sa;
+            }
+            row[x] = (((sa + 2) / 4) << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_UnlockSurface(source);
+    return out;
+}
+
+}  // namespace henna::sdl

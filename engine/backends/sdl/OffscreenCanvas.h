@@ -1,0 +1,59 @@
+// OffscreenCanvas: draws a world into a picture in memory with SDL's software renderer.
+//
+// Needs no display and no video driver: screenshots, render tests and the render benchmark
+// use it. The canvas has its own camera (default 540 x 960 pixels, canvas points = pixels).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/WorldRenderer.h"
+#include "engine/core/Math.h"
+#include "engine/input/Camera.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace henna::sdl {
+
+class ArtLibrary;
+class FontLibrary;
+
+/// One pixel's colour, 0..255 per channel.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(Pixel, Pixel) = default;
+};
+
+class OffscreenCanvas {
+  public:
+    /// A `size` pixel picture; the libraries must outlive the canvas.
+    OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size = Camera::kCanvasSize);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    /// False when the picture or its renderer could not be made (then nothing draws).
+    [[nodiscard]] bool ok() const { return renderer_ != nullptr; }
+    /// Draws the world as it stands now.
+    void Render(const World& world);
+    /// Writes the last picture as PNG; false (and logged) when it could not be written.
+    bool SavePng(const std::filesystem::path& file) const;
+    /// Colour at a pixel of the last picture (transparent black outside it).
+    [[nodiscard]] Pixel At(int x, int y) const;
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    [[nodiscard]] const Camera& camera() const { return camera_; }
+    [[nodiscard]] const RenderStats& stats() const { return renderer_ ? world_->stats() : none_; }
+
+  private:
+    Camera camera_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<WorldRenderer> world_;
+    RenderStats none_;
+};
+
+}  // namespace henna::sdl

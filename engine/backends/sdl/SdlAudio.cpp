@@ -1,0 +1,129 @@
+#include "engine/backends/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/SoundSynth.h"
+#include "engine/services/Log.h"
+
+namespace henna::sdl {
+namespace {
+
+constexpr int kChannels = 32;
+constexpr int kMoreChannels = 16;
+
+void FillPcm(const SynthClip& clip, std::vector<int16_t>& pcm) {
+    pcm.resize(clip.samples.size() * 2);
+    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+        const float s = std::clamp(clip.samples[i], -1.0f, 1.0f);
+        const auto v = static_cast<int16_t>(std::lround(s * 32767.0f));
+        pcm[2 * i] = v;
+        pcm[2 * i + 1] = v;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = std::string("no audio: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Exactly the format the clips are made in; SDL converts for the hardware if it must.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        why = std::string("no audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    Mix_AllocateChannels(kChannels);
+    audio->owners_.assign(kChannels, ObjectId{});
+    for (const std::string& name : SoundNames())
+        audio->ClipFor(name);
+    audio->SetPaused(AudioListener::paused());
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [name, clip] : clips_)
+        if (clip->chunk) Mix_FreeChunk(clip->chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudio::Clip& SdlAudio::ClipFor(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return *it->second;
+    if (!IsKnownSound(name) && reportedUnknown_.insert(name).second)
+        Log::Warning("Sound '" + name + "' is not one the game makes; playing a blip instead");
+    auto clip = std::make_unique<Clip>();
+    const SynthClip made = SynthesizeSound(name);
+    FillPcm(made, clip->pcm);
+    clip->seconds = made.seconds();
+    clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
+                                    static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
+    Clip& ref = *clip;
+    clips_[name] = std::move(clip);
+    return ref;
+}
+
+int SdlAudio::ChannelOf(const AudioSource& source) const {
+    for (std::size_t ch = 0; ch < owners_.size(); ++ch)
+        if (owners_[ch] == source.id()) return static_cast<int>(ch);
+    return -1;
+}
+
+void SdlAudio::Play(AudioSource& source) {
+    Clip& clip = ClipFor(source.clip);
+    if (!clip.chunk) return;
+    if (const int old = ChannelOf(source); old >= 0) {
+        Mix_HaltChannel(old);
+        owners_[static_cast<std::size_t>(old)] = {};
+    }
+    const int loops = source.loop ? -1 : 0;
+    int ch = Mix_PlayChannel(-1, clip.chunk, loops);
+    if (ch < 0) {
+        // Every channel busy: make room rather than drop the sound.
+        const int now = Mix_AllocateChannels(-1);
+        Mix_AllocateChannels(now + kMoreChannels);
+        owners_.resize(static_cast<std::size_t>(now + kMoreChannels));
+        ch = Mix_PlayChannel(-1, clip.chunk, loops);
+    }
+    if (ch < 0) return;
+    if (static_cast<std::size_t>(ch) >= owners_.size()) owners_.resize(ch + 1);
+    owners_[static_cast<std::size_t>(ch)] = source.id();
+    Mix_Volume(
+        ch, static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (paused_) Mix_Pause(ch);
+}
+
+void SdlAudio::Stop(AudioSource& source) {
+    if (const int ch = ChannelOf(source); ch >= 0) {
+        Mix_HaltChannel(ch);
+        owners_[static_cast<std::size_t>(ch)] = {};
+    }
+}
+
+bool SdlAudio::IsPlaying(const AudioSource& source) const {
+    const int ch = ChannelOf(source);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+double SdlAudio::ClipLength(const std::string& clip) const {
+    if (auto it = clips_.find(clip); it != clips_.end()) return it->second->seconds;
+    return IsKnownSound(clip) ? SynthesizeSound(clip).seconds() : 0.0;
+}
+
+}  // namespace henna::sdl

@@ -1,0 +1,55 @@
+// SdlAudio: the world's sound output through SDL2_mixer, playing the synthesised clips.
+//
+// Every known clip is made at start; a clip name nobody made plays the default blip and is
+// logged once. Each source plays on its own mixer channel (playing again restarts it), loops
+// repeat until stopped, the global pause pauses every channel (and sounds started while paused
+// wait paused). Open() returns nothing when no audio device can be opened (headless machines,
+// CI): the game then runs silent.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/media/AudioSource.h"
+
+struct Mix_Chunk;
+
+namespace henna::sdl {
+
+class SdlAudio final : public AudioDevice {
+  public:
+    /// Opens the default audio device; nullptr with `why` set when there is none.
+    static std::unique_ptr<SdlAudio> Open(std::string& why);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void Play(AudioSource& source) override;
+    void Stop(AudioSource& source) override;
+    [[nodiscard]] bool IsPlaying(const AudioSource& source) const override;
+    void SetPaused(bool paused) override;
+    [[nodiscard]] double ClipLength(const std::string& clip) const override;
+
+  private:
+    struct Clip {
+        std::vector<int16_t> pcm;  // interleaved stereo, as the device plays it
+        Mix_Chunk* chunk = nullptr;
+        double seconds = 0.0;
+    };
+
+    SdlAudio() = default;
+    Clip& ClipFor(const std::string& name);
+    [[nodiscard]] int ChannelOf(const AudioSource& source) const;
+
+    std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
+    std::vector<ObjectId> owners_;  // per mixer channel: the source that last played on it
+    std::set<std::string> reportedUnknown_;
+    bool paused_ = false;
+};
+
+}  // namespace henna::sdl

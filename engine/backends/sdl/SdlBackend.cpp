@@ -1,0 +1,236 @@
+#include "engine/backends/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/backends/sdl/WorldRenderer.h"
+#include "engine/core/World.h"
+#include "engine/input/Camera.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/services/Log.h"
+
+namespace henna::sdl {
+namespace {
+
+constexpr double kSoftwareFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+SdlBackend::SdlBackend(World& world) : world_(world) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, FontLibrary& fonts,
+                                               const SdlWindowOptions& options,
+                                               std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend(world));
+    b->libraries_ = std::make_unique<SdlLibraries>();
+    if (!b->libraries_->ok()) {
+        error = b->libraries_->error();
+        return nullptr;
+    }
+    // Touches are handled as touches: no made-up mouse events beside them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    b->videoStarted_ = true;
+    const int w = std::max(1, static_cast<int>(options.size.x));
+    const int h = std::max(1, static_cast<int>(options.size.y));
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    if (!b->window_) {
+        error = std::string("the window could not be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(b->window_, 180, 320);
+    if (!options.forceSoftware) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, flags);
+        if (!b->renderer_)
+            Log::Info(std::string("No accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
+    }
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) {
+        error = std::string("no renderer for the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(b->renderer_, &info);
+    b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
+              info.name + (b->vsync_ ? " with vsync" : ""));
+    b->drawer_ = std::make_unique<WorldRenderer>(b->renderer_, art, fonts);
+    b->UpdateScreenSize(world);
+
+    if (options.sound) {
+        std::string why;
+        b->audio_ = SdlAudio::Open(why);
+        if (b->audio_) {
+            world.SetAudioDevice(b->audio_.get());
+        } else {
+            Log::Info("Sound is off: " + why);
+        }
+    }
+    b->lastCounter_ = SDL_GetPerformanceCounter();
+    b->frameStart_ = b->lastCounter_;
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio_ && world_.audio() == audio_.get()) world_.SetAudioDevice(nullptr);
+    audio_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    return info.name;
+}
+
+void SdlBackend::UpdateScreenSize(World& world) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w > 0 && h > 0)
+        world.camera().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+Vec2 SdlBackend::ToPixels(float windowX, float windowY) const {
+    // Window coordinates and renderer pixels differ on high-density screens.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const float kx = ww > 0 ? static_cast<float>(pw) / ww : 1.0f;
+    const float ky = wh > 0 ? static_cast<float>(ph) / wh : 1.0f;
+    return {windowX * kx, windowY * ky};
+}
+
+void SdlBackend::ReleaseDrag(World& world) {
+    if (dragSource_ == Source::None) return;
+    dragSource_ = Source::None;
+    world.pointer().Push(PointerKind::Up, last_);
+}
+
+bool SdlBackend::PollEvents(World& world) {
+    SDL_Event event;
+    bool running = true;
+    while (SDL_PollEvent(&event))
+        running = HandleEvent(world, event) && running;
+    return running;
+}
+
+bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
+    PointerRouter& pointer = world.pointer();
+    switch (e.type) {
+        case SDL_QUIT:
+            ReleaseDrag(world);
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    ReleaseDrag(world);
+                    return false;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateScreenSize(world);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    ReleaseDrag(world);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            ReleaseDrag(world);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (dragSource_ == Source::Finger) break;
+            dragSource_ = Source::Mouse;
+            last_ = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            pointer.Push(PointerKind::Down, last_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || dragSource_ != Source::Mouse) break;
+            last_ = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            pointer.Push(PointerKind::Move, last_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (dragSource_ != Source::Mouse) break;
+            dragSource_ = Source::None;
+            last_ = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            pointer.Push(PointerKind::Up, last_);
+            break;
+        case SDL_FINGERDOWN: {
+            if (dragSource_ != Source::None) break;  // one finger at a time
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            dragSource_ = Source::Finger;
+            finger_ = e.tfinger.fingerId;
+            last_ = {e.tfinger.x * w, e.tfinger.y * h};
+            pointer.Push(PointerKind::Down, last_);
+            break;
+        }
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (dragSource_ != Source::Finger || e.tfinger.fingerId != finger_) break;
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer_, &w, &h);
+            last_ = {e.tfinger.x * w, e.tfinger.y * h};
+            if (e.type == SDL_FINGERUP) {
+                dragSource_ = Source::None;
+                pointer.Push(PointerKind::Up, last_);
+            } else {
+                pointer.Push(PointerKind::Move, last_);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                CloseTopDialog(world);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+double SdlBackend::FrameDelta() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastCounter_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return std::clamp(elapsed, 0.0, kMaxFrameSeconds);
+}
+
+void SdlBackend::Present(World& world) {
+    drawer_->Draw(world, world.camera());
+    SDL_RenderPresent(renderer_);
+    if (!vsync_) {
+        // Without vsync nothing paces the loop: hold it near the display's rate.
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
+        if (spent < kSoftwareFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kSoftwareFrameSeconds - spent) * 1000.0));
+    }
+    frameStart_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace henna::sdl

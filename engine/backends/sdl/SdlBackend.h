@@ -1,0 +1,94 @@
+// SdlBackend: the desktop game's window: frames on screen, mouse and touch in, sound out.
+//
+// A resizable portrait window (default 540 x 960) shows the 540 x 960 canvas scaled to fit and
+// letterboxed; the camera follows the window's size. The accelerated renderer with vsync is
+// used when there is one, else the software renderer (held to about 60 frames a second).
+// Frames last real time, at most kMaxFrameSeconds (a stall does not jump the game ahead).
+//
+// Input: the left mouse button and the first finger on a touch screen both become pointer
+// press, drag and release, in window pixels. A drag that is interrupted (the touch cancelled,
+// the window losing focus or being hidden) is released where it last was, as a normal release,
+// so no tool stays stuck to a finger. Escape (or the back key) closes the top dialog (see
+// DialogCloser.h). Closing the window ends the run.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backends/Backend.h"
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace henna {
+class AudioDevice;
+}
+
+namespace henna::sdl {
+
+class SdlLibraries;
+class ArtLibrary;
+class FontLibrary;
+class WorldRenderer;
+class SdlAudio;
+
+/// How the window is opened.
+struct SdlWindowOptions {
+    std::string title = "Henna";
+    Vec2 size{540, 960};         ///< window size in pixels
+    bool vsync = true;           ///< wait for the display between frames
+    bool forceSoftware = false;  ///< skip the accelerated renderer
+    bool sound = true;           ///< open the audio device (silent when there is none)
+};
+
+class SdlBackend final : public Backend {
+  public:
+    static constexpr double kMaxFrameSeconds = 0.1;
+
+    /// Opens the window for `world` (and its sound); nullptr with `error` set when no display
+    /// can be used. The libraries must outlive the backend; so must the world.
+    static std::unique_ptr<SdlBackend> Create(World& world, ArtLibrary& art, FontLibrary& fonts,
+                                              const SdlWindowOptions& options, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool PollEvents(World& world) override;
+    double FrameDelta() override;
+    void Present(World& world) override;
+
+    /// Handles one SDL event (PollEvents calls it; tests feed events directly).
+    /// Returns false when the event asks to close the game.
+    bool HandleEvent(World& world, const SDL_Event& event);
+    /// The renderer's name ("opengl", "software" ...).
+    [[nodiscard]] std::string rendererName() const;
+    /// True when sound plays through a device.
+    [[nodiscard]] bool hasSound() const { return audio_ != nullptr; }
+
+  private:
+    SdlBackend(World& world);
+    void UpdateScreenSize(World& world);
+    void ReleaseDrag(World& world);
+    [[nodiscard]] Vec2 ToPixels(float windowX, float windowY) const;
+
+    World& world_;
+    std::unique_ptr<SdlLibraries> libraries_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<WorldRenderer> drawer_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool videoStarted_ = false;
+    bool vsync_ = false;
+    // The one pointer the game follows: the mouse, or the finger that went down first.
+    enum class Source { None, Mouse, Finger };
+    Source dragSource_ = Source::None;
+    int64_t finger_ = 0;
+    Vec2 last_{};
+    uint64_t lastCounter_ = 0;
+    uint64_t frameStart_ = 0;
+};
+
+}  // namespace henna::sdl

@@ -1,0 +1,28 @@
+// SdlLibraries: keeps SDL's picture and font libraries initialised while anyone needs them.
+//
+// The window backend, the offscreen canvas and the tests each hold one; the libraries are
+// shut down when the last holder goes away. No display is needed for pictures and fonts.
+#pragma once
+
+#include <string>
+
+namespace henna::sdl {
+
+class SdlLibraries {
+  public:
+    /// Initialises SDL (no subsystems), SDL_image (PNG) and SDL_ttf on first use.
+    SdlLibraries();
+    ~SdlLibraries();
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
+
+    /// False when a library could not start; `error()` says which and why.
+    [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] const std::string& error() const { return error_; }
+
+  private:
+    bool ok_ = false;
+    std::string error_;
+};
+
+}  // namespace henna::sdl

@@ -1,0 +1,414 @@
+#include "engine/backends/sdl/SoundSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <numbers>
+
+namespace henna::sdl {
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+double Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
+
+// Tone colours, as relative amplitudes of the first harmonics.
+enum class Timbre { Sine, Soft, Reed, Square, Pad };
+
+struct Harmonics {
+    double amp[6];
+    int count;
+};
+
+Harmonics HarmonicsOf(Timbre t) {
+    switch (t) {
+        case Timbre::Sine:
+            return {{1.0}, 1};
+        case Timbre::Soft:
+            return {{1.0, 0.25, 0.08}, 3};
+        case Timbre::Reed:
+            return {{1.0, 0.7, 0.55, 0.35, 0.22, 0.12}, 6};
+        case Timbre::Square:
+            return {{1.0, 0.0, 0.33, 0.0, 0.2}, 5};
+        case Timbre::Pad:
+            return {{1.0, 0.35, 0.12, 0.05}, 4};
+    }
+    return {{1.0}, 1};
+}
+
+// A buffer notes are mixed into; a ring for loops so tails wrap around to the start.
+class Track {
+  public:
+    Track(double seconds, bool ring)
+        : samples_(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0f),
+          ring_(ring) {}
+
+    void Add(std::size_t i, double v) {
+        if (ring_) {
+            samples_[i % samples_.size()] += static_cast<float>(v);
+        } else if (i < samples_.size()) {
+            samples_[i] += static_cast<float>(v);
+        }
+    }
+
+    // A held note: attack, sustain for `dur`, release; optional vibrato (fraction of pitch).
+    void Tone(double start, double dur, double freq, double amp, Timbre timbre, double attack,
+              double release, double vibrato = 0.0, double decay = 0.0) {
+        const Harmonics h = HarmonicsOf(timbre);
+        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        const auto n = static_cast<std::size_t>((dur + release) * kSampleRate);
+        double phase = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double t = static_cast<double>(k) / kSampleRate;
+            double env = t < attack ? t / attack : 1.0;
+            if (decay > 0.0) env *= std::exp(-t / decay);
+            if (t > dur) env *= std::max(0.0, 1.0 - (t - dur) / release);
+            const double f = freq * (1.0 + vibrato * std::sin(kTwoPi * 5.5 * t));
+            phase += kTwoPi * f / kSampleRate;
+            double v = 0.0;
+            for (int j = 0; j < h.count; ++j)
+                if (h.amp[j] != 0.0 && freq * (j + 1) < kSampleRate * 0.45)
+                    v += h.amp[j] * std::sin(phase * (j + 1));
+            Add(first + k, amp * env * v);
+        }
+    }
+
+    // A struck bell: inharmonic partials ringing down.
+    void Bell(double start, double freq, double amp, double decay) {
+        static constexpr double kPartials[][2] = {
+            {1.0, 1.0}, {2.0, 0.45}, {2.76, 0.3}, {5.4, 0.12}};
+        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        const auto n = static_cast<std::size_t>(decay * 5.0 * kSampleRate);
+        for (std::size_t k = 0; k < n; ++k) {
+            const double t = static_cast<double>(k) / kSampleRate;
+            const double attack = std::min(1.0, t / 0.004);
+            double v = 0.0;
+            for (const auto& p : kPartials) {
+                if (freq * p[0] >= kSampleRate * 0.45) continue;
+                v += p[1] * std::exp(-t * p[0] / decay) * std::sin(kTwoPi * freq * p[0] * t);
+            }
+            Add(first + k, amp * attack * v);
+        }
+    }
+
+    // A drum: a pitch falling from `hi` to `lo`, plus a burst of noise for the skin's slap.
+    void Drum(double start, double amp, double hi, double lo, double decay, double noise) {
+        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        const auto n = static_cast<std::size_t>(decay * 5.0 * kSampleRate);
+        double phase = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double t = static_cast<double>(k) / kSampleRate;
+            const double f = lo + (hi - lo) * std::exp(-t / 0.03);
+            phase += kTwoPi * f / kSampleRate;
+            const double body = std::sin(phase) * std::exp(-t / decay);
+            const double slap = NextNoise() * std::exp(-t / 0.012) * noise;
+            Add(first + k, amp * std::min(1.0, t / 0.002) * (body + slap));
+        }
+    }
+
+    // Noise through a one-pole low-pass whose cut-off follows `cutoff(t)`, shaped by `env(t)`.
+    void Noise(double start, double dur, double amp, const std::function<double(double)>& cutoff,
+               const std::function<double(double)>& env) {
+        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        const auto n = static_cast<std::size_t>(dur * kSampleRate);
+        double low = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double t = static_cast<double>(k) / kSampleRate;
+            const double a = 1.0 - std::exp(-kTwoPi * cutoff(t) / kSampleRate);
+            low += a * (NextNoise() - low);
+            Add(first + k, amp * env(t) * low);
+        }
+    }
+
+    // A pitch glide (for the select pop and the tool thump).
+    void Sweep(double start, double dur, double from, double to, double amp, Timbre timbre) {
+        const Harmonics h = HarmonicsOf(timbre);
+        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        const auto n = static_cast<std::size_t>(dur * kSampleRate);
+        double phase = 0.0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double u = static_cast<double>(k) / static_cast<double>(n);
+            const double f = from * std::pow(to / from, u);
+            phase += kTwoPi * f / kSampleRate;
+            double v = 0.0;
+            for (int j = 0; j < h.count; ++j)
+                v += h.amp[j] * std::sin(phase * (j + 1));
+            const double env =
+                std::sin(std::numbers::pi * std::min(1.0, u * 4.0) * 0.5) * (1.0 - u) * (1.0 - u);
+            Add(first + k, amp * env * v);
+        }
+    }
+
+    // Normalises to `peak` and hands the samples over.
+    SynthClip Finish(double peak) {
+        float most = 0.0f;
+        for (float s : samples_)
+            most = std::max(most, std::fabs(s));
+        if (most > 0.0f) {
+            const float k = static_cast<float>(peak) / most;
+            for (float& s : samples_)
+                s *= k;
+        }
+        if (!ring_) {
+            // A few milliseconds of fade keep one-shots from ending on a click.
+            const std::size_t fade = std::min<std::size_t>(samples_.size(), kSampleRate / 200);
+            for (std::size_t i = 0; i < fade; ++i)
+                samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fade;
+        }
+        return {std::move(samples_), ring_};
+    }
+
+  private:
+    double NextNoise() {
+        noise_ = noise_ * 1664525u + 1013904223u;
+        return static_cast<double>(noise_ >> 8) / static_cast<double>(1u << 23) - 1.0;
+    }
+
+    std::vector<float> samples_;
+    bool ring_;
+    uint32_t noise_ = 22222u;
+};
+
+struct Note {
+    double beats;  // length
+    int midi;      // 0: a rest
+};
+
+// Plays a melody line beat by beat from `startBeat`; returns the beat after its last note.
+double Line(Track& track, double beat, double startBeat, const std::vector<Note>& notes, double amp,
+            Timbre timbre, double vibrato, double gate) {
+    double at = startBeat;
+    for (const Note& n : notes) {
+        if (n.midi > 0)
+            track.Tone(at * beat, n.beats * beat * gate, Midi(n.midi), amp, timbre, 0.02, 0.12,
+                       vibrato);
+        at += n.beats;
+    }
+    return at;
+}
+
+SynthClip Ding() {
+    Track t(1.4, false);
+    t.Bell(0.0, Midi(88), 0.8, 0.35);
+    t.Bell(0.0, Midi(95), 0.3, 0.25);
+    return t.Finish(0.7);
+}
+
+SynthClip TaskDone() {
+    Track t(1.2, false);
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i)
+        t.Bell(i * 0.08, Midi(notes[i]), 0.6, 0.25 + 0.05 * i);
+    return t.Finish(0.7);
+}
+
+SynthClip Coins() {
+    Track t(0.9, false);
+    for (int i = 0; i < 6; ++i)
+        t.Bell(i * 0.065, i % 2 ? 2637.0 : 2093.0, 0.5, 0.08);
+    return t.Finish(0.6);
+}
+
+SynthClip Click() {
+    Track t(0.06, false);
+    t.Noise(
+        0.0, 0.03, 0.6, [](double) { return 5000.0; },
+        [](double x) { return std::exp(-x / 0.006); });
+    t.Tone(0.0, 0.02, 1800.0, 0.5, Timbre::Sine, 0.001, 0.02, 0.0, 0.008);
+    return t.Finish(0.5);
+}
+
+SynthClip Select() {
+    Track t(0.16, false);
+    t.Sweep(0.0, 0.15, 620.0, 1150.0, 0.8, Timbre::Soft);
+    return t.Finish(0.55);
+}
+
+SynthClip Purchase() {
+    Track t(1.1, false);
+    t.Bell(0.0, Midi(91), 0.6, 0.12);
+    t.Bell(0.09, Midi(96), 0.7, 0.3);
+    t.Noise(
+        0.05, 0.5, 0.25, [](double) { return 9000.0; },
+        [](double x) { return std::exp(-x / 0.12); });
+    return t.Finish(0.65);
+}
+
+SynthClip Countdown() {
+    Track t(0.25, false);
+    t.Tone(0.0, 0.14, 880.0, 0.6, Timbre::Square, 0.005, 0.06);
+    return t.Finish(0.5);
+}
+
+SynthClip Win() {
+    Track t(2.0, false);
+    const int run[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i)
+        t.Tone(i * 0.12, 0.11, Midi(run[i]), 0.5, Timbre::Reed, 0.01, 0.05, 0.004);
+    for (int n : {72, 76, 79, 84})
+        t.Tone(0.5, 0.9, Midi(n), 0.3, Timbre::Soft, 0.02, 0.5, 0.004);
+    t.Bell(0.5, Midi(96), 0.4, 0.4);
+    return t.Finish(0.75);
+}
+
+SynthClip Lose() {
+    Track t(1.8, false);
+    const int fall[] = {67, 66, 65, 64};
+    for (int i = 0; i < 4; ++i)
+        t.Tone(i * 0.28, i == 3 ? 0.7 : 0.24, Midi(fall[i]), 0.5, Timbre::Soft, 0.02, 0.15,
+               i == 3 ? 0.01 : 0.0);
+    return t.Finish(0.6);
+}
+
+SynthClip ToolDown() {
+    Track t(0.16, false);
+    t.Sweep(0.0, 0.14, 190.0, 80.0, 0.9, Timbre::Sine);
+    t.Noise(
+        0.0, 0.02, 0.2, [](double) { return 3000.0; },
+        [](double x) { return std::exp(-x / 0.004); });
+    return t.Finish(0.55);
+}
+
+SynthClip Whoosh() {
+    Track t(0.5, false);
+    t.Noise(
+        0.0, 0.48, 1.0,
+        [](double x) { return 300.0 + 5000.0 * std::sin(std::numbers::pi * x / 0.48); },
+        [](double x) { return std::pow(std::sin(std::numbers::pi * x / 0.48), 2.0); });
+    return t.Finish(0.5);
+}
+
+SynthClip Blip() {
+    Track t(0.12, false);
+    t.Tone(0.0, 0.07, 660.0, 0.6, Timbre::Soft, 0.005, 0.04);
+    return t.Finish(0.45);
+}
+
+// A gentle melody over I-vi-IV-V, 96 beats a minute, eight bars.
+SynthClip MenuMusic() {
+    constexpr double kBeat = 60.0 / 96.0;
+    Track t(32 * kBeat, true);
+    const int chords[8][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
+                              {60, 64, 67}, {57, 60, 64}, {50, 53, 57}, {55, 59, 62}};
+    for (int bar = 0; bar < 8; ++bar) {
+        for (int n : chords[bar])
+            t.Tone(bar * 4 * kBeat, 4 * kBeat - 0.2, Midi(n), 0.07, Timbre::Pad, 0.35, 0.6);
+        t.Tone(bar * 4 * kBeat, 1.6 * kBeat, Midi(chords[bar][0] - 12), 0.16, Timbre::Soft, 0.01,
+               0.3, 0.0, 0.6);
+        t.Tone((bar * 4 + 2) * kBeat, 1.6 * kBeat, Midi(chords[bar][0] - 12), 0.12, Timbre::Soft,
+               0.01, 0.3, 0.0, 0.6);
+    }
+    const std::vector<Note> melody = {{1, 76},   {1, 79},   {1, 81}, {1, 79}, {1.5, 76}, {0.5, 74},
+                                      {2, 72},   {1, 69},   {1, 72}, {1, 74}, {1, 76},   {2, 74},
+                                      {1, 67},   {1, 74},   {1, 76}, {1, 79}, {1, 84},   {1, 81},
+                                      {1.5, 79}, {0.5, 76}, {1, 74}, {1, 72}, {1, 74},   {1, 76},
+                                      {1, 79},   {1, 76},   {3, 74}, {1, 0}};
+    double at = 0.0;
+    for (const Note& n : melody) {
+        if (n.midi > 0) t.Bell(at * kBeat, Midi(n.midi), 0.22, 0.35 + 0.1 * n.beats);
+        at += n.beats;
+    }
+    return t.Finish(0.5);
+}
+
+// A wedding band: dhol drums, a reed lead in a bright folk mode and a drone; 120 beats a minute.
+SynthClip BandMusic() {
+    constexpr double kBeat = 0.5;
+    constexpr int kBars = 8;
+    Track t(kBars * 4 * kBeat, true);
+    t.Tone(0.0, kBars * 4 * kBeat, Midi(48), 0.05, Timbre::Pad, 0.01, 0.01);
+    t.Tone(0.0, kBars * 4 * kBeat, Midi(55), 0.035, Timbre::Pad, 0.01, 0.01);
+    // The dhol's eight strokes a bar: 'L' the deep side, 'H' the sharp side, 'B' both.
+    const char* strokes = "BH.HLHLH";
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int i = 0; i < 8; ++i) {
+            const double at = (bar * 4 + i * 0.5) * kBeat;
+            const char s = strokes[i];
+            if (s == 'L' || s == 'B') t.Drum(at, 0.55, 120.0, 62.0, 0.16, 0.3);
+            if (s == 'H' || s == 'B') t.Drum(at, 0.28, 480.0, 330.0, 0.05, 0.9);
+        }
+        // Claps on the off-beats of the bar lift the dance.
+        for (double beat : {1.0, 3.0})
+            t.Noise((bar * 4 + beat) * kBeat, 0.12, 0.22, [](double) { return 2500.0; },
+                    [](double x) { return std::exp(-x / 0.025); });
+    }
+    const std::vector<Note> lead = {
+        {0.5, 67}, {0.5, 69}, {0.5, 70}, {0.5, 69}, {1, 67},   {1, 64},   {0.5, 65},
+        {0.5, 67}, {1, 69},   {1, 67},   {0.5, 65}, {0.5, 64}, {1, 62},   {0.5, 64},
+        {0.5, 65}, {2, 67},   {0.5, 69}, {0.5, 70}, {1, 72},   {0.5, 70}, {0.5, 69},
+        {1, 67},   {1, 72},   {0.5, 74}, {0.5, 72}, {1, 70},   {1, 69},   {0.5, 67},
+        {0.5, 69}, {0.5, 67}, {0.5, 65}, {1, 64},   {1, 67},   {0.5, 65}, {0.5, 64},
+        {1, 62},   {0.5, 64}, {0.5, 65}, {1, 67},   {3, 60},   {1, 0}};
+    Line(t, kBeat, 0.0, lead, 0.16, Timbre::Reed, 0.006, 0.92);
+    return t.Finish(0.6);
+}
+
+// Calm pads with sparse bells, 66 beats a minute, eight bars.
+SynthClip SpaMusic() {
+    constexpr double kBeat = 60.0 / 66.0;
+    Track t(32 * kBeat, true);
+    const int chords[4][4] = {
+        {60, 64, 67, 71}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 62, 64}};
+    for (int bar = 0; bar < 8; ++bar) {
+        for (int n : chords[bar % 4])
+            t.Tone(bar * 4 * kBeat, 4 * kBeat - 0.6, Midi(n), 0.05, Timbre::Pad, 1.0, 1.4);
+    }
+    const int bells[8][3] = {{84, 79, 76}, {81, 76, 72}, {79, 77, 72}, {79, 74, 71},
+                             {76, 79, 84}, {72, 76, 81}, {77, 72, 69}, {74, 79, 0}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const double at[3] = {0.0, 1.5, 3.0};
+        for (int i = 0; i < 3; ++i)
+            if (bells[bar][i]) t.Bell((bar * 4 + at[i]) * kBeat, Midi(bells[bar][i]), 0.1, 0.6);
+    }
+    // A soft wash of water underneath, rising and falling slowly.
+    t.Noise(
+        0.0, 32 * kBeat, 0.05, [](double) { return 700.0; },
+        [](double x) { return 0.6 + 0.4 * std::sin(kTwoPi * x / (8 * 60.0 / 66.0)); });
+    return t.Finish(0.45);
+}
+
+const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
+    static const std::map<std::string, SynthClip (*)(), std::less<>> makers = {
+        {"ding", Ding},
+        {"task", TaskDone},
+        {"coins", Coins},
+        {"click", Click},
+        {"select", Select},
+        {"purchase", Purchase},
+        {"countdown", Countdown},
+        {"win", Win},
+        {"lose", Lose},
+        {"tool_down", ToolDown},
+        {"whoosh", Whoosh},
+        {"menu_music", MenuMusic},
+        {"band_music", BandMusic},
+        {"spa_music", SpaMusic}};
+    return makers;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SoundNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, make] : Makers())
+            out.push_back(name);
+        return out;
+    }();
+    return names;
+}
+
+bool IsKnownSound(std::string_view name) {
+    return Makers().find(name) != Makers().end();
+}
+
+SynthClip SynthesizeSound(std::string_view name) {
+    const auto it = Makers().find(name);
+    return it != Makers().end() ? it->second() : Blip();
+}
+
+}  // namespace henna::sdl

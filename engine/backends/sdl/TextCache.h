@@ -1,0 +1,55 @@
+// TextCache: rendered lines of text as textures of one renderer, kept while they are used.
+//
+// Text is rendered white and tinted when drawn, so a colour change costs nothing. Entries
+// are keyed by text, pixel size, weight, alignment and wrap width; the least recently used
+// go once the cache grows past its bound (counters and countdowns make many).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/Text.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace henna::sdl {
+
+class FontLibrary;
+
+/// A rendered text; w and h are its pixel size.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+    uint64_t lastUsed = 0;
+};
+
+class TextCache {
+  public:
+    static constexpr std::size_t kMaxEntries = 256;
+
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// The texture of `text` at `pixelSize`, wrapped at `wrapWidth` pixels; nullptr if empty
+    /// or the font is missing.
+    const TextTexture* Get(const std::string& text, int pixelSize, bool bold, TextAlign align,
+                           int wrapWidth);
+    /// Marks the start of a frame (for recency).
+    void NextFrame() { ++frame_; }
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
+
+  private:
+    void EvictOldest();
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    std::unordered_map<std::string, TextTexture> entries_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace henna::sdl

@@ -1,0 +1,92 @@
+// WorldRenderer: draws a world's scene onto an SDL renderer (a window or an offscreen picture).
+//
+// Objects are drawn in hierarchy order (roots in order, parents before children), each
+// object's components in their order: Image (sprite tinted by its colour, alpha held to 0..1,
+// fill amount, preserved aspect), Text (the shipped font, centred in the rect, shrunk to fit
+// when it would overflow), a playing ParticleSystem (a burst of sparkles), and the main
+// texture of a mesh renderer. Rotation (z) and lossy scale apply; a negative scale mirrors.
+// Inactive objects and disabled components are not drawn; children of an enabled ScrollRect
+// are clipped to its rectangle. A sprite with no picture draws as a soft placeholder panel in
+// the image's colour (logged once). The canvas is letterboxed into the camera's screen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace henna {
+class World;
+class GameObject;
+class Camera;
+class Transform;
+class Image;
+class Text;
+class ParticleSystem;
+class MeshRenderer;
+}  // namespace henna
+
+namespace henna::sdl {
+
+class ArtLibrary;
+class FontLibrary;
+class TextCache;
+
+/// What the last Draw did (benchmarks and tests read it).
+struct RenderStats {
+    int images = 0;
+    int texts = 0;
+    int sparkles = 0;
+    int culled = 0;  ///< drawables skipped as wholly outside the visible area
+};
+
+class WorldRenderer {
+  public:
+    /// Draws with `renderer`; the libraries must outlive this renderer.
+    WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts);
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    /// Clears the target and draws every visible object of `world` as `camera` maps it.
+    void Draw(const World& world, const Camera& camera);
+    [[nodiscard]] const RenderStats& stats() const { return stats_; }
+
+  private:
+    struct Quad;
+    struct Clip;
+
+    void DrawObject(const GameObject& object, const Clip& clip);
+    void DrawImage(const Image& image, const Clip& clip);
+    void DrawText(const Text& text, const Clip& clip);
+    void DrawParticles(const ParticleSystem& particles, const Clip& clip);
+    void DrawMesh(const MeshRenderer& mesh, const Clip& clip);
+    void DrawSprite(const std::string& sprite, const Quad& quad, Color color, int fillMethod,
+                    float fill, bool preserveAspect, const Clip& clip);
+    void CopyQuad(SDL_Texture* texture, int texW, int texH, const Quad& quad, float u0, float v0,
+                  float u1, float v1);
+    void CopyRadial(SDL_Texture* texture, int texW, int texH, const Quad& quad, float fill);
+    void ApplyClip(const Clip& clip);
+    [[nodiscard]] Quad QuadOf(const Transform& transform) const;
+    [[nodiscard]] bool Visible(const Quad& quad, const Clip& clip);
+    SDL_Texture* TextureOf(SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    ArtLibrary& art_;
+    std::unique_ptr<TextCache> text_;
+    std::unordered_map<SDL_Surface*, SDL_Texture*> textures_;
+    SDL_Surface* placeholder_ = nullptr;
+    SDL_Surface* sparkle_ = nullptr;
+    SDL_Surface* white_ = nullptr;
+    const Camera* camera_ = nullptr;
+    int appliedClip_[4] = {0, 0, -1, -1};  ///< x, y, w, h of the clip set on the renderer
+    RenderStats stats_;
+};
+
+}  // namespace henna::sdl
