@@ -1,0 +1,130 @@
+// The shipped dress-up scenes and the wedding: they load, their catalogues are complete and
+// playable, and their picture tables line up with the catalogues.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/dressup/BoyDressing.h"
+#include "game/dressup/GirlDressing.h"
+#include "game/dressup/GirlJewelry.h"
+#include "game/dressup/GirlMakeup.h"
+#include "game/story/Wedding.h"
+#include "tests/game/dressup/DressUpPlay.h"
+
+namespace henna::game {
+namespace {
+
+using testing::AdNetworks;
+using testing::DressUpRun;
+
+struct ShippedScenes : AdNetworks {};
+
+TEST_F(ShippedScenes, EveryDressUpSceneAndTheWeddingLoadWithoutAnError) {
+    for (const char* scene :
+         {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing", "Wedding"}) {
+        SCOPED_TRACE(scene);
+        DressUpRun run;
+        run.Enter(scene);
+        for (const auto& line : run.tw().log().lines())
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    }
+}
+
+// What every category of a shipped scene must offer the player.
+void ExpectPlayableCatalogue(const DressUpScene& scene, const DressUpCategory& c,
+                             std::size_t sprites) {
+    SCOPED_TRACE(c.name);
+    ItemList* list = c.list ? c.list->get() : nullptr;
+    ASSERT_NE(list, nullptr);
+    const auto& items = list->itemValues;
+    EXPECT_GE(items.size(), 6u);
+    EXPECT_EQ(sprites, items.size()) << "one picture per item, in item order";
+    int free = 0, coins = 0, videos = 0;
+    int32_t cheapest = 1 << 30, dearest = 0;
+    for (const auto& v : items) {
+        ASSERT_TRUE(v.itemInfo);
+        ASSERT_TRUE(v.itemInfo->item_UI.itemBtn);
+        const Vec2 size = v.itemInfo->item_UI.itemBtn->transform().size();
+        EXPECT_GE(size.x, 48.0f);
+        EXPECT_GE(size.y, 48.0f);
+        if (!v.isLocked) ++free;
+        if (v.isLocked && v.videoUnlock) ++videos;
+        if (v.isLocked && !v.videoUnlock && v.coinsUnlock) {
+            ++coins;
+            cheapest = std::min(cheapest, v.requiredCoins);
+            dearest = std::max(dearest, v.requiredCoins);
+        }
+    }
+    EXPECT_FALSE(items[0].isLocked) << "item 0 stands for a category never opened";
+    EXPECT_GT(free, 0);
+    EXPECT_GT(coins, 1);
+    EXPECT_GT(videos, 0);
+    EXPECT_GE(cheapest, 100);
+    EXPECT_LE(dearest, 5000);
+    EXPECT_LT(cheapest, dearest) << "prices vary";
+    (void)scene;
+}
+
+TEST_F(ShippedScenes, CataloguesAreCompleteWithFreeCoinAndVideoItemsAndMatchingPictures) {
+    const std::map<std::string, std::size_t> minimum = {
+        {"LipStick", 8}, {"Earrings", 8}, {"Dress", 8}};
+    struct Scene {
+        const char* name;
+        std::function<std::vector<std::pair<const DressUpCategory*, std::size_t>>(DressUpRun&)>
+            categories;
+    };
+    auto collect = [](DressUpScene* s, auto sizeOf) {
+        std::vector<std::pair<const DressUpCategory*, std::size_t>> out;
+        for (const auto& c : s->categories())
+            out.emplace_back(&c, sizeOf(c));
+        return out;
+    };
+    auto spritesOf = [](const DressUpCategory& c) {
+        return c.images ? c.images->size() : (c.sprites ? c.sprites->size() : 0);
+    };
+    for (const char* name : {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing"}) {
+        SCOPED_TRACE(name);
+        DressUpRun run;
+        run.Enter(name);
+        GameObject* controller = run.Find("/Controller");
+        ASSERT_NE(controller, nullptr);
+        auto* scene = controller->GetComponent<DressUpScene>();
+        ASSERT_NE(scene, nullptr);
+        for (auto [c, sprites] : collect(scene, spritesOf)) {
+            ExpectPlayableCatalogue(*scene, *c, sprites);
+            if (auto it = minimum.find(c->name); it != minimum.end()) {
+                EXPECT_GE((*c->list)->itemValues.size(), it->second) << c->name;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedScenes, WeddingPictureTablesAreAsLongAsTheCatalogues) {
+    DressUpRun run;
+    run.Enter("Wedding");
+    auto* w = run.Find("/Controller")->GetComponent<Wedding>();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::pair<const char*, std::size_t>> sizes = {
+        {"hair", w->_Hairs.size()},         {"eyeshade", w->eyeShades.size()},
+        {"lash", w->eyeLashes.size()},      {"blush", w->faceBlashes.size()},
+        {"lipstick", w->lipSticks.size()},  {"bindi", w->headBindies.size()},
+        {"earrings", w->earRings.size()},   {"nosepin", w->nosePins.size()},
+        {"necklace", w->necklesses.size()}, {"dress", w->girlDresses.size()},
+        {"veil", w->girlVeils.size()},      {"purse", w->girlPurses.size()},
+        {"mala", w->girlMalas.size()},      {"mangalsutra", w->girlMangalsutars.size()},
+        {"mehndi", w->girlMehndies.size()}, {"bangles", w->girlBangels.size()},
+        {"boydress", w->boyDresses.size()}};
+    const std::map<std::string, std::size_t> counts = {
+        {"hair", 6},    {"eyeshade", 6}, {"lash", 6},    {"blush", 6},       {"lipstick", 8},
+        {"bindi", 6},   {"earrings", 8}, {"nosepin", 6}, {"necklace", 6},    {"dress", 8},
+        {"veil", 6},    {"purse", 6},    {"mala", 6},    {"mangalsutra", 6}, {"mehndi", 6},
+        {"bangles", 6}, {"boydress", 8}};
+    for (auto [cat, n] : sizes)
+        EXPECT_EQ(n, counts.at(cat)) << cat;
+    EXPECT_FALSE(w->privacyPolicyUrl.empty());
+}
+
+}  // namespace
+}  // namespace henna::game

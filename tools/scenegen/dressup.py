@@ -1,0 +1,530 @@
+"""Dress-up scenes (makeup, jewelry, bride's dressing, groom's dressing) and the wedding.
+
+Run: python3 tools/scenegen/dressup.py  (writes assets/scenes/<Name>.json)
+
+Every category's catalogue is set here: which items start locked, how they unlock and at
+what price. Item k of a category uses the sprites item_<category>_<k> (on the character) and
+icon_<category>_<k> (on its button), so the lists, the character's sprite tables and the
+wedding's tables share one index order.
+
+Coins the story pays before a category can be bought from: 3500 before the makeup scene,
+then 500 (makeup done), 1000 (jewelry), 2000 (dressing), 1000 (groom), plus 500 for every
+free-coins video. Prices range from a few hundred to a few thousand so that some items are
+in reach at once and others are worth saving for.
+"""
+
+from scenelib import obj, comp, image, text, call, button, sound, write_scene, manifest
+
+W, H = 540, 960
+DARK = "#5a1f3aff"
+LIGHT = "#fff6eaff"
+CLEAR = "#00000000"
+
+FREE = ("free", 0)
+
+
+def coin(price):
+    return ("coin", price)
+
+
+VIDEO = ("video", 0)
+
+# One entry per item, in display order. Item 0 is always free: a category the player never
+# opened reads as item 0 in later scenes, and it must be wearable.
+CATALOGUES = {
+    "hair": [FREE, FREE, coin(300), VIDEO, coin(800), coin(1500)],
+    "eyeshade": [FREE, coin(200), FREE, VIDEO, coin(600), coin(1200)],
+    "lash": [FREE, FREE, VIDEO, coin(400), coin(900), VIDEO],
+    "blush": [FREE, coin(250), VIDEO, FREE, coin(700), coin(1800)],
+    "lipstick": [FREE, FREE, coin(300), VIDEO, coin(500), FREE, coin(1000), coin(2500)],
+    "bindi": [FREE, coin(400), FREE, VIDEO, coin(1200), coin(2000)],
+    "earrings": [FREE, FREE, coin(500), VIDEO, coin(800), FREE, coin(1500), coin(3000)],
+    "nosepin": [FREE, VIDEO, coin(350), FREE, coin(900), coin(1600)],
+    "necklace": [FREE, coin(600), VIDEO, FREE, coin(1400), coin(2800)],
+    "dress": [FREE, FREE, coin(800), VIDEO, coin(1500), FREE, coin(2500), coin(4000)],
+    "veil": [FREE, coin(500), VIDEO, FREE, coin(1200), coin(2200)],
+    "purse": [FREE, FREE, coin(300), VIDEO, coin(700), coin(1600)],
+    "mala": [FREE, coin(450), FREE, VIDEO, coin(1000), coin(1900)],
+    "mangalsutra": [FREE, VIDEO, coin(600), FREE, coin(1300), coin(2400)],
+    "mehndi": [FREE, coin(350), VIDEO, FREE, coin(800), coin(1700)],
+    "bangles": [FREE, FREE, coin(400), VIDEO, coin(900), coin(2000)],
+    "boydress": [FREE, FREE, coin(700), VIDEO, coin(1200), FREE, coin(2000), coin(3500)],
+}
+
+ART = manifest()
+
+
+def check_catalogues():
+    """Each catalogue is as long as the art's category, so every item has its pictures."""
+    for cat, items in CATALOGUES.items():
+        count = ART["categories"][cat]["count"]
+        if len(items) != count:
+            raise SystemExit(f"{cat}: {len(items)} catalogue items but {count} pictures")
+        for i in range(count):
+            for prefix in ("item", "icon"):
+                if f"{prefix}_{cat}_{i}" not in ART["sprites"]:
+                    raise SystemExit(f"missing sprite {prefix}_{cat}_{i}")
+
+
+def sprites(cat):
+    return [f"item_{cat}_{i}" for i in range(len(CATALOGUES[cat]))]
+
+
+def label(name, value, pos, size, font=28, color=DARK, bold=None):
+    return obj(name, pos, size, [text(value, font, color, bold)])
+
+
+def icon_button(name, sprite, pos, calls, size=(96, 96), active=True, children=None):
+    return obj(name, pos, size, [image(sprite, raycast=True), button(*calls)], children,
+               active=active)
+
+
+# ---- item lists -----------------------------------------------------------------------
+
+ITEM = 100  # button size, points
+GAP = 12
+VIEW = (520, 124)
+
+
+def item_button(path, cat, i, kind, price):
+    """One item button: its look, the item's icon, a video badge and a coin badge with price."""
+    me = f"{path}/Item{i}"
+    info = comp("ItemInfo", item_UI={
+        "itemBtn": me, "videoBtn": me + "/Video", "coinSlot": me + "/Coin",
+        "unlockCoins": me + "/Coin/Price"})
+    x = -((ITEM + GAP) * len(CATALOGUES[cat]) - GAP) / 2 + ITEM / 2 + i * (ITEM + GAP)
+    return obj(f"Item{i}", (x, 0), (ITEM, ITEM), [image("item_default", raycast=True),
+                                                  button(), info], [
+        obj("Icon", (0, 0), (84, 84), [image(f"icon_{cat}_{i}", preserveAspect=True)]),
+        obj("Video", (32, -32), (40, 40), [image("badge_video")], active=kind == "video"),
+        obj("Coin", (0, 34), (92, 30), [image("badge_coin")], [
+            obj("Price", (0, 0), (88, 28), [text(str(price), 20, LIGHT, True)]),
+        ], active=kind == "coin"),
+    ])
+
+
+def scroller(name, path, cat, active=False):
+    """A horizontal scroll view of one category's item buttons, carrying its catalogue."""
+    me = f"{path}/{name}"
+    content = f"{me}/Content"
+    items = CATALOGUES[cat]
+    values = [{"itemInfo": f"{content}/Item{i}", "isLocked": kind != "free",
+               "videoUnlock": kind == "video", "coinsUnlock": kind == "coin",
+               "requiredCoins": price} for i, (kind, price) in enumerate(items)]
+    width = max(VIEW[0], (ITEM + GAP) * len(items) + GAP)
+    return obj(name, (0, 0), VIEW, [image(None, color=CLEAR, raycast=True),
+                                    comp("ScrollRect", horizontal=True, vertical=False),
+                                    comp("ItemList", itemValues=values)], [
+        # Starts scrolled to its left end.
+        obj("Content", ((width - VIEW[0]) / 2, 0), (width, ITEM),
+            children=[item_button(content, cat, i, k, p) for i, (k, p) in enumerate(items)]),
+    ], active=active)
+
+
+# ---- characters -------------------------------------------------------------------------
+
+def part_name(part):
+    return "".join(w.capitalize() for w in part.split("_"))
+
+
+def character(name, who, pos, scale, shown, hair_images=False):
+    """A character built from the art's parts, back to front.
+
+    shown: slot -> True (image enabled, showing item 0) / False (disabled until worn);
+    slots left out are not built. With hair_images, the hair slot is a container of one
+    image per hair style, all disabled (the base picture has the bride's own hair).
+    """
+    spec = ART["characters"][who]
+    parts = spec["parts"]
+    kids = []
+    for part in spec["order"]:
+        p = parts[part]
+        rect = ((p["x"], p["y"]), (p["w"], p["h"]))
+        if part == "base":
+            kids.append(obj("Base", *rect, [image(p["sprite"])]))
+        elif part == "eye_blink":
+            kids.append(obj("EyeBlinks", *rect, [image(p["sprite"])], active=False))
+        elif part == "hair" and hair_images:
+            kids.append(obj("Hair", *rect, [image(None, color=CLEAR)], [
+                obj(f"Hair{k}", (0, 0), rect[1], [image(f"item_hair_{k}", enabled=False)])
+                for k in range(len(CATALOGUES["hair"]))]))
+        elif part in shown:
+            cat = part
+            kids.append(obj(part_name(part), *rect,
+                            [image(f"item_{cat}_0", enabled=shown[part])]))
+    kids.append(obj("Sparkles", (0, -120), (300, 300),
+                    [comp("ParticleSystem", sprite="particle_sparkle", count=18, duration=1.0)]))
+    return obj(name, pos, spec["size"], [], kids, scale=[scale, scale])
+
+
+def bride_path(part):
+    return "/Canvas/Bride/" + part_name(part)
+
+
+# ---- shared pieces of a dress-up scene --------------------------------------------------
+
+def top_bar(controller, free_coins=True):
+    kids = [obj("CoinDisplay", (150, 0), (200, 64), [image("coin_display")], [
+        obj("Coins", (20, 0), (130, 50), [text("0", 30, LIGHT, True)]),
+    ])]
+    if free_coins:
+        kids.append(icon_button("FreeCoins", "btn_free_coins", (-200, 0), [
+            call("/Audio/Click", "AudioSource", "Play"),
+            call("/Controller", controller, "GetRewardedCoins")]))
+    return obj("TopBar", (0, -420), (W, 100), [], kids)
+
+
+def not_enough_panel():
+    return obj("NotEnoughPanel", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
+        obj("Panel", (0, 0), (400, 240), [image("panel_small")], [
+            label("Title", "Not enough coins", (0, -50), (360, 50), 30, bold=True),
+            obj("CoinIcon", (0, 10), (48, 48), [image("coin_icon")]),
+            icon_button("Close", "btn_close", (0, 80), [
+                call("/Audio/Click", "AudioSource", "Play"),
+                call("/Canvas/NotEnoughPanel", "GameObject", "SetActive", False)], size=(80, 80)),
+        ]),
+    ], active=False)
+
+
+def loading_panel():
+    return obj("LoadingPanel", (0, 0), (W, H), [image("loading_panel", raycast=True)], [
+        label("Text", "Getting ready...", (0, 60), (400, 50), 30, LIGHT, True),
+        obj("BarBack", (0, 120), (400, 28), [image("bar_bg")], [
+            obj("BarFill", (0, 0), (400, 28), [image("bar_fill", fillMethod="Horizontal",
+                                                     fillAmount=0)]),
+        ]),
+    ], active=False)
+
+
+def audio(extra=()):
+    return obj("Audio", (0, 0), (1, 1), [], [
+        obj("Click", (0, 0), (1, 1), [sound("click")]),
+        obj("Select", (0, 0), (1, 1), [sound("select")]),
+        obj("Purchase", (0, 0), (1, 1), [sound("purchase")]),
+        obj("Task", (0, 0), (1, 1), [sound("task")]),
+        obj("Ding", (0, 0), (1, 1), [sound("ding")]),
+        obj("Coins", (0, 0), (1, 1), [sound("coins", loop=True)]),
+        *extra,
+    ])
+
+
+def coin_counter():
+    return obj("CoinCounter", (0, 0), (1, 1), [comp(
+        "CoinsAdder", coins="/Canvas/TopBar/CoinDisplay/Coins", coinSound="/Audio/Coins",
+        coinsAnim="/Canvas/CoinsAnim", doItrations=10)])
+
+
+def family_fields(previous, following):
+    return dict(taskSFX="/Audio/Task", dingSFX="/Audio/Ding", itemClickSFX="/Audio/Click",
+                itemSelectSFX="/Audio/Select", purchaseSFX="/Audio/Purchase",
+                taskParticles="/Canvas/Bride/Sparkles", coinsAdder="/CoinCounter",
+                loadTime=2.0, previousScene=previous, nextScene=following)
+
+
+TAB_Y = 290
+SIDE_Y = 400
+
+
+def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
+    """Tab buttons in tab order; bound to ShowScrollers(n) unless wired in code."""
+    x0 = -step * (len(tabs) - 1) / 2
+    kids = []
+    for n, cat in enumerate(tabs, start=1):
+        calls = [call("/Controller", controller, "ShowScrollers", n)] if controller else []
+        kids.append(obj(f"Tab{n}", (x0 + (n - 1) * step, 0), (size, size),
+                        [image(look, raycast=True), button(*calls)], [
+            obj("Icon", (0, 0), (size - 14, size - 14), [image(f"tab_{cat}")]),
+        ]))
+    return kids
+
+
+def side_panel(scrollers, active=False):
+    return obj("SidePanel", (0, SIDE_Y), (W, 150), [image("panel")],
+               [scroller(name, "/Canvas/SidePanel", cat) for name, cat in scrollers],
+               active=active)
+
+
+def next_button(controller, extra=()):
+    return obj("NextBtn", (200, 190), (110, 110), [], [
+        icon_button("Next", "btn_next", (0, 0), [call("/Controller", controller, "Next")],
+                    size=(110, 110)),
+        *extra,
+    ], active=False)
+
+
+def coins_anim():
+    return obj("CoinsAnim", (150, -340), (160, 160), [image("coins_anim")], active=False)
+
+
+# ---- the four dress-up scenes ------------------------------------------------------------
+
+MAKEUP_SHOWN = {"eyeshade": False, "lash": False, "blush": False, "lipstick": False}
+JEWELRY_SHOWN = {"eyeshade": True, "lash": True, "blush": True, "lipstick": True,
+                 "bindi": False, "earrings": False, "nosepin": False, "necklace": False}
+DRESSING_SHOWN = {**{k: False for k in JEWELRY_SHOWN},
+                  **{k: False for k in ("dress", "veil", "purse", "mala", "mangalsutra",
+                                        "mehndi", "bangles")}}
+BRIDE_POS, BRIDE_SCALE = (0, -75), 0.7
+
+
+def hair_images():
+    return [f"/Canvas/Bride/Hair/Hair{k}" for k in range(len(CATALOGUES["hair"]))]
+
+
+def girl_makeup():
+    tabs = ["hair", "eyeshade", "lash", "blush", "lipstick"]
+    names = ["HairsScroller", "ShadeScroller", "LashScroller", "BlashScroller", "LipstickScroller"]
+    side = "/Canvas/SidePanel/"
+    final = obj("FinalPanel", (0, -40), (480, 360), [image("panel")], [
+        label("Title", "Gorgeous!", (0, -110), (420, 60), 40, bold=True),
+        icon_button("Replay", "btn_replay", (-90, 40), [
+            call("/Audio/Click", "AudioSource", "Play"),
+            call("/Controller", "GirlMakeup", "Replay")], size=(110, 110)),
+        icon_button("Home", "btn_home", (90, 40), [
+            call("/Audio/Click", "AudioSource", "Play"),
+            call("/Controller", "GirlMakeup", "Home")], size=(110, 110)),
+    ], active=False)
+    done = icon_button("Done", "btn_done", (0, -130), [
+        call("/Audio/Click", "AudioSource", "Play"),
+        call("/Controller", "GirlMakeup", "MakeupDone")], size=(96, 96))
+    write_scene("GirlMakeup", [
+        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_makeup")], [
+            character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, MAKEUP_SHOWN, hair_images=True),
+            top_bar("GirlMakeup"),
+            obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlMakeup")),
+            side_panel(list(zip(names, tabs))),
+            next_button("GirlMakeup", [done]),
+            coins_anim(),
+            final,
+            not_enough_panel(),
+            loading_panel(),
+        ]),
+        audio(),
+        coin_counter(),
+        obj("Controller", (0, 0), (1, 1), [comp(
+            "GirlMakeup",
+            makeupElements={
+                "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
+                "eyeShade": bride_path("eyeshade"), "eyeLash": bride_path("lash"),
+                "faceBlash": bride_path("blush"), "lipStick": bride_path("lipstick"),
+                "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
+                "loadingPanel": "/Canvas/LoadingPanel",
+                "rewardedBtn": "/Canvas/TopBar/FreeCoins",
+                "sidePanel": "/Canvas/SidePanel",
+                "hairsScroller": side + names[0], "shadeScroller": side + names[1],
+                "lashScroller": side + names[2], "blashScroller": side + names[3],
+                "lipstickScroller": side + names[4],
+                "notEnoughPanel": "/Canvas/NotEnoughPanel",
+                "finalPanel": "/Canvas/FinalPanel",
+                "nextBtn": "/Canvas/NextBtn"},
+            eyeShades=sprites("eyeshade"), eyeLashes=sprites("lash"),
+            faceBlashes=sprites("blush"), lipSticks=sprites("lipstick"),
+            _Hairs=hair_images(),
+            **family_fields("BoyMehndi", "GirlJewelry"))]),
+    ])
+
+
+def makeup_tables():
+    return dict(eyeShades=sprites("eyeshade"), eyeLashes=sprites("lash"),
+                faceBlashes=sprites("blush"), lipSticks=sprites("lipstick"))
+
+
+def jewelry_tables():
+    return dict(headBindies=sprites("bindi"), earRings=sprites("earrings"),
+                nosePins=sprites("nosepin"), necklesses=sprites("necklace"))
+
+
+def dressing_tables():
+    return dict(girlDresses=sprites("dress"), girlVeils=sprites("veil"),
+                girlPurses=sprites("purse"), girlMalas=sprites("mala"),
+                girlMangalsutars=sprites("mangalsutra"), girlMehndies=sprites("mehndi"),
+                girlBangels=sprites("bangles"))
+
+
+def restored_slots():
+    return {"girlHairs": "/Canvas/Bride/Hair",
+            "eyeLash": bride_path("lash"), "eyeShade": bride_path("eyeshade"),
+            "faceBlash": bride_path("blush"), "lipStick": bride_path("lipstick")}
+
+
+def girl_jewelry():
+    tabs = ["bindi", "earrings", "nosepin", "necklace"]
+    names = ["BindiScroller", "EarringsScroller", "NosepinScroller", "NecklessScroller"]
+    side = "/Canvas/SidePanel/"
+    write_scene("GirlJewelry", [
+        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_jewelry")], [
+            character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, JEWELRY_SHOWN, hair_images=True),
+            top_bar("GirlJewelry"),
+            obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlJewelry")),
+            side_panel(list(zip(names, tabs))),
+            next_button("GirlJewelry"),
+            coins_anim(),
+            not_enough_panel(),
+            loading_panel(),
+        ]),
+        audio(),
+        coin_counter(),
+        obj("Controller", (0, 0), (1, 1), [comp(
+            "GirlJewelry",
+            jewelryElements={
+                "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
+                "girlBindi": bride_path("bindi"), "girlEarrings": bride_path("earrings"),
+                "girlNosepin": bride_path("nosepin"), "girlNeckless": bride_path("necklace"),
+                **restored_slots(),
+                "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
+                "loadingPanel": "/Canvas/LoadingPanel",
+                "nextBtn": "/Canvas/NextBtn",
+                "sidePanel": "/Canvas/SidePanel",
+                "bindiScroller": side + names[0], "earringsScroller": side + names[1],
+                "nosepinScroller": side + names[2], "necklessScroller": side + names[3],
+                "notEnoughPanel": "/Canvas/NotEnoughPanel"},
+            _Hairs=hair_images(), longHairs=sprites("hair"),
+            **makeup_tables(), **jewelry_tables(),
+            **family_fields("GirlMakeup", "GirlDressing"))]),
+    ])
+
+
+def girl_dressing():
+    tabs = ["dress", "veil", "purse", "mala", "mangalsutra", "mehndi", "bangles"]
+    names = ["DressScroller", "VeilScroller", "PurseScroller", "MalaScroller",
+             "MangalsutarScroller", "MehndiScroller", "BangelScroller"]
+    keys = ["dressScroller", "veilScroller", "purseScroller", "malaScroller",
+            "mangalsutarScroller", "mehndiScroller", "bangelScroller"]
+    side = "/Canvas/SidePanel/"
+    slots = {"girlDress": "dress", "girlVeil": "veil", "girlPurse": "purse", "girlMala": "mala",
+             "girlMangalSutar": "mangalsutra", "girlMehndi": "mehndi",
+             "girlBangels": "bangles", "girlBindi": "bindi", "girlEarrings": "earrings",
+             "girlNosepin": "nosepin", "girlNeckless": "necklace"}
+    write_scene("GirlDressing", [
+        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_dressing")], [
+            character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, DRESSING_SHOWN, hair_images=True),
+            top_bar("GirlDressing"),
+            # Wired in code from the container: child c opens tab c + 1.
+            obj("SelectionContent", (0, TAB_Y), (W, 80), [],
+                tab_row(tabs, None, size=68, step=75, look="item_default")),
+            side_panel(list(zip(names, tabs))),
+            next_button("GirlDressing"),
+            coins_anim(),
+            not_enough_panel(),
+            loading_panel(),
+        ]),
+        audio(),
+        coin_counter(),
+        obj("Controller", (0, 0), (1, 1), [comp(
+            "GirlDressing",
+            dressingElements={
+                "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
+                **{k: bride_path(v) for k, v in slots.items()},
+                **restored_slots(),
+                "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
+                "loadingPanel": "/Canvas/LoadingPanel",
+                "nextBtn": "/Canvas/NextBtn",
+                **{k: side + n for k, n in zip(keys, names)},
+                "sidePanel": "/Canvas/SidePanel",
+                "selectionContent": "/Canvas/SelectionContent",
+                "notEnoughPanel": "/Canvas/NotEnoughPanel",
+                "eyeBlinks": "/Canvas/Bride/EyeBlinks"},
+            _Hairs=hair_images(), **makeup_tables(), **jewelry_tables(), **dressing_tables(),
+            defaultSprite="item_default", selectedSprite="item_selected",
+            **family_fields("GirlJewelry", "BoyDressing"))]),
+    ])
+
+
+def boy_dressing():
+    groom = character("Groom", "groom", BRIDE_POS, BRIDE_SCALE, {"boydress": False})
+    write_scene("BoyDressing", [
+        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_groom_dressing")], [
+            groom,
+            top_bar("BoyDressing"),
+            obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(["boydress"], "BoyDressing")),
+            side_panel([("DressScroller", "boydress")], active=True),
+            next_button("BoyDressing"),
+            coins_anim(),
+            not_enough_panel(),
+            loading_panel(),
+        ]),
+        audio(),
+        coin_counter(),
+        obj("Controller", (0, 0), (1, 1), [comp(
+            "BoyDressing",
+            dressingElements={
+                "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
+                "boyDress": "/Canvas/Groom/Boydress",
+                "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
+                "loadingPanel": "/Canvas/LoadingPanel",
+                "nextBtn": "/Canvas/NextBtn",
+                "dressScroller": "/Canvas/SidePanel/DressScroller",
+                "sidePanel": "/Canvas/SidePanel",
+                "notEnoughPanel": "/Canvas/NotEnoughPanel",
+                "eyeBlinks": "/Canvas/Groom/EyeBlinks"},
+            boyDresses=sprites("boydress"),
+            defaultSprite="item_default", selectedSprite="item_selected",
+            **{**family_fields("GirlDressing", "Wedding"),
+               "taskParticles": "/Canvas/Groom/Sparkles"})]),
+    ])
+
+
+# ---- the wedding --------------------------------------------------------------------------
+
+def wedding():
+    bride_slots = {k: False for k in DRESSING_SHOWN}
+    bride = character("Bride", "bride", (-125, -60), 0.62, bride_slots, hair_images=True)
+    groom = character("Groom", "groom", (125, -60), 0.62, {"boydress": False})
+
+    def b(part):
+        return "/Canvas/Bride/" + part_name(part)
+
+    panel_calls = [("Home", "btn_home", "Home"), ("RateUs", "btn_rate", "RateUs"),
+                   ("MoreGames", "btn_more", "MoreFunBtn"),
+                   ("Privacy", "btn_privacy", "PrivacyPolicy")]
+    final = obj("FinalPanel", (0, 350), (500, 150), [image("panel")], [
+        icon_button(name, sprite, (-180 + 120 * i, 0), [
+            call("/Audio/Click", "AudioSource", "Play"),
+            call("/Controller", "Wedding", method)])
+        for i, (name, sprite, method) in enumerate(panel_calls)
+    ], active=False)
+    write_scene("Wedding", [
+        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_wedding")], [
+            bride, groom,
+            obj("FinalParticles", (0, -300), (540, 300), [comp(
+                "ParticleSystem", sprite="particle_sparkle", count=30, duration=2.0, loop=True,
+                playOnAwake=True)]),
+            final,
+            loading_panel(),
+        ]),
+        obj("Audio", (0, 0), (1, 1), [], [
+            obj("Click", (0, 0), (1, 1), [sound("click")]),
+            obj("Ding", (0, 0), (1, 1), [sound("ding")]),
+            obj("Band", (0, 0), (1, 1), [sound("band_music", loop=True)]),
+        ]),
+        obj("Controller", (0, 0), (1, 1), [comp(
+            "Wedding",
+            weddingElements={
+                "girlBindi": b("bindi"), "girlEarrings": b("earrings"),
+                "girlNosepin": b("nosepin"), "girlNeckless": b("necklace"),
+                "girlHairs": "/Canvas/Bride/Hair",
+                "eyeLash": b("lash"), "eyeShade": b("eyeshade"), "faceBlash": b("blush"),
+                "lipStick": b("lipstick"), "girlDress": b("dress"), "girlVeil": b("veil"),
+                "girlBangels": b("bangles"), "girlMehndi": b("mehndi"), "girlPurse": b("purse"),
+                "girlMala": b("mala"), "girlMangalSutar": b("mangalsutra"),
+                "boyDress": "/Canvas/Groom/Boydress",
+                "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
+                "finalPanel": "/Canvas/FinalPanel",
+                "loadingPanel": "/Canvas/LoadingPanel",
+                "girlEyeBlinks": "/Canvas/Bride/EyeBlinks",
+                "boyEyeBlinks": "/Canvas/Groom/EyeBlinks"},
+            longHairs=sprites("hair"), **makeup_tables(), _Hairs=hair_images(),
+            **jewelry_tables(), **dressing_tables(), boyDresses=sprites("boydress"),
+            dingSFX="/Audio/Ding", bandSFX="/Audio/Band", finalParticles="/Canvas/FinalParticles",
+            loadTime=2.0, previousScene="BoyDressing", nextScene="MyMainMenu",
+            privacyPolicyUrl="https://www.example.com/henna/privacy-policy")]),
+    ])
+
+
+if __name__ == "__main__":
+    check_catalogues()
+    girl_makeup()
+    girl_jewelry()
+    girl_dressing()
+    boy_dressing()
+    wedding()
