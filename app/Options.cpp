@@ -36,6 +36,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--assets", out.assetDir,
                    "Assets folder (default: the one the game was built with)")
         ->check(CLI::ExistingDirectory);
+    AddDisplayOptions(cli, out.display);
     AddDevToolOptions(cli, out.devTools);
     try {
         cli.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DevToolOptions.h"
+#include "app/DisplayOptions.h"
 #include "engine/services/Log.h"
 
 namespace henna::app {
@@ -18,6 +19,7 @@ struct Options {
     std::optional<double> seconds;  ///< stop after this much game time
     LogLevel logLevel = LogLevel::Info;
     std::filesystem::path assetDir;  ///< empty: the built-in assets folder
+    DisplayOptions display;          ///< --screenshots, --software-renderer, --mute
     DevToolOptions devTools;         ///< --dump, --record, --replay, --seed
 };
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/DevTools.h"
+#include "app/Display.h"
 #include "app/Options.h"
-#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     app::Options options;
     if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
     Log::SetStderrLevel(options.logLevel);
+    app::Display display(options.display, options.headless);
+    if (auto exit = display.Prepare()) return *exit;
     app::DevTools devTools(options.devTools, options.headless);
     if (auto exit = devTools.Prepare(options.scene)) return *exit;
 
@@ -48,15 +50,21 @@ int main(int argc, char** argv) {
         options.assetDir.empty() ? std::filesystem::path(HENNA_ASSET_DIR) : options.assetDir;
     World world(config);
 
+    // The window (and its sound) comes first, so the first scene's sounds can play.
+    int openExit = 0;
+    std::unique_ptr<Backend> backend = display.Open(world, openExit);
+    if (!backend) return openExit;
+
     const std::string first = options.scene.empty() ? FirstScene(config.assetDir) : options.scene;
     world.scenes().LoadNow(first);
 
-    std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
     LoopOptions loop;
     loop.seconds = options.seconds;
     FrameHooks hooks;
     backend = devTools.Attach(world, first, std::move(backend), loop, hooks);
+    display.Attach(hooks);
     RunLoop(world, *backend, loop, hooks);
+    display.Finish(world);
     const int exit = devTools.Finish(world);
     Prefs::SaveIfDirty();
     return exit;
