@@ -33,12 +33,47 @@ CATEGORIES = [
 # ---- close-up faces (spa and mehndi) -----------------------------------------
 
 FACE_SIZE = (440, 600)
+# (centre x, eye line y, scale) of the unit-space head in the close-ups.
+FACE_HEAD = (220, 262, 1.7)
 
-# Stray brow hairs: centre points, three over each brow (left brow first).
-BROW_HAIRS = [(132, 197), (158, 189), (184, 193), (308, 197), (282, 189), (256, 193)]
+
+def _FaceRect(x0, y0, x1, y1):
+    cx, cy, s = FACE_HEAD
+    l, t = round(cx + x0 * s), round(cy + y0 * s)
+    return (l, t, round(cx + x1 * s) - l, round(cy + y1 * s) - t)
+
+
+def BrowY(ux):
+    """Unit-space y of the top edge of the left brow at unit x (a quadratic curve)."""
+    (x0, y0), (x1, y1), (x2, y2) = (-58, -26), (-40, -41), (-14, -35)
+    lo, hi = 0.0, 1.0
+    for _ in range(40):
+        t = (lo + hi) / 2
+        x = (1 - t) ** 2 * x0 + 2 * t * (1 - t) * x1 + t * t * x2
+        lo, hi = (t, hi) if x < ux else (lo, t)
+    return (1 - t) ** 2 * y0 + 2 * t * (1 - t) * y1 + t * t * y2
+
+
 BROW_HAIR_SIZE = (20, 30)
-PIMPLES = [(142, 336), (302, 326), (262, 142)]
+
+
+def _BrowHairs():
+    # Three stray hairs growing up out of each brow; the root is the sprite's bottom centre.
+    cx, cy, s = FACE_HEAD
+    out = []
+    for sx in (-1, 1):
+        for ux in (-50, -37, -24):
+            x = cx + (ux if sx < 0 else -ux) * s
+            rootY = cy + (BrowY(ux) - 1) * s
+            out.append((round(x), round(rootY - BROW_HAIR_SIZE[1] / 2 + 4)))
+    return out
+
+
+BROW_HAIRS = _BrowHairs()
+PIMPLES = [(142, 336), (300, 328), (250, 160)]
 PIMPLE_SIZE = (28, 28)
+FACE_EYES = _FaceRect(-66, -32, 66, 24)
+FACE_LEMON = _FaceRect(-70, -30, 70, 30)
 
 # Parts in draw order, back to front. sprite None = an invisible target.
 # lemon_slices is the first child of eye_lemon_target; both share one rectangle.
@@ -53,54 +88,74 @@ BRIDE_FACE_PARTS = [
     ("eyebrow_hair_3", "bride_face_brow_hair_3", None),
     ("eyebrow_hair_4", "bride_face_brow_hair_4", None),
     ("eyebrow_hair_5", "bride_face_brow_hair_5", None),
-    ("face_dust", "bride_face_dust", (78, 96, 284, 330)),
-    ("mask_lids", "bride_face_mask_lids", (110, 226, 220, 74)),
-    ("eye_lemon_target", None, (106, 218, 228, 88)),
-    ("lemon_slices", "bride_face_lemon_slices", (106, 218, 228, 88)),
-    ("mask_layer", "bride_face_mask", (62, 78, 316, 352)),
-    ("haldi_layer", "bride_face_haldi", (0, 80, 440, 520)),
-    ("short_hairs", "bride_face_short_hair", (14, 22, 412, 400)),
-    ("long_hairs", "bride_face_long_hair", (0, 18, 440, 582)),
+    ("face_dust", "bride_face_dust", (72, 90, 296, 336)),
+    ("mask_lids", "bride_face_mask_lids", FACE_EYES),
+    ("eye_lemon_target", None, FACE_LEMON),
+    ("lemon_slices", "bride_face_lemon_slices", FACE_LEMON),
+    ("mask_layer", "bride_face_mask", (62, 70, 316, 356)),
+    ("haldi_layer", "bride_face_haldi", (0, 70, 440, 530)),
+    ("short_hairs", "bride_face_short_hair", (10, 10, 420, 420)),
+    ("long_hairs", "bride_face_long_hair", (0, 10, 440, 590)),
     ("shampoo_layer", "bride_face_shampoo", (16, 0, 408, 250)),
-    ("eye_blink", "bride_face_eye_blink", (110, 226, 220, 74)),
+    ("eye_blink", "bride_face_eye_blink", FACE_EYES),
 ]
 
 GROOM_FACE_PARTS = [
     ("base", "groom_face_base", (0, 0, 440, 600)),
-    ("eyebrows", "groom_face_eyebrows", (108, 180, 224, 50)),
-    ("moustache", "groom_face_moustache", (150, 318, 140, 50)),
-    ("face_dust", "groom_face_dust", (78, 96, 284, 330)),
-    ("mask_lids", "groom_face_mask_lids", (110, 226, 220, 74)),
-    ("eye_lemon_target", None, (106, 218, 228, 88)),
-    ("lemon_slices", "groom_face_lemon_slices", (106, 218, 228, 88)),
-    ("mask_layer", "groom_face_mask", (62, 78, 316, 352)),
-    ("haldi_layer", "groom_face_haldi", (0, 80, 440, 520)),
-    ("hair", "groom_face_hair", (40, 20, 360, 240)),
-    ("eye_blink", "groom_face_eye_blink", (110, 226, 220, 74)),
+    ("eyebrows", "groom_face_eyebrows", _FaceRect(-66, -46, 66, -22)),
+    ("moustache", "groom_face_moustache", _FaceRect(-36, 28, 36, 50)),
+    ("face_dust", "groom_face_dust", (72, 90, 296, 336)),
+    ("mask_lids", "groom_face_mask_lids", FACE_EYES),
+    ("eye_lemon_target", None, FACE_LEMON),
+    ("lemon_slices", "groom_face_lemon_slices", FACE_LEMON),
+    ("mask_layer", "groom_face_mask", (62, 70, 316, 356)),
+    ("haldi_layer", "groom_face_haldi", (0, 70, 440, 530)),
+    ("hair", "groom_face_hair", (30, 10, 380, 250)),
+    ("eye_blink", "groom_face_eye_blink", FACE_EYES),
 ]
 
 # ---- full-body characters ----------------------------------------------------
 
 BODY_SIZE = (360, 860)
 
+# Heads: (centre x, eye line y, scale) of the unit-space head of face.py.
+BRIDE_HEAD = (180, 190, 1.25)
+GROOM_HEAD = (180, 186, 1.2)
+
+
+def HeadRect(head, x0, y0, x1, y1):
+    """A rectangle given in the head's unit space, in character points (rounded)."""
+    cx, cy, s = head
+    l, t = round(cx + x0 * s), round(cy + y0 * s)
+    return (l, t, round(cx + x1 * s) - l, round(cy + y1 * s) - t)
+
+
+# Bride landmarks (character points).
+NECK_TOP = 280
+SHOULDER_Y = 334
+WAIST_Y = 462
+HEM_Y = 832
+HANDS = [(80, 540), (280, 540)]
+WRISTS = [(84, 512), (276, 512)]
+
 # Slot rectangles of the bride; every item of a category shares its slot.
 BRIDE_SLOTS = {
-    "dress": (10, 248, 340, 612),
-    "mehndi": (36, 478, 288, 76),
-    "bangles": (40, 462, 280, 54),
-    "purse": (236, 486, 112, 136),
-    "mala": (84, 262, 192, 270),
-    "mangalsutra": (124, 258, 112, 176),
-    "necklace": (118, 252, 124, 124),
-    "eyeshade": (114, 148, 132, 54),
-    "lash": (114, 148, 132, 54),
-    "blush": (100, 194, 160, 46),
-    "lipstick": (154, 216, 52, 32),
-    "hair": (44, 10, 272, 446),
-    "veil": (14, 16, 332, 724),
-    "bindi": (162, 98, 36, 52),
-    "nosepin": (152, 188, 108, 80),
-    "earrings": (66, 178, 228, 112),
+    "dress": (10, 292, 340, 568),
+    "mehndi": (36, 504, 288, 76),
+    "bangles": (40, 488, 280, 54),
+    "purse": (236, 512, 112, 136),
+    "mala": (84, 316, 192, 270),
+    "mangalsutra": (124, 312, 112, 176),
+    "necklace": (118, 300, 124, 124),
+    "eyeshade": HeadRect(BRIDE_HEAD, -66, -32, 66, 24),
+    "lash": HeadRect(BRIDE_HEAD, -66, -32, 66, 24),
+    "blush": HeadRect(BRIDE_HEAD, -74, 18, 74, 50),
+    "lipstick": HeadRect(BRIDE_HEAD, -22, 40, 22, 66),
+    "hair": (28, 8, 304, 486),
+    "veil": (14, 10, 332, 736),
+    "bindi": HeadRect(BRIDE_HEAD, -14, -76, 14, -36),
+    "nosepin": HeadRect(BRIDE_HEAD, -10, 2, 92, 56),
+    "earrings": HeadRect(BRIDE_HEAD, -108, 8, 108, 100),
 }
 
 # Draw order of the bride, back to front.
@@ -108,13 +163,13 @@ BRIDE_ORDER = ["base", "dress", "mehndi", "bangles", "necklace", "mangalsutra", 
                "eyeshade", "lash", "blush", "lipstick", "hair", "veil", "bindi",
                "nosepin", "earrings", "purse", "eye_blink"]
 
-BRIDE_EYES = (114, 148, 132, 54)
+BRIDE_EYES = HeadRect(BRIDE_HEAD, -66, -32, 66, 24)
 
 GROOM_SLOTS = {
     "boydress": (0, 0, 360, 860),
 }
 GROOM_ORDER = ["base", "boydress", "eye_blink"]
-GROOM_EYES = (114, 146, 132, 54)
+GROOM_EYES = HeadRect(GROOM_HEAD, -66, -32, 66, 24)
 
 # ---- tools, UI ---------------------------------------------------------------
 

@@ -1,0 +1,85 @@
+"""The bride's six hair styles, drawn in head unit space over the hair cap."""
+
+from svgkit import P, circle, ellipse, group, path
+import itemkit as IK
+from itemkit import OnHead
+
+LINE = dict(stroke=P["ink"], stroke_width=2.2)
+
+# The crown every style starts from: covers face.HairCap with a centre parting.
+CROWN = ("M -96,-2 C -108,-96 -52,-132 0,-132 C 52,-132 108,-96 96,-2 C 90,-44 66,-76 14,-82 "
+         "Q 4,-80 0,-72 Q -4,-80 -14,-82 C -66,-76 -90,-44 -96,-2 Z")
+
+
+def Fill(doc):
+    return doc.linear([(0, P["hair_light"]), (0.45, P["hair"]), (1, P["hair"])])
+
+
+def Shine(d):
+    return path(d, fill="none", stroke=P["hair_shine"], stroke_width=5, stroke_linecap="round", opacity=0.75)
+
+
+def Braid(doc, pts, w, tie=None):
+    """Plaited segments along a list of points, widest at the top."""
+    out = []
+    n = len(pts)
+    for k, (x, y) in enumerate(pts):
+        ww = w * (1 - 0.45 * k / max(1, n - 1))
+        rot = 30 if k % 2 else -30
+        out.append(ellipse(x, y, ww, ww * 0.62, fill=Fill(doc), transform="rotate(%d %s %s)" % (rot, x, y), **LINE))
+    if tie:
+        x, y = pts[-1]
+        out.append(circle(x, y + 8, 5, fill=tie, stroke=P["ink"], stroke_width=1.5))
+    return out
+
+
+def Hair(doc, i):
+    f = Fill(doc)
+    if i == 0:  # long and open, straight to the waist
+        back = ("M -98,-10 C -104,60 -112,160 -118,232 L -72,236 C -78,160 -82,70 -82,0 Z "
+                "M 98,-10 C 104,60 112,160 118,232 L 72,236 C 78,160 82,70 82,0 Z")
+        out = [path(back, fill=f, **LINE), path(CROWN, fill=f, **LINE),
+               Shine("M -60,-112 C -30,-126 10,-128 40,-120"),
+               Shine("M -100,40 C -104,110 -106,170 -108,220"), Shine("M 100,40 C 104,110 106,170 108,220")]
+    elif i == 1:  # high bun ringed with jasmine
+        out = [ellipse(0, -126, 46, 26, fill=f, **LINE), path(CROWN, fill=f, **LINE),
+               path("M -40,-126 Q 0,-150 40,-126", fill="none", stroke=P["hair_light"], stroke_width=3)]
+        for k in range(9):
+            x = -42 + k * 10.5
+            out.append(circle(x, -108 + abs(k - 4) * -1.5 - 2, 5, fill="#ffffff", stroke="#d9d2c4", stroke_width=1))
+        out += IK.Rose(48, -112, 9, P["red"], P["red_dark"]) + [Shine("M -60,-100 C -30,-118 20,-118 50,-100")]
+    elif i == 2:  # one braid over the shoulder with a gold tassel
+        pts = [(84 + k * 3, 10 + k * 20) for k in range(11)]
+        out = [path(CROWN, fill=f, **LINE), path("M 70,-60 C 96,-40 100,-10 92,10 L 70,10 Z", fill=f, **LINE)]
+        out += Braid(doc, pts, 20)
+        x, y = pts[-1]
+        out += [path("M %d,%d L %d,%d" % (x + d, y + 6, x + d * 1.6, y + 32), stroke=P["gold"], stroke_width=1.6)
+                for d in (-4, -2, 0, 2, 4)] + IK.GoldBead(doc, x, y + 8, 5)
+        out += [Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
+    elif i == 3:  # big soft curls to the shoulders
+        curls = []
+        for sx in (-1, 1):
+            for k, (x, y) in enumerate(((100, -40), (106, 0), (108, 40), (104, 80), (94, 116), (70, 130))):
+                curls.append(circle(sx * x, y, 22 - k, fill=f, **LINE))
+                curls.append(path("M %d,%d a 8,8 0 1,%d %d,6" % (sx * x - 6, y - 4, 1 if sx > 0 else 0, sx * 10),
+                                  fill="none", stroke=P["hair_shine"], stroke_width=2.5, stroke_linecap="round"))
+        out = curls + [path(CROWN, fill=f, **LINE), Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
+        out += [circle(x, y, 16, fill=f, **LINE) for x, y in ((-70, -104), (-30, -126), (20, -128), (64, -108))]
+    elif i == 4:  # swept to one side, a rose above the ear
+        side = ("M -96,-20 C -130,40 -126,120 -100,190 C -90,210 -60,206 -66,180 C -80,120 -86,40 -80,-10 Z")
+        sweep = ("M -96,-2 C -108,-96 -52,-132 0,-132 C 52,-132 104,-96 94,-12 C 88,-50 60,-80 20,-86 "
+                 "C -20,-84 -60,-60 -78,-30 C -86,-16 -92,-8 -96,-2 Z")
+        out = [path(side, fill=f, **LINE), path(sweep, fill=f, **LINE),
+               Shine("M 40,-118 C 0,-120 -50,-96 -78,-50"), Shine("M -104,20 C -112,80 -108,140 -96,180")]
+        out += IK.Rose(86, -34, 14, P["red"], P["red_dark"]) + [IK.Leaf(96, -20, 16, 40), IK.Leaf(72, -22, 14, 140)]
+    else:  # twin braids with red ribbons
+        out = [path(CROWN, fill=f, **LINE)]
+        for sx in (-1, 1):
+            pts = [(sx * (92 + k * 1.5), 0 + k * 18) for k in range(9)]
+            out += [path("M %d,-50 C %d,-30 %d,-8 %d,4 L %d,4 Z" % (sx * 80, sx * 100, sx * 104, sx * 96, sx * 76), fill=f, **LINE)]
+            out += Braid(doc, pts, 17, tie=P["red"])
+            x, y = pts[-1]
+            out += [path("M %d,%d l %d,14 M %d,%d l %d,14" % (x, y + 10, -6, x, y + 10, 6), stroke=P["red"], stroke_width=3,
+                         stroke_linecap="round")]
+        out += [Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
+    return [OnHead(out)]
