@@ -34,8 +34,8 @@ inline std::string ItemPath(const std::string& scroller, int i) {
     return "/Canvas/SidePanel/" + scroller + "/Content/Item" + std::to_string(i);
 }
 
-/// A run of the game in a test world: optionally with the ad service live before the first
-/// scene, as it is when the game starts from its consent scene.
+/// A run of the game in a test world, by default with the ad service live before the first
+/// dress-up scene, as it is when the game starts from its splash screen.
 class DressUpRun {
   public:
     explicit DressUpRun(const std::filesystem::path& dataDir = {}, bool withAds = true)
@@ -46,14 +46,12 @@ class DressUpRun {
 
     TestWorld& tw() { return tw_; }
 
-    /// The ad service on its own root, started (it then survives scene loads).
-    KelvaneSDK* StartAdService() {
-        GameObject* root = tw_.Create("AdService");
-        ads_ = root->AddComponent<KelvaneSDK>();
-        tw_.Step();
-        // The banner network's rewarded video is loaded half a second after the start.
+    /// Starts the ad service the way the game does: in the splash scene, from which it
+    /// survives every later load. The banner network's rewarded video is loaded by then.
+    void StartAdService() {
+        ASSERT_TRUE(tw_.LoadScene("MySplashScreen"));
         tw_.StepSeconds(1.0);
-        return ads_;
+        ASSERT_NE(KelvaneSDK::instance.get(), nullptr);
     }
     [[nodiscard]] KelvaneSDK* ads() const { return KelvaneSDK::instance.get(); }
 
@@ -97,8 +95,7 @@ class DressUpRun {
         Tap(ItemPath(scroller, i));
     }
 
-    /// Plays frames until no full-screen ad is on screen (closing it when it lets itself be
-    /// closed only when `close` is set), at most `seconds`.
+    /// Plays frames until no full-screen ad is on screen, at most `seconds`.
     void WaitForAdToEnd(double seconds = 30.0) {
         for (int f = 0; f < static_cast<int>(seconds * 60) && sdk::ActiveAd(); ++f)
             tw_.Step();
@@ -148,7 +145,6 @@ class DressUpRun {
     }
 
     TestWorld tw_;
-    KelvaneSDK* ads_ = nullptr;
 };
 
 /// Resets both simulated ad networks around every test.

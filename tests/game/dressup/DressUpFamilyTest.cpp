@@ -1,0 +1,351 @@
+// The rules the four dress-up scenes share, played in the shipped makeup scene: tabs,
+// wearing, buying with coins, video unlocks and free coins through the simulated ad
+// networks, the pending reward, the completion check, and unlocks that outlive the scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/records/Json.h"
+#include "game/dressup/GirlMakeup.h"
+#include "game/dressup/ItemCatalogue.h"
+#include "tests/game/dressup/DressUpPlay.h"
+
+namespace henna::game {
+namespace {
+
+using testing::AdNetworks;
+using testing::DressUpRun;
+using testing::ItemPath;
+
+enum class Kind { Free, Coins, Video };
+
+/// First item of a list of the given kind.
+int FirstOf(const ItemList& list, Kind kind) {
+    for (std::size_t i = 0; i < list.itemValues.size(); ++i) {
+        const ItemValues& v = list.itemValues[i];
+        const Kind k = !v.isLocked ? Kind::Free : v.videoUnlock ? Kind::Video : Kind::Coins;
+        if (k == kind) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no item of that kind";
+    return 0;
+}
+
+/// The stored list of a category as the save file holds it.
+std::vector<bool> SavedLocks(TestWorld& tw, const char* record, const char* list) {
+    const auto file = nlohmann::ordered_json::parse(tw.ReadDataFile("SavedGame.json"));
+    return file.at(record).at(list).get<std::vector<bool>>();
+}
+
+// The makeup scene with the ad service live. The run starts on first use, so a test can
+// script the ad networks before the service starts.
+struct Makeup : AdNetworks {
+    DressUpRun& run() {
+        if (!run_) run_ = std::make_unique<DressUpRun>();
+        return *run_;
+    }
+    /// The scene with its eye-shade tab open.
+    void Open(int tab = 2) {
+        run().Enter("GirlMakeup");
+        run().Tap("/Canvas/Tabs/Tab" + std::to_string(tab));
+    }
+    GirlMakeup* scene() { return run().Find("/Controller")->GetComponent<GirlMakeup>(); }
+    ItemList& Shades() { return *run().List("ShadeScroller"); }
+    Image* ShadeSlot() { return run().ImageAt("/Canvas/Bride/Eyeshade"); }
+
+  private:
+    std::unique_ptr<DressUpRun> run_;
+};
+
+TEST_F(Makeup, TabShowsItsListAloneAndSelectsItsCategory) {
+    run().Enter("GirlMakeup");
+    EXPECT_FALSE(run().Shown("/Canvas/SidePanel"));
+    const char* scrollers[] = {"HairsScroller", "ShadeScroller", "LashScroller", "BlashScroller",
+                               "LipstickScroller"};
+    for (int tab = 1; tab <= 5; ++tab) {
+        run().Tap("/Canvas/Tabs/Tab" + std::to_string(tab));
+        EXPECT_EQ(scene()->selectedItem, tab);
+        for (int s = 0; s < 5; ++s)
+            EXPECT_EQ(run().Shown(std::string("/Canvas/SidePanel/") + scrollers[s]), s + 1 == tab);
+    }
+    EXPECT_EQ(run().Plays("/Audio/Click"), 5);
+}
+
+TEST_F(Makeup, PressingAFreeItemWearsItAtOnce) {
+    Open();
+    const int free = 2;
+    ASSERT_FALSE(Shades().itemValues[free].isLocked);
+    EXPECT_FALSE(ShadeSlot()->enabled());
+    run().TapItem("ShadeScroller", free);
+    EXPECT_TRUE(ShadeSlot()->enabled());
+    EXPECT_EQ(ShadeSlot()->sprite.name, "item_eyeshade_2");
+    EXPECT_EQ(DressUpRun::Run().selectedShade, free);
+    EXPECT_EQ(run().Plays("/Audio/Select"), 1);
+    EXPECT_EQ(run().Plays("/Audio/Task"), 1);
+    EXPECT_EQ(run().Find("/Canvas/Bride/Sparkles")->GetComponent<ParticleSystem>()->playCount(), 1);
+}
+
+TEST_F(Makeup, BuyingNeedsTheWholePriceAndExactlyThePriceIsEnough) {
+    struct Case {
+        int shortBy;
+        bool bought;
+    };
+    for (Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.shortBy);
+        sdk::ResetAll();
+        DressUpRun r;
+        r.Enter("GirlMakeup");
+        r.Tap("/Canvas/Tabs/Tab2");
+        ItemList& shades = *r.List("ShadeScroller");
+        const int item = FirstOf(shades, Kind::Coins);
+        const int32_t price = shades.itemValues[item].requiredCoins;
+        DressUpRun::Coins() = price - c.shortBy;
+        r.TapItem("ShadeScroller", item);
+
+        EXPECT_EQ(DressUpRun::Coins(), c.bought ? 0 : price - 1);
+        EXPECT_EQ(shades.itemValues[item].isLocked, !c.bought);
+        EXPECT_EQ(SavedLocks(r.tw(), "girlMakeupProps", "eyeShadesUnlocked")[item], !c.bought);
+        EXPECT_EQ(r.Shown("/Canvas/NotEnoughPanel"), !c.bought);
+        EXPECT_EQ(DressUpRun::Run().selectedShade, c.bought ? item : 0);
+        EXPECT_EQ(r.ImageAt("/Canvas/Bride/Eyeshade")->enabled(), c.bought);
+        EXPECT_EQ(r.Shown(ItemPath("ShadeScroller", item) + "/Coin"), !c.bought);
+        EXPECT_EQ(r.Plays("/Audio/Purchase"), c.bought ? 1 : 0);
+        // Bought: the press, then the wearing of the now unlocked item.
+        EXPECT_EQ(r.Plays("/Audio/Select"), c.bought ? 2 : 1);
+        EXPECT_EQ(r.Find("/Canvas/TopBar/CoinDisplay/Coins")->GetComponent<Text>()->text,
+                  std::to_string(DressUpRun::Coins()));
+        if (!c.bought) {
+            r.Tap("/Canvas/NotEnoughPanel/Panel/Close");
+            EXPECT_FALSE(r.Shown("/Canvas/NotEnoughPanel"));
+        }
+    }
+}
+
+TEST_F(Makeup, BoughtItemStaysUnlockedAfterReEnteringAndAfterARestart) {
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("henna-dressup-keep-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    int item = 0;
+    int32_t price = 0;
+    {
+        DressUpRun first(dataDir);
+        first.Enter("GirlMakeup");
+        first.Tap("/Canvas/Tabs/Tab2");
+        item = FirstOf(*first.List("ShadeScroller"), Kind::Coins);
+        price = first.List("ShadeScroller")->itemValues[item].requiredCoins;
+        DressUpRun::Coins() = price + 40;
+        first.TapItem("ShadeScroller", item);
+        ASSERT_EQ(DressUpRun::Coins(), 40);
+
+        // The same run, the scene entered again.
+        first.Enter("GirlMakeup");
+        EXPECT_FALSE(first.List("ShadeScroller")->itemValues[item].isLocked);
+        EXPECT_FALSE(first.Shown(ItemPath("ShadeScroller", item) + "/Coin"));
+    }
+    {
+        sdk::ResetAll();
+        DressUpRun restarted(dataDir);
+        restarted.Enter("GirlMakeup");
+        EXPECT_EQ(DressUpRun::Coins(), 40) << "the record was read back from the file";
+        restarted.Tap("/Canvas/Tabs/Tab2");
+        EXPECT_FALSE(restarted.List("ShadeScroller")->itemValues[item].isLocked);
+        EXPECT_FALSE(restarted.Shown(ItemPath("ShadeScroller", item) + "/Coin"));
+        restarted.TapItem("ShadeScroller", item);
+        EXPECT_EQ(DressUpRun::Coins(), 40) << "wearing a bought item costs nothing";
+        EXPECT_EQ(DressUpRun::Run().selectedShade, item);
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
+TEST_F(Makeup, WatchedVideoUnlocksAndWearsTheItemAndSavesIt) {
+    Open();
+    const int item = FirstOf(Shades(), Kind::Video);
+    EXPECT_TRUE(run().Shown(ItemPath("ShadeScroller", item) + "/Video"));
+    run().TapItem("ShadeScroller", item);
+    ASSERT_TRUE(sdk::ActiveAd()) << "a rewarded video is on screen";
+    EXPECT_TRUE(Shades().itemValues[item].isLocked) << "nothing is paid before the end";
+    EXPECT_EQ(DressUpRun::Run().selectedShade, 0);
+    run().WaitForAdToEnd();
+
+    EXPECT_FALSE(Shades().itemValues[item].isLocked);
+    EXPECT_FALSE(SavedLocks(run().tw(), "girlMakeupProps", "eyeShadesUnlocked")[item]);
+    EXPECT_FALSE(run().Shown(ItemPath("ShadeScroller", item) + "/Video"));
+    EXPECT_EQ(DressUpRun::Run().selectedShade, item);
+    EXPECT_EQ(ShadeSlot()->sprite.name, "item_eyeshade_" + std::to_string(item));
+    EXPECT_EQ(run().Plays("/Audio/Purchase"), 1);
+    EXPECT_EQ(scene()->rewardType, RewardType::none);
+}
+
+TEST_F(Makeup, TheBannerNetworkPaysWhenTheVideoNetworkHasNothing) {
+    Video().readyPlacements.clear();
+    DressUpRun r;
+    r.Enter("GirlMakeup");
+    r.Tap("/Canvas/Tabs/Tab2");
+    const int item = FirstOf(*r.List("ShadeScroller"), Kind::Video);
+    r.TapItem("ShadeScroller", item);
+    ASSERT_TRUE(sdk::ActiveAd());
+    EXPECT_EQ(sdk::ActiveAd()->network, sdk::Network::Banner);
+    r.WaitForAdToEnd();
+    EXPECT_FALSE(r.List("ShadeScroller")->itemValues[item].isLocked);
+}
+
+TEST_F(Makeup, SkippedOrMissingVideosPayNothing) {
+    struct Case {
+        const char* what;
+        void (*script)();
+        bool panel;  // the service's no-video panel
+    };
+    const Case cases[] = {
+        {"skipped",
+         [] {
+             Video().nextResults = {sdk::ShowResult::Skipped, sdk::ShowResult::Skipped};
+         },
+         false},
+        {"none ready", [] { NoVideos(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdk::ResetAll();
+        c.script();
+        DressUpRun r;
+        r.Enter("GirlMakeup");
+        r.Tap("/Canvas/Tabs/Tab2");
+        const int item = FirstOf(*r.List("ShadeScroller"), Kind::Video);
+        int panels = 0;
+        const auto dismiss = [&] {
+            r.WaitForAdToEnd();
+            if (r.tw().Find("/NoVideoPanel")) {
+                ++panels;
+                r.Tap("/NoVideoPanel/Panel/CloseBtn");
+                r.tw().Step();
+            }
+        };
+        r.TapItem("ShadeScroller", item);
+        dismiss();
+        r.Tap("/Canvas/TopBar/FreeCoins");
+        dismiss();
+        r.tw().StepSeconds(1.0);
+        EXPECT_EQ(panels, c.panel ? 2 : 0);
+        EXPECT_TRUE(r.List("ShadeScroller")->itemValues[item].isLocked);
+        EXPECT_EQ(DressUpRun::Coins(), 0);
+        EXPECT_EQ(DressUpRun::Run().selectedShade, 0);
+        EXPECT_EQ(r.Plays("/Audio/Purchase"), 0);
+    }
+}
+
+TEST_F(Makeup, FreeCoinsVideoAddsExactly500AndUnlocksNothing) {
+    Open();
+    DressUpRun::Coins() = 120;
+    const int item = FirstOf(Shades(), Kind::Video);
+    run().Tap("/Canvas/TopBar/FreeCoins");
+    run().WaitForAdToEnd();
+    EXPECT_EQ(DressUpRun::Coins(), 620);
+    EXPECT_EQ(run().Find("/Canvas/TopBar/CoinDisplay/Coins")->GetComponent<Text>()->text, "620");
+    EXPECT_TRUE(Shades().itemValues[item].isLocked);
+    EXPECT_EQ(run().Plays("/Audio/Purchase"), 1);
+    const auto file = nlohmann::ordered_json::parse(run().tw().ReadDataFile("SavedGame.json"));
+    EXPECT_EQ(file.at("Coins").get<int>(), 620);
+}
+
+TEST_F(Makeup, TheLastPressBeforeTheVideoDecidesWhatItPays) {
+    // The free-coins press finds no video; the item pressed next gets one and is paid.
+    Video().readyPlacements.clear();
+    Banner().rewardedLoads = false;
+    Open();
+    const int item = FirstOf(Shades(), Kind::Video);
+    run().Tap("/Canvas/TopBar/FreeCoins");
+    run().tw().Step(2);
+    run().Tap("/NoVideoPanel/Panel/CloseBtn");
+    Video().readyPlacements = {"video", "rewardedVideo"};
+    run().TapItem("ShadeScroller", item);
+    run().WaitForAdToEnd();
+    EXPECT_FALSE(Shades().itemValues[item].isLocked);
+    EXPECT_EQ(DressUpRun::Coins(), 0);
+
+    // And the other way round: an item pressed without a video, then free coins with one.
+    const int other = FirstOf(*run().List("ShadeScroller"), Kind::Coins);
+    DressUpRun::Coins() = 0;
+    run().TapItem("ShadeScroller", other);  // not enough coins: only the panel
+    run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
+    run().Tap("/Canvas/TopBar/FreeCoins");
+    run().WaitForAdToEnd();
+    EXPECT_EQ(DressUpRun::Coins(), 500);
+    EXPECT_TRUE(Shades().itemValues[other].isLocked);
+}
+
+TEST_F(Makeup, WithoutTheAdServiceVideoItemsAndFreeCoinsDoNothing) {
+    DressUpRun bare({}, false);
+    bare.Enter("GirlMakeup");
+    bare.Tap("/Canvas/Tabs/Tab2");
+    const int item = FirstOf(*bare.List("ShadeScroller"), Kind::Video);
+    bare.TapItem("ShadeScroller", item);
+    bare.Tap("/Canvas/TopBar/FreeCoins");
+    bare.tw().StepSeconds(20.0);
+    EXPECT_FALSE(sdk::ActiveAd());
+    EXPECT_TRUE(bare.List("ShadeScroller")->itemValues[item].isLocked);
+    EXPECT_EQ(DressUpRun::Coins(), 0);
+    EXPECT_EQ(bare.Find("/Controller")->GetComponent<GirlMakeup>()->rewardType, RewardType::Coins);
+}
+
+TEST_F(Makeup, NextButtonShowsTwoSecondsAfterTheRequiredCategoriesOnceAndWithoutCoins) {
+    run().Enter("GirlMakeup");
+    DressUpRun::Coins() = 0;
+    // Hair, a locked lipstick the player cannot afford (still counts), lashes, eye shade.
+    run().Tap("/Canvas/Tabs/Tab1");
+    run().TapItem("HairsScroller", 0);
+    run().Tap("/Canvas/Tabs/Tab5");
+    run().TapItem("LipstickScroller", FirstOf(*run().List("LipstickScroller"), Kind::Coins));
+    run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
+    run().Tap("/Canvas/Tabs/Tab3");
+    run().TapItem("LashScroller", 1);
+    EXPECT_FALSE(scene()->allDone);
+    run().Tap("/Canvas/Tabs/Tab2");
+    run().TapItem("ShadeScroller", 0);
+    EXPECT_TRUE(scene()->allDone) << "blush is not needed";
+    const int dings = run().Plays("/Audio/Ding");
+
+    run().tw().StepSeconds(1.8);
+    EXPECT_FALSE(run().Shown("/Canvas/NextBtn"));
+    run().tw().StepSeconds(0.3);
+    EXPECT_TRUE(run().Shown("/Canvas/NextBtn"));
+    EXPECT_EQ(run().Plays("/Audio/Ding"), dings + 1);
+    run().tw().StepSeconds(2.0);
+    EXPECT_EQ(DressUpRun::Coins(), 0) << "the makeup bonus is paid by MakeupDone";
+
+    // Later presses never start the reveal again.
+    run().TapItem("ShadeScroller", 2);
+    run().Tap("/Canvas/Tabs/Tab4");
+    run().TapItem("BlashScroller", 0);
+    run().tw().StepSeconds(3.0);
+    EXPECT_EQ(run().Plays("/Audio/Ding"), dings + 1);
+}
+
+TEST_F(Makeup, RunStateChangesOnlyWhenAnUnlockedItemIsWorn) {
+    Open();
+    run().TapItem("ShadeScroller", 2);
+    ASSERT_EQ(DressUpRun::Run().selectedShade, 2);
+    run().TapItem("ShadeScroller", FirstOf(Shades(), Kind::Coins));  // cannot pay
+    run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
+    EXPECT_EQ(DressUpRun::Run().selectedShade, 2);
+    Video().nextResults = {sdk::ShowResult::Skipped};
+    run().TapItem("ShadeScroller", FirstOf(Shades(), Kind::Video));  // pending, then skipped
+    run().WaitForAdToEnd();
+    EXPECT_EQ(DressUpRun::Run().selectedShade, 2);
+}
+
+TEST_F(Makeup, StartGrowsEveryStoredListWithTheConfiguredStatesAndSaves) {
+    run().Enter("GirlMakeup");
+    const char* lists[] = {"hairsUnlocked", "eyeShadesUnlocked", "eyeLashesUnloched",
+                           "blashUnlocked", "lipStickUnlocked"};
+    const char* scrollers[] = {"HairsScroller", "ShadeScroller", "LashScroller", "BlashScroller",
+                               "LipstickScroller"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(lists[i]);
+        std::vector<bool> configured;
+        for (const auto& v : run().List(scrollers[i])->itemValues)
+            configured.push_back(v.isLocked);
+        EXPECT_EQ(SavedLocks(run().tw(), "girlMakeupProps", lists[i]), configured);
+    }
+}
+
+}  // namespace
+}  // namespace henna::game
