@@ -4,6 +4,7 @@
 #include "game/ads/RegisterAdService.h"
 #include "game/dressup/RegisterDressUp.h"
 #include "game/frontend/RegisterLoadingAndCoins.h"
+#include "game/frontend/RegisterMenu.h"
 #include "game/story/RegisterStory.h"
 #include "game/ui_anim/RegisterUiAnim.h"
 
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterDressUpComponents();
     RegisterLoadingAndCoinsComponents();
     RegisterAdServiceComponents();
+    RegisterMenuComponents();
 }
 
 }  // namespace henna::game
