@@ -90,6 +90,9 @@ struct Physics2D::Impl : b2ContactListener {
                 def.type = b2_dynamicBody;  // contacts need a dynamic body on one side
                 def.fixedRotation = true;
                 def.gravityScale = 0.0f;
+                // Moved by hand with SetTransform, which wakes nothing: a body left to fall
+                // asleep while standing still would never begin another contact.
+                def.allowSleep = false;
                 def.position = ToB2(r.center);
                 s.body = b2world.CreateBody(&def);
                 b2PolygonShape shape;
