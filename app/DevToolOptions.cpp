@@ -46,7 +46,7 @@ void AddDevToolOptions(CLI::App& cli, DevToolOptions& out) {
                            "'";
                 return "";
             },
-            "N"));
+            ""));
 }
 
 }  // namespace henna::app
