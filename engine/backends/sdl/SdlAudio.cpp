@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/backends/sdl/SoundSynth.h"
 #include "engine/services/Log.h"
@@ -15,19 +17,43 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kMoreChannels = 16;
 
-void FillPcm(const SynthClip& clip, std::vector<int16_t>& pcm) {
-    pcm.resize(clip.samples.size() * 2);
+std::vector<int16_t> StereoPcm(const SynthClip& clip) {
+    std::vector<int16_t> pcm(clip.samples.size() * 2);
     for (std::size_t i = 0; i < clip.samples.size(); ++i) {
         const float s = std::clamp(clip.samples[i], -1.0f, 1.0f);
         const auto v = static_cast<int16_t>(std::lround(s * 32767.0f));
         pcm[2 * i] = v;
         pcm[2 * i + 1] = v;
     }
+    return pcm;
+}
+
+// A machine with no sound card and no sound server (CI, containers): asking ALSA anyway only
+// fills standard error with its complaints before failing.
+bool NothingToPlayOn() {
+#ifdef __linux__
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(run);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
+            return false;
+    }
+    return true;
+#else
+    return false;
+#endif
 }
 
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why) {
+    if (NothingToPlayOn()) {
+        why = "no sound card or sound server found";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = std::string("no audio: ") + SDL_GetError();
         return nullptr;
@@ -42,27 +68,34 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why) {
     Mix_AllocateChannels(kChannels);
     audio->owners_.assign(kChannels, ObjectId{});
     for (const std::string& name : SoundNames())
-        audio->ClipFor(name);
+        audio->making_[name] =
+            std::async(std::launch::async, [name] { return StereoPcm(SynthesizeSound(name)); });
     audio->SetPaused(AudioListener::paused());
     return audio;
 }
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
+    making_.clear();  // waits for any clip still being made
     for (auto& [name, clip] : clips_)
         if (clip->chunk) Mix_FreeChunk(clip->chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SdlAudio::Clip& SdlAudio::ClipFor(const std::string& name) {
+SdlAudio::Clip& SdlAudio::ClipFor(const std::string& requested) {
+    const std::string name = CanonicalSoundName(requested);
     if (auto it = clips_.find(name); it != clips_.end()) return *it->second;
-    if (!IsKnownSound(name) && reportedUnknown_.insert(name).second)
-        Log::Warning("Sound '" + name + "' is not one the game makes; playing a blip instead");
     auto clip = std::make_unique<Clip>();
-    const SynthClip made = SynthesizeSound(name);
-    FillPcm(made, clip->pcm);
-    clip->seconds = made.seconds();
+    if (auto it = making_.find(name); it != making_.end()) {
+        clip->pcm = it->second.get();
+        making_.erase(it);
+    } else {
+        if (!IsKnownSound(name) && reportedUnknown_.insert(name).second)
+            Log::Warning("Sound '" + name + "' is not one the game makes; playing a blip instead");
+        clip->pcm = StereoPcm(SynthesizeSound(name));
+    }
+    clip->seconds = static_cast<double>(clip->pcm.size() / 2) / kSampleRate;
     clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
                                     static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
     Clip& ref = *clip;
@@ -122,8 +155,9 @@ void SdlAudio::SetPaused(bool paused) {
 }
 
 double SdlAudio::ClipLength(const std::string& clip) const {
-    if (auto it = clips_.find(clip); it != clips_.end()) return it->second->seconds;
-    return IsKnownSound(clip) ? SynthesizeSound(clip).seconds() : 0.0;
+    if (!IsKnownSound(clip)) return 0.0;
+    // Making a clip on first use only caches it: the device's sounds do not change.
+    return const_cast<SdlAudio*>(this)->ClipFor(clip).seconds;
 }
 
 }  // namespace henna::sdl

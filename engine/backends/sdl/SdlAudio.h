@@ -1,13 +1,15 @@
 // SdlAudio: the world's sound output through SDL2_mixer, playing the synthesised clips.
 //
-// Every known clip is made at start; a clip name nobody made plays the default blip and is
-// logged once. Each source plays on its own mixer channel (playing again restarts it), loops
-// repeat until stopped, the global pause pauses every channel (and sounds started while paused
-// wait paused). Open() returns nothing when no audio device can be opened (headless machines,
-// CI): the game then runs silent.
+// Every known clip is made at start, on worker threads so the window opens at once (a clip
+// asked for before it is ready is waited for); a clip name nobody made plays the default
+// blip and is logged once. Other names of a tune share its clip. Each source plays on its own mixer
+// channel (playing again restarts it), loops repeat until stopped, the global pause pauses every
+// channel (and sounds started while paused wait paused). Open() returns nothing when no audio
+// device can be opened (headless machines, CI): the game then runs silent.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +48,7 @@ class SdlAudio final : public AudioDevice {
     Clip& ClipFor(const std::string& name);
     [[nodiscard]] int ChannelOf(const AudioSource& source) const;
 
+    std::unordered_map<std::string, std::future<std::vector<int16_t>>> making_;
     std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
     std::vector<ObjectId> owners_;  // per mixer channel: the source that last played on it
     std::set<std::string> reportedUnknown_;

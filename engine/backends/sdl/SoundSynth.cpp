@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <numbers>
 
@@ -47,80 +46,142 @@ class Track {
         : samples_(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0f),
           ring_(ring) {}
 
-    void Add(std::size_t i, double v) {
-        if (ring_) {
-            samples_[i % samples_.size()] += static_cast<float>(v);
-        } else if (i < samples_.size()) {
-            samples_[i] += static_cast<float>(v);
-        }
+    // Where sample `i` of the track goes; past the end wraps (a ring) or falls off.
+    [[nodiscard]] std::size_t Slot(std::size_t i) const {
+        return ring_ ? i % samples_.size() : std::min(i, samples_.size());
+    }
+    // Adds to the slot and moves on to the next one.
+    void Put(std::size_t& slot, double v) {
+        if (slot < samples_.size()) samples_[slot] += static_cast<float>(v);
+        if (++slot >= samples_.size() && ring_) slot = 0;
     }
 
-    // A held note: attack, sustain for `dur`, release; optional vibrato (fraction of pitch).
+    // A held note: attack, sustain for `dur`, release; optional vibrato (fraction of pitch)
+    // and an exponential decay. Harmonics come from one sine and cosine per sample by the
+    // Chebyshev recurrence, which keeps long tunes quick to make.
     void Tone(double start, double dur, double freq, double amp, Timbre timbre, double attack,
               double release, double vibrato = 0.0, double decay = 0.0) {
         const Harmonics h = HarmonicsOf(timbre);
+        int count = h.count;
+        while (count > 1 && freq * count >= kSampleRate * 0.45)
+            --count;
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        std::size_t slot = Slot(first);
         const auto n = static_cast<std::size_t>((dur + release) * kSampleRate);
-        double phase = 0.0;
+        const double decayStep = decay > 0.0 ? std::exp(-1.0 / (decay * kSampleRate)) : 1.0;
+        const double vibStep = kTwoPi * 5.5 / kSampleRate;
+        constexpr std::size_t kControlEvery = 16;
+        double decayEnv = 1.0;
+        // The fundamental as a rotating phasor; the pitch (vibrato) is refreshed every few
+        // samples and the phasor's length every so often, against rounding drift.
+        double pc = 1.0, ps = 0.0, rc = 1.0, rs = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
+            if (k % kControlEvery == 0) {
+                const double f =
+                    freq * (1.0 + vibrato * std::sin(vibStep * static_cast<double>(k)));
+                const double w = kTwoPi * f / kSampleRate;
+                rc = std::cos(w);
+                rs = std::sin(w);
+                const double len = std::sqrt(pc * pc + ps * ps);
+                pc /= len;
+                ps /= len;
+            }
             const double t = static_cast<double>(k) / kSampleRate;
             double env = t < attack ? t / attack : 1.0;
-            if (decay > 0.0) env *= std::exp(-t / decay);
             if (t > dur) env *= std::max(0.0, 1.0 - (t - dur) / release);
-            const double f = freq * (1.0 + vibrato * std::sin(kTwoPi * 5.5 * t));
-            phase += kTwoPi * f / kSampleRate;
-            double v = 0.0;
-            for (int j = 0; j < h.count; ++j)
-                if (h.amp[j] != 0.0 && freq * (j + 1) < kSampleRate * 0.45)
-                    v += h.amp[j] * std::sin(phase * (j + 1));
-            Add(first + k, amp * env * v);
+            env *= decayEnv;
+            decayEnv *= decayStep;
+            const double nc = pc * rc - ps * rs;
+            ps = ps * rc + pc * rs;
+            pc = nc;
+            const double twoCos = 2.0 * pc;
+            double prev = 0.0, cur = ps, v = 0.0;
+            for (int j = 0; j < count; ++j) {
+                v += h.amp[j] * cur;
+                const double next = twoCos * cur - prev;
+                prev = cur;
+                cur = next;
+            }
+            Put(slot, amp * env * v);
         }
     }
 
-    // A struck bell: inharmonic partials ringing down.
+    // A struck bell: inharmonic partials ringing down (rotating phasors, no sines per sample).
     void Bell(double start, double freq, double amp, double decay) {
         static constexpr double kPartials[][2] = {
             {1.0, 1.0}, {2.0, 0.45}, {2.76, 0.3}, {5.4, 0.12}};
+        struct Partial {
+            double c, s, rc, rs, a, fall;
+        };
+        Partial partials[4];
+        int count = 0;
+        for (const auto& p : kPartials) {
+            if (freq * p[0] >= kSampleRate * 0.45) continue;
+            const double w = kTwoPi * freq * p[0] / kSampleRate;
+            partials[count++] = {1.0,         0.0,  std::cos(w),
+                                 std::sin(w), p[1], std::exp(-p[0] / (decay * kSampleRate))};
+        }
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        std::size_t slot = Slot(first);
         const auto n = static_cast<std::size_t>(decay * 5.0 * kSampleRate);
+        const auto attackSamples = static_cast<std::size_t>(0.004 * kSampleRate);
         for (std::size_t k = 0; k < n; ++k) {
-            const double t = static_cast<double>(k) / kSampleRate;
-            const double attack = std::min(1.0, t / 0.004);
             double v = 0.0;
-            for (const auto& p : kPartials) {
-                if (freq * p[0] >= kSampleRate * 0.45) continue;
-                v += p[1] * std::exp(-t * p[0] / decay) * std::sin(kTwoPi * freq * p[0] * t);
+            for (int j = 0; j < count; ++j) {
+                Partial& p = partials[j];
+                v += p.a * p.s;
+                const double c = p.c * p.rc - p.s * p.rs;
+                p.s = p.s * p.rc + p.c * p.rs;
+                p.c = c;
+                p.a *= p.fall;
             }
-            Add(first + k, amp * attack * v);
+            const double attack = k < attackSamples
+                                      ? static_cast<double>(k) / static_cast<double>(attackSamples)
+                                      : 1.0;
+            Put(slot, amp * attack * v);
         }
     }
 
     // A drum: a pitch falling from `hi` to `lo`, plus a burst of noise for the skin's slap.
     void Drum(double start, double amp, double hi, double lo, double decay, double noise) {
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        std::size_t slot = Slot(first);
         const auto n = static_cast<std::size_t>(decay * 5.0 * kSampleRate);
-        double phase = 0.0;
+        const double glideStep = std::exp(-1.0 / (0.03 * kSampleRate));
+        const double bodyStep = std::exp(-1.0 / (decay * kSampleRate));
+        const double slapStep = std::exp(-1.0 / (0.012 * kSampleRate));
+        const auto attackSamples = static_cast<std::size_t>(0.002 * kSampleRate);
+        double glide = 1.0, body = 1.0, slap = noise, phase = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
-            const double t = static_cast<double>(k) / kSampleRate;
-            const double f = lo + (hi - lo) * std::exp(-t / 0.03);
-            phase += kTwoPi * f / kSampleRate;
-            const double body = std::sin(phase) * std::exp(-t / decay);
-            const double slap = NextNoise() * std::exp(-t / 0.012) * noise;
-            Add(first + k, amp * std::min(1.0, t / 0.002) * (body + slap));
+            phase += kTwoPi * (lo + (hi - lo) * glide) / kSampleRate;
+            glide *= glideStep;
+            const double v = std::sin(phase) * body + NextNoise() * slap;
+            body *= bodyStep;
+            slap *= slapStep;
+            const double attack = k < attackSamples
+                                      ? static_cast<double>(k) / static_cast<double>(attackSamples)
+                                      : 1.0;
+            Put(slot, amp * attack * v);
         }
     }
 
-    // Noise through a one-pole low-pass whose cut-off follows `cutoff(t)`, shaped by `env(t)`.
-    void Noise(double start, double dur, double amp, const std::function<double(double)>& cutoff,
-               const std::function<double(double)>& env) {
+    // Noise through a one-pole low-pass whose cut-off follows `cutoff(t)`, shaped by `env(t)`
+    // (both looked at every few samples: they change slowly).
+    template <class Cutoff, class Envelope>
+    void Noise(double start, double dur, double amp, Cutoff cutoff, Envelope env) {
+        constexpr std::size_t kControlEvery = 16;
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        std::size_t slot = Slot(first);
         const auto n = static_cast<std::size_t>(dur * kSampleRate);
-        double low = 0.0;
+        double low = 0.0, a = 0.0, e = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
-            const double t = static_cast<double>(k) / kSampleRate;
-            const double a = 1.0 - std::exp(-kTwoPi * cutoff(t) / kSampleRate);
+            if (k % kControlEvery == 0) {
+                const double t = static_cast<double>(k) / kSampleRate;
+                a = 1.0 - std::exp(-kTwoPi * cutoff(t) / kSampleRate);
+                e = env(t);
+            }
             low += a * (NextNoise() - low);
-            Add(first + k, amp * env(t) * low);
+            Put(slot, amp * e * low);
         }
     }
 
@@ -128,6 +189,7 @@ class Track {
     void Sweep(double start, double dur, double from, double to, double amp, Timbre timbre) {
         const Harmonics h = HarmonicsOf(timbre);
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
+        std::size_t slot = Slot(first);
         const auto n = static_cast<std::size_t>(dur * kSampleRate);
         double phase = 0.0;
         for (std::size_t k = 0; k < n; ++k) {
@@ -139,7 +201,7 @@ class Track {
                 v += h.amp[j] * std::sin(phase * (j + 1));
             const double env =
                 std::sin(std::numbers::pi * std::min(1.0, u * 4.0) * 0.5) * (1.0 - u) * (1.0 - u);
-            Add(first + k, amp * env * v);
+            Put(slot, amp * env * v);
         }
     }
 
@@ -371,6 +433,31 @@ SynthClip SpaMusic() {
     return t.Finish(0.45);
 }
 
+// A lighter folk tune for the mehndi: a dholak groove under a breathy flute, 104 a minute.
+SynthClip MehndiMusic() {
+    constexpr double kBeat = 60.0 / 104.0;
+    constexpr int kBars = 8;
+    Track t(kBars * 4 * kBeat, true);
+    t.Tone(0.0, kBars * 4 * kBeat, Midi(50), 0.04, Timbre::Pad, 0.01, 0.01);
+    t.Tone(0.0, kBars * 4 * kBeat, Midi(57), 0.03, Timbre::Pad, 0.01, 0.01);
+    // Dholak: 'D' the bass head, 't' a light tap on the treble head.
+    const char* strokes = "D.tDt.tt";
+    for (int bar = 0; bar < kBars; ++bar) {
+        for (int i = 0; i < 8; ++i) {
+            const double at = (bar * 4 + i * 0.5) * kBeat;
+            if (strokes[i] == 'D') t.Drum(at, 0.45, 150.0, 85.0, 0.12, 0.2);
+            if (strokes[i] == 't') t.Drum(at, 0.18, 620.0, 480.0, 0.035, 1.0);
+        }
+    }
+    const std::vector<Note> flute = {
+        {1, 74},   {0.5, 76}, {0.5, 77}, {1, 76}, {1, 74}, {0.5, 72}, {0.5, 74}, {1, 76}, {2, 69},
+        {1, 77},   {0.5, 79}, {0.5, 77}, {1, 76}, {1, 74}, {1, 72},   {1, 74},   {2, 76}, {0.5, 81},
+        {0.5, 79}, {1, 77},   {1, 76},   {1, 74}, {1, 76}, {0.5, 77}, {0.5, 76}, {2, 74}, {1, 72},
+        {0.5, 74}, {0.5, 72}, {1, 69},   {1, 72}, {3, 74}, {1, 0}};
+    Line(t, kBeat, 0.0, flute, 0.14, Timbre::Soft, 0.008, 0.95);
+    return t.Finish(0.55);
+}
+
 const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
     static const std::map<std::string, SynthClip (*)(), std::less<>> makers = {
         {"ding", Ding},
@@ -386,8 +473,19 @@ const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
         {"whoosh", Whoosh},
         {"menu_music", MenuMusic},
         {"band_music", BandMusic},
-        {"spa_music", SpaMusic}};
+        {"spa_music", SpaMusic},
+        {"mehndi_music", MehndiMusic}};
     return makers;
+}
+
+// Other names the scenes use for the same tunes.
+const std::map<std::string, std::string, std::less<>>& Aliases() {
+    static const std::map<std::string, std::string, std::less<>> aliases = {
+        {"music_menu", "menu_music"},
+        {"music_band", "band_music"},
+        {"music_spa", "spa_music"},
+        {"music_mehndi", "mehndi_music"}};
+    return aliases;
 }
 
 }  // namespace
@@ -402,12 +500,17 @@ const std::vector<std::string>& SoundNames() {
     return names;
 }
 
+std::string CanonicalSoundName(std::string_view name) {
+    if (const auto it = Aliases().find(name); it != Aliases().end()) return it->second;
+    return std::string(name);
+}
+
 bool IsKnownSound(std::string_view name) {
-    return Makers().find(name) != Makers().end();
+    return Makers().find(CanonicalSoundName(name)) != Makers().end();
 }
 
 SynthClip SynthesizeSound(std::string_view name) {
-    const auto it = Makers().find(name);
+    const auto it = Makers().find(CanonicalSoundName(name));
     return it != Makers().end() ? it->second() : Blip();
 }
 
