@@ -13,8 +13,8 @@
 namespace henna::game {
 namespace {
 
-using testing::AdNetworks;
 using testing::DressUpRun;
+using testing::DressUpTest;
 using testing::ItemPath;
 
 enum class Kind { Free, Coins, Video };
@@ -38,11 +38,7 @@ std::vector<bool> SavedLocks(TestWorld& tw, const char* record, const char* list
 
 // The makeup scene with the ad service live. The run starts on first use, so a test can
 // script the ad networks before the service starts.
-struct Makeup : AdNetworks {
-    DressUpRun& run() {
-        if (!run_) run_ = std::make_unique<DressUpRun>();
-        return *run_;
-    }
+struct Makeup : DressUpTest {
     /// The scene with its eye-shade tab open.
     void Open(int tab = 2) {
         run().Enter("GirlMakeup");
@@ -51,9 +47,6 @@ struct Makeup : AdNetworks {
     GirlMakeup* scene() { return run().Find("/Controller")->GetComponent<GirlMakeup>(); }
     ItemList& Shades() { return *run().List("ShadeScroller"); }
     Image* ShadeSlot() { return run().ImageAt("/Canvas/Bride/Eyeshade"); }
-
-  private:
-    std::unique_ptr<DressUpRun> run_;
 };
 
 TEST_F(Makeup, TabShowsItsListAloneAndSelectsItsCategory) {

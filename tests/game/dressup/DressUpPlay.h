@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,18 @@ struct AdNetworks : ::testing::Test {
         Video().readyPlacements.clear();
         Banner().rewardedLoads = false;
     }
+};
+
+/// A test of one run whose world is made on first use, so the ad networks can be scripted
+/// before the service starts. Tests that need several runs make them one after another.
+struct DressUpTest : AdNetworks {
+    DressUpRun& run() {
+        if (!run_) run_ = std::make_unique<DressUpRun>();
+        return *run_;
+    }
+
+  private:
+    std::unique_ptr<DressUpRun> run_;
 };
 
 }  // namespace henna::game::testing
