@@ -1,0 +1,268 @@
+"""Makeover task scenes: the bride's and the groom's spa, the bride's and the groom's mehndi.
+
+Layout (portrait, 540 x 960): the character's face fills the upper two thirds, centred at
+(270, 390); the tool in use rests on a tray spot at (270, 840) below it, one tool at a time;
+the coin display sits top right and the next button bottom right. Every tool is dragged
+straight up from the tray onto its target. Part rectangles come from the art manifest.
+
+Drawing order is hierarchy order (later on top), and a press goes to the topmost object with
+a collider or a raycast image, so the tools come after the character, and only the loading
+panel (shown while leaving) covers them.
+"""
+
+from scenelib import obj, comp, image, text, call, button, sound, write_scene, manifest
+
+W, H = 540, 960
+LIGHT = "#fff6eaff"
+CLEAR = "#ffffff00"  # colour layers start invisible: the tools paint them in
+
+FACE_POS = (0, -90)   # relative to the canvas centre: world (270, 390)
+TRAY_POS = (0, 360)   # world (270, 840)
+NEXT_POS = (200, 390)  # world (470, 870)
+
+ART = manifest()
+
+
+def sprite_size(name):
+    s = ART["sprites"][name]
+    return (s["w"], s["h"])
+
+
+def part(character, key, name, components=None, children=None, active=True, tag=None, offset=(0, 0)):
+    """One character part at its manifest rectangle (relative to the face's centre)."""
+    p = ART["characters"][character]["parts"][key]
+    comps = []
+    if p.get("sprite"):
+        comps.append(image(p["sprite"]))
+    comps += components or []
+    return obj(name, (p["x"] - offset[0], p["y"] - offset[1]), (p["w"], p["h"]), comps, children,
+               active=active, tag=tag)
+
+
+def part_pos(character, key):
+    p = ART["characters"][character]["parts"][key]
+    return (p["x"], p["y"])
+
+
+def target_collider():
+    # Targets are plain colliders; the tools carry the triggers.
+    return comp("BoxCollider2D")
+
+
+def colour_layer(character, key, name, tag, active=True):
+    """A layer whose alpha the tools raise and lower; it starts clear."""
+    p = ART["characters"][character]["parts"][key]
+    return obj(name, (p["x"], p["y"]), (p["w"], p["h"]),
+               [image(p["sprite"], color=CLEAR), target_collider()], active=active, tag=tag)
+
+
+def lemon_target(character):
+    """Closed lids with the lemon-slice target: the slices are the target's first child."""
+    lids = ART["characters"][character]["parts"]["mask_lids"]
+    lid_xy = (lids["x"], lids["y"])
+    target_xy = part_pos(character, "eye_lemon_target")
+    slices = part(character, "lemon_slices", "LemonSlices", active=False, offset=target_xy)
+    target = part(character, "eye_lemon_target", "EyeLemonTarget", [target_collider()],
+                  [slices], tag="EyeLemonPieces", offset=lid_xy)
+    return part(character, "mask_lids", "MaskLids", children=[target])
+
+
+def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_triggers=None,
+         canvas=True, active=False):
+    """A draggable tool on the tray spot, pulsing, with its press and rest indicators."""
+    path = "/Canvas/Tools/" + name
+    size = sprite_size(sprite)
+    drag = comp("Drag", isCanvasObject=canvas,
+                MouseDownSFX="/Sounds/ToolDown",
+                MouseDownIndicator=path + "/DownIndicator",
+                MouseUpIndicator=path + "/UpIndicator",
+                triggerParticles=path + "/Sparkles",
+                totalTriggers=total_triggers,
+                indicatorWhenEnabled=True)
+    collider = comp("BoxCollider2D", isTrigger=True,
+                    size=list(trigger_size) if trigger_size else None,
+                    offset=list(trigger_offset) if trigger_offset else None)
+    return obj(name, (0, 0), size, [
+        image(sprite, raycast=True), collider, drag,
+        comp("ScalePingPong", MoveSpeed=0.4, canWait=True, waitTime=0.6),
+    ], [
+        obj("DownIndicator", (0, 0), sprite_size("indicator_down"), [image("indicator_down")],
+            active=False),
+        obj("UpIndicator", (size[0] / 2 + 30, -size[1] / 2 + 20), sprite_size("indicator_up"),
+            [image("indicator_up")]),
+        obj("Sparkles", (0, -size[1] / 2), (40, 40),
+            [comp("ParticleSystem", loop=True, count=8, duration=0.6, sprite="particle_sparkle")]),
+    ], active=active, tag=tag)
+
+
+def hud(controller_type):
+    """Coin display with its counter, the next button and the loading panel."""
+    coin_path = "/Canvas/Hud/CoinDisplay"
+    return [
+        obj("TaskParticles", FACE_POS, (300, 300),
+            [comp("ParticleSystem", count=24, duration=1.0, sprite="particle_sparkle")]),
+        obj("Hud", (0, 0), (W, H), [], [
+            obj("CoinDisplay", (150, -420), sprite_size("coin_display"), [
+                image("coin_display"),
+                comp("CoinsAdder", coins=coin_path + "/Coins", coinSound="/Sounds/Coins",
+                     coinsAnim=coin_path + "/CoinsAnim", doItrations=10),
+            ], [
+                obj("Coins", (18, 0), (130, 44), [text("0", 30, LIGHT, True)]),
+                obj("CoinsAnim", (0, 90), sprite_size("coins_anim"), [image("coins_anim")],
+                    active=False),
+            ]),
+            obj("NextBtn", NEXT_POS, sprite_size("btn_next"), [
+                image("btn_next", raycast=True),
+                button(call("/Sounds/Click", "AudioSource", "Play"),
+                       call("/Controller", controller_type, "Next")),
+            ], active=False),
+        ]),
+        obj("LoadingPanel", (0, 0), (W, H), [image("loading_panel", raycast=True)], [
+            obj("Text", (0, 60), (400, 50), [text("Getting ready...", 30, LIGHT, True)]),
+            obj("BarBack", (0, 120), sprite_size("bar_bg"), [image("bar_bg")], [
+                obj("BarFill", (0, 0), sprite_size("bar_fill"),
+                    [image("bar_fill", fillMethod="Horizontal", fillAmount=0)]),
+            ]),
+        ], active=False),
+    ]
+
+
+def sounds(music):
+    return obj("Sounds", (0, 0), (1, 1), [], [
+        obj("Music", (0, 0), (1, 1), [sound(music, loop=True, play_on_awake=True)]),
+        obj("Ding", (0, 0), (1, 1), [sound("ding")]),
+        obj("Task", (0, 0), (1, 1), [sound("task")]),
+        obj("Coins", (0, 0), (1, 1), [sound("coins", loop=True)]),
+        obj("ToolDown", (0, 0), (1, 1), [sound("tool_down")]),
+        obj("Click", (0, 0), (1, 1), [sound("click")]),
+    ])
+
+
+def frame_fields(load_time, previous_scene, next_scene):
+    return dict(loadTime=load_time, previousScene=previous_scene, nextScene=next_scene,
+                taskParticles="/Canvas/TaskParticles", taskSFX="/Sounds/Task",
+                dingSFX="/Sounds/Ding", coinsAdder="/Canvas/Hud/CoinDisplay")
+
+
+FRAME_ELEMENTS = {
+    "totalCoins": "/Canvas/Hud/CoinDisplay/Coins",
+    "eyeBlinks": "/Canvas/Face/EyeBlinks",
+    "nextBtn": "/Canvas/Hud/NextBtn",
+    "loadingPanel": "/Canvas/LoadingPanel",
+    "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
+}
+
+# Tool triggers: the narrow tools work with their tip, the others with most of their body.
+TIP = dict(trigger_size=(28, 36), trigger_offset=(0, -52))
+
+
+def scene(name, background, face_children, tools, controller, music):
+    write_scene(name, [
+        obj("Controller", (0, 0), (1, 1), [controller]),
+        obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
+            obj("Face", FACE_POS, ART["characters"][face_children[0]]["size"], [], face_children[1]),
+            obj("Tools", TRAY_POS, (W, 180), [], tools),
+        ] + hud(controller["type"])),
+        sounds(music),
+    ])
+
+
+def girl_spa():
+    c = "bride_face"
+    face = [part(c, "base", "Base")]
+    face += [part(c, "pimple_%d" % i, "Pimple%d" % i, [target_collider()], tag="Pimple")
+             for i in range(3)]
+    face += [part(c, "eyebrow_hair_%d" % i, "BrowHair%d" % i,
+                  [target_collider(), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1.0)],
+                  tag="EyeBrow") for i in range(6)]
+    face += [
+        part(c, "face_dust", "FaceDust"),
+        lemon_target(c),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
+        part(c, "short_hairs", "ShortHairs"),
+        part(c, "long_hairs", "LongHairs", active=False),
+        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer"),
+        part(c, "eye_blink", "EyeBlinks", active=False),
+    ]
+    tools = [
+        tool("Tweezer", "tool_tweezer", "Tweezer", total_triggers=6, active=True, **TIP),
+        tool("PimpleRemover", "tool_pimple_remover", "PimpleRemover", total_triggers=3, **TIP),
+        tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80)),
+        tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(70, 50),
+             trigger_offset=(0, -42)),
+        tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86)),
+        tool("ShampooBottle", "tool_shampoo_bottle", "ShampooBottle", trigger_size=(70, 110)),
+        tool("Shower", "tool_shower", "Shower", trigger_size=(100, 70), trigger_offset=(0, -30)),
+    ]
+    elements = dict(FRAME_ELEMENTS)
+    elements.update({
+        "maskLids": "/Canvas/Face/MaskLids",
+        "faceDust": "/Canvas/Face/FaceDust",
+        "spaLemonPlate": "/Canvas/Tools/LemonBowl",
+        "spaBottle": "/Canvas/Tools/MaskBrush",
+        "shortHairs": "/Canvas/Face/ShortHairs",
+        "longHairs": "/Canvas/Face/LongHairs",
+        "eyeTweezer": "/Canvas/Tools/Tweezer",
+        "pimpleRemover": "/Canvas/Tools/PimpleRemover",
+        "shampooBottle": "/Canvas/Tools/ShampooBottle",
+        "cleaningTowel": "/Canvas/Tools/Towel",
+        "hairShower": "/Canvas/Tools/Shower",
+    })
+    controller = comp("GirlSpa", spaElements=elements, **frame_fields(0.5, "MyMainMenu", "BoySpa"))
+    scene("GirlSpa", "bg_spa", (c, face), tools, controller, "music_spa")
+
+
+def boy_spa():
+    c = "groom_face"
+    face = [
+        part(c, "base", "Base"),
+        part(c, "eyebrows", "Eyebrows"),
+        part(c, "moustache", "Moustache"),
+        part(c, "face_dust", "FaceDust"),
+        lemon_target(c),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
+        part(c, "hair", "Hair"),
+        part(c, "eye_blink", "EyeBlinks", active=False),
+    ]
+    tools = [
+        tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80)),
+        tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(70, 50),
+             trigger_offset=(0, -42)),
+        tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86)),
+    ]
+    elements = dict(FRAME_ELEMENTS)
+    elements.update({
+        "maskLids": "/Canvas/Face/MaskLids",
+        "faceDust": "/Canvas/Face/FaceDust",
+        "spaLemonPlate": "/Canvas/Tools/LemonBowl",
+        "spaBottle": "/Canvas/Tools/MaskBrush",
+        "cleaningTowel": "/Canvas/Tools/Towel",
+    })
+    controller = comp("BoySpa", spaElements=elements, **frame_fields(2.0, "GirlSpa", "GirlMehndi"))
+    scene("BoySpa", "bg_spa", (c, face), tools, controller, "music_spa")
+
+
+def mehndi(name, character, face_parts, previous_scene, next_scene):
+    c = character
+    face = [part(c, "base", "Base"), colour_layer(c, "haldi_layer", "HaldiLayer", "HaldiLayer")]
+    face += [part(c, key, label) for key, label in face_parts]
+    face.append(part(c, "eye_blink", "EyeBlinks", active=False))
+    # The mehndi tools are moved in their parent's plane rather than through the canvas.
+    tools = [
+        tool("HaldiBowl", "tool_haldi_bowl", "HaldiLeave", trigger_size=(110, 90), canvas=False),
+        tool("Sponge", "tool_sponge", "Sponge", trigger_size=(104, 76), canvas=False),
+    ]
+    elements = dict(FRAME_ELEMENTS)
+    elements.update({"mehndiBowl": "/Canvas/Tools/HaldiBowl", "haldiPonge": "/Canvas/Tools/Sponge"})
+    controller = comp(name, mehndiElements=elements,
+                      **frame_fields(2.0, previous_scene, next_scene))
+    scene(name, "bg_mehndi", (c, face), tools, controller, "music_mehndi")
+
+
+if __name__ == "__main__":
+    girl_spa()
+    boy_spa()
+    mehndi("GirlMehndi", "bride_face", [("long_hairs", "LongHairs")], "BoySpa", "BoyMehndi")
+    mehndi("BoyMehndi", "groom_face",
+           [("eyebrows", "Eyebrows"), ("moustache", "Moustache"), ("hair", "Hair")],
+           "GirlMehndi", "GirlMakeup")
