@@ -37,6 +37,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "Assets folder (default: the one the game was built with)")
         ->check(CLI::ExistingDirectory);
     AddDisplayOptions(cli, out.display);
+    cli.add_flag("--autoplay", out.autoplay,
+                 "Let the player bot play the whole story through pointer input; exit 0 when "
+                 "it was played through, 1 when the bot got stuck");
     AddDevToolOptions(cli, out.devTools);
     try {
         cli.parse(argc, argv);

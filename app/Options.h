@@ -19,6 +19,7 @@ struct Options {
     std::optional<double> seconds;  ///< stop after this much game time
     LogLevel logLevel = LogLevel::Info;
     std::filesystem::path assetDir;  ///< empty: the built-in assets folder
+    bool autoplay = false;           ///< the player bot plays the story (app/autoplay)
     DisplayOptions display;          ///< --screenshots, --software-renderer, --mute
     DevToolOptions devTools;         ///< --dump, --record, --replay, --seed
 };

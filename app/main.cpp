@@ -1,8 +1,11 @@
 // henna: starts the game, in a window or headless.
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/DevTools.h"
+#include "app/autoplay/Bot.h"
 #include "app/Display.h"
 #include "app/Options.h"
 #include "engine/core/World.h"
@@ -61,11 +64,18 @@ int main(int argc, char** argv) {
     LoopOptions loop;
     loop.seconds = options.seconds;
     FrameHooks hooks;
+    std::optional<autoplay::Bot> bot;
+    if (options.autoplay) bot.emplace(std::cout);
+    if (bot) bot->Install(hooks);
     backend = devTools.Attach(world, first, std::move(backend), loop, hooks);
     display.Attach(hooks);
     RunLoop(world, *backend, loop, hooks);
     display.Finish(world);
-    const int exit = devTools.Finish(world);
+    int exit = devTools.Finish(world);
+    if (bot) {
+        const int botExit = bot->Finish();
+        if (exit == 0) exit = botExit;
+    }
     Prefs::SaveIfDirty();
     return exit;
 }

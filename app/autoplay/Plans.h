@@ -1,0 +1,48 @@
+// Plans: what the player bot does in each kind of scene. The policy, in one place:
+//
+// - consent dialog: press Yes;
+// - main menu: press Play; once the story is played through, press the exit button and Yes;
+// - task scenes (spa, mehndi): drag every revealed tool across its targets until the next
+//   button shows, then press Next; a colour layer is touched again and again (each contact
+//   that begins counts), moving the tool on and off it;
+// - dress-up scenes: open every tab in tab order and press the first free item (scrolling the
+//   list by dragging it when the item is out of view); in GirlMakeup also press one
+//   video-locked item and let its rewarded video play to the end; in GirlJewelry press the
+//   free-coins button and let that video play to the end; in GirlDressing buy the cheapest
+//   coin-locked item the coins afford; then Next;
+// - wedding: wait for the final panel and press Home;
+// - any other scene (splash): wait for it to move on.
+//
+// A plan is chosen from what the scene holds (its controller), not from its name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/autoplay/Bot.h"
+#include "app/autoplay/BotTask.h"
+#include "engine/core/Ref.h"
+
+namespace henna::game {
+class DressUpScene;
+}
+
+namespace henna::autoplay {
+
+/// The plan for the scene that has just been built.
+BotTask<> PlanFor(Bot& bot);
+
+BotTask<> PlayConsent(Bot& bot);
+BotTask<> PlayMainMenu(Bot& bot);
+BotTask<> PlayTaskScene(Bot& bot);
+BotTask<> PlayDressUp(Bot& bot, Ref<game::DressUpScene> scene);
+BotTask<> PlayWedding(Bot& bot);
+BotTask<> WaitForNextScene(Bot& bot);
+
+/// Waits (up to `timeout` s) for a pressable button calling `method`, waits for the coin
+/// counter to settle, presses it, then gives the scene 30 s to move on; gives up otherwise.
+BotTask<> LeaveThrough(Bot& bot, std::string method, double timeout);
+/// Waits until the coin balance has not changed for half a second (at most 5 s).
+BotTask<> WaitCoinsSettled(Bot& bot);
+
+}  // namespace henna::autoplay
