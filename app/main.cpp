@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "app/DevTools.h"
-#include "app/autoplay/Bot.h"
 #include "app/Display.h"
 #include "app/Options.h"
+#include "app/autoplay/Bot.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
