@@ -7,8 +7,9 @@
 
 namespace henna::game {
 namespace {
-// From this progress on the scene's data is loaded and only the switch remains.
-constexpr float kLoaded = 0.9f;
+// From this progress on the scene's data is loaded and only the switch remains (with room
+// for the rounding of a progress computed in floats).
+constexpr float kLoaded = 0.9f - 1e-4f;
 }  // namespace
 
 std::string LoadPercentText(float progress) {

@@ -1,0 +1,384 @@
+#include "game/core/ZNT_SaveLoad.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/records/Json.h"
+#include "engine/services/Files.h"
+#include "engine/testing/TestWorld.h"
+#include "game/core/SaveData.h"
+#include "tests/game/core/SaveFileChecks.h"
+
+namespace fs = std::filesystem;
+
+namespace henna::game {
+namespace {
+
+using testing::SaveFileFault;
+
+std::string SavePath(const TestWorld& tw) {
+    return (tw.dataDir() / "SavedGame.json").string();
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A record with every kind of member away from its default.
+void FillRecord(SaveData& r) {
+    r.LevelsUnlocked = 7;
+    r.EventsUnlocked = 2;
+    r.Coins = 4321;
+    r.isMusic = false;
+    r.isRightControls = false;
+    r.Players = {{"Raja", 100, 20, 5, false}, {"Rani", 80, 30, 7, true}};
+    r.girlMakeupProps.hairsUnlocked = {false, true, true};
+    r.girlJewelryProps.nosePinUnloched = {false, true};
+    r.girlDressingProps.mangalsutarUnlocked = {true};
+    r.boyDressingProps.dressUnlocked = {false, false, true};
+}
+
+TEST(ZNT_SaveLoad, FreshInstallWritesTheDefaultsInOrderWithAMatchingDigest) {
+    TestWorld tw;
+    ZNT_SaveLoad::LoadProgress();
+
+    const std::string text = tw.ReadDataFile("SavedGame.json");
+    EXPECT_EQ(SaveFileFault(text), "");
+    SaveData defaults;
+    defaults.hashOfSaveData = SaveData::Instance().hashOfSaveData;
+    EXPECT_EQ(text, ToIndentedText(ToJson(defaults)));
+    const char* order[] = {"LevelsUnlocked",   "EventsUnlocked",
+                           "SelectedAvatar",   "ProfileName",
+                           "ProfileCreated",   "isSound",
+                           "isMusic",          "isVibration",
+                           "isRightControls",  "Coins",
+                           "Players",          "girlMakeupProps",
+                           "girlJewelryProps", "girlDressingProps",
+                           "boyDressingProps", "hashOfSaveData"};
+    std::size_t at = 0;
+    for (const char* key : order) {
+        const std::size_t found = text.find("\n  \"" + std::string(key) + "\": ");
+        ASSERT_NE(found, std::string::npos) << key;
+        EXPECT_GT(found, at) << key << " out of order";
+        at = found;
+    }
+    EXPECT_TRUE(tw.log().Contains("New Game Creation Successful --> " + SavePath(tw)));
+}
+
+TEST(ZNT_SaveLoad, FilePathIsAbsoluteAndFollowsTheDataFolderOfEachRun) {
+    std::string first;
+    {
+        TestWorld tw;
+        first = ZNT_SaveLoad::filePath();
+        EXPECT_EQ(first, SavePath(tw));
+    }
+    TestWorld tw;
+    EXPECT_NE(ZNT_SaveLoad::filePath(), first);
+    EXPECT_EQ(ZNT_SaveLoad::filePath(), SavePath(tw));
+    EXPECT_TRUE(fs::path(ZNT_SaveLoad::filePath()).is_absolute());
+}
+
+TEST(ZNT_SaveLoad, SavingTwiceWithoutAChangeGivesTheSameText) {
+    TestWorld tw;
+    FillRecord(SaveData::Instance());
+    ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+    const std::string once = tw.ReadDataFile("SavedGame.json");
+    ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_EQ(tw.ReadDataFile("SavedGame.json"), once);
+    EXPECT_EQ(SaveFileFault(once), "");
+}
+
+TEST(ZNT_SaveLoad, AFullRecordRoundTripsThroughTheFileIntoTheNextRun) {
+    const fs::path data =
+        fs::temp_directory_path() / ("henna-roundtrip-" + std::to_string(::getpid()));
+    TestWorldOptions options;
+    options.dataDir = data;
+    std::string saved;
+    {
+        TestWorld tw(options);
+        FillRecord(SaveData::Instance());
+        ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+        saved = ToIndentedText(ToJson(SaveData::Instance()));
+    }
+    {
+        TestWorld tw(options);
+        EXPECT_EQ(SaveData::Instance().Coins, 0);  // a new run starts from the defaults
+        ZNT_SaveLoad::LoadProgress();
+        EXPECT_EQ(ToIndentedText(ToJson(SaveData::Instance())), saved);
+        EXPECT_TRUE(tw.log().Contains("Game Load Successful --> " + SavePath(tw)));
+    }
+    fs::remove_all(data);
+}
+
+TEST(ZNT_SaveLoad, TheDigestSnapshotHoldsTheUntouchedMembersAtTheirDefaults) {
+    TestWorld tw;
+    SaveData& live = SaveData::Instance();
+    FillRecord(live);
+    live.SelectedAvatar = 3;
+    live.ProfileName = "Zoya";
+    live.ProfileCreated = true;
+    ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+
+    const SaveData snapshot(live.LevelsUnlocked, live.EventsUnlocked, live.Coins, live.isSound,
+                            live.isMusic, live.isVibration, live.isRightControls, live.Players,
+                            live.girlMakeupProps, live.girlJewelryProps, live.girlDressingProps,
+                            live.boyDressingProps);
+    EXPECT_EQ(live.hashOfSaveData, ZNT_SaveLoad::HashGenerator(ToIndentedText(ToJson(snapshot))));
+    const std::string text = tw.ReadDataFile("SavedGame.json");
+    EXPECT_NE(text.find("\"ProfileName\": \"Zoya\""), std::string::npos);
+    EXPECT_NE(text.find("\"SelectedAvatar\": 3"), std::string::npos);
+}
+
+TEST(ZNT_SaveLoad, AFileMissingAListOrEditedByHandLoadsWhatItHas) {
+    TestWorld tw;
+    WriteFile(SavePath(tw), R"({"Coins": 99999, "girlDressingProps": {"dressUnlocked": [true]},
+                                "somethingNew": 5, "hashOfSaveData": "not checked"})");
+    ZNT_SaveLoad::LoadProgress();
+    const SaveData& r = SaveData::Instance();
+    EXPECT_EQ(r.Coins, 99999);
+    EXPECT_EQ(r.LevelsUnlocked, 1);
+    EXPECT_EQ(r.girlDressingProps.dressUnlocked, std::vector<bool>{true});
+    EXPECT_TRUE(r.girlDressingProps.mangalsutarUnlocked.empty());
+    EXPECT_TRUE(tw.log().Contains("Game Load Successful --> "));
+    EXPECT_FALSE(tw.log().Contains("", LogLevel::Error));
+
+    ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_EQ(SaveFileFault(tw.ReadDataFile("SavedGame.json")), "");
+}
+
+TEST(ZNT_SaveLoad, WrongTypedMembersAreSkippedWithAWarningAndTheRestLoads) {
+    TestWorld tw;
+    WriteFile(SavePath(tw), R"({"Coins": "lots", "isSound": 3, "LevelsUnlocked": 4,
+        "EventsUnlocked": 2.5, "Players": [{"playerName": "A"}, 7],
+        "girlMakeupProps": {"hairsUnlocked": [true, 1], "blashUnlocked": [false]},
+        "boyDressingProps": [], "ProfileName": null})");
+    const std::string before = tw.ReadDataFile("SavedGame.json");
+    ZNT_SaveLoad::LoadProgress();
+    const SaveData& r = SaveData::Instance();
+    EXPECT_EQ(r.LevelsUnlocked, 4);
+    EXPECT_EQ(r.Coins, 0);
+    EXPECT_TRUE(r.isSound);
+    EXPECT_EQ(r.EventsUnlocked, 0);
+    EXPECT_TRUE(r.Players.empty());
+    EXPECT_TRUE(r.girlMakeupProps.hairsUnlocked.empty());
+    EXPECT_EQ(r.girlMakeupProps.blashUnlocked, std::vector<bool>{false});
+    for (const char* member : {"Coins", "isSound", "EventsUnlocked", "Players",
+                               "girlMakeupProps.hairsUnlocked", "boyDressingProps"}) {
+        EXPECT_TRUE(tw.log().Contains(std::string(member) + ": expected", LogLevel::Warning))
+            << member;
+    }
+    EXPECT_TRUE(tw.log().Contains("Game Load Successful --> "));
+    EXPECT_EQ(tw.ReadDataFile("SavedGame.json"), before);
+    EXPECT_FALSE(fs::exists(SavePath(tw) + ".corrupt"));
+}
+
+TEST(ZNT_SaveLoad, DeletingRemovesOnlyTheFileAndIsQuietWhenThereIsNone) {
+    TestWorld tw;
+    ZNT_SaveLoad::DeleteProgress();
+    EXPECT_TRUE(tw.log().lines().empty());
+    SaveData::Instance().Coins = 12;
+    ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+    ZNT_SaveLoad::DeleteProgress();
+    EXPECT_FALSE(fs::exists(SavePath(tw)));
+    EXPECT_EQ(SaveData::Instance().Coins, 12);
+
+    // The main menu's reset: delete, then load writes the record in memory back.
+    ZNT_SaveLoad::LoadProgress();
+    EXPECT_NE(tw.ReadDataFile("SavedGame.json").find("\"Coins\": 12"), std::string::npos);
+    EXPECT_TRUE(tw.log().Contains("New Game Creation Successful --> "));
+}
+
+// Damaged files of every kind: each is kept aside byte for byte and a whole file replaces
+// it, or (a flip that still leaves a JSON object) it loads as it is.
+std::vector<std::pair<std::string, std::string>> DamagedFiles(const std::string& good) {
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty", ""},
+        {"NUL-filled", std::string(512, '\0')},
+        {"NUL inside", good.substr(0, 40) + std::string(3, '\0') + good.substr(40)},
+        {"garbage", "\x89PNG\r\n\x1a\n garbage \xff\xfe"},
+        {"an array", "[1, 2, 3]"},
+        {"a string", "\"SavedGame\""},
+        {"a number", "42"},
+        {"null", "null"},
+        {"two objects", good + good},
+        {"nested absurdly deep", std::string(200000, '[') + std::string(200000, ']')},
+        {"deep object", "{\"Coins\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"broken UTF-8", "{\"ProfileName\": \"\xc3\x28\"}"},
+    };
+    for (std::size_t cut : {1ul, 2ul, good.size() / 3, good.size() / 2, good.size() - 2})
+        cases.push_back({"truncated at " + std::to_string(cut), good.substr(0, cut)});
+    std::mt19937 random(2024);
+    for (int i = 0; i < 40; ++i) {
+        std::string flipped = good;
+        const std::size_t at = random() % flipped.size();
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << (random() % 8)));
+        cases.push_back({"bit flip at " + std::to_string(at), flipped});
+    }
+    return cases;
+}
+
+TEST(ZNT_SaveLoad, DamagedFilesAreKeptAsideAndAWholeFileWrittenWithoutACrash) {
+    std::string good;
+    {
+        TestWorld tw;
+        FillRecord(SaveData::Instance());
+        ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+        good = tw.ReadDataFile("SavedGame.json");
+    }
+    for (const auto& [name, bytes] : DamagedFiles(good)) {
+        SCOPED_TRACE(name);
+        TestWorld tw;
+        SaveData::Instance().Coins = 555;
+        WriteFile(SavePath(tw), bytes);
+        ZNT_SaveLoad::LoadProgress();
+
+        const std::string now = tw.ReadDataFile("SavedGame.json");
+        const auto parsed = ParseJson(bytes);
+        if (parsed && parsed->is_object() && bytes.find('\0') == std::string::npos) {
+            EXPECT_EQ(now, bytes);  // loaded as it stands, nothing rewritten
+            EXPECT_FALSE(fs::exists(SavePath(tw) + ".corrupt"));
+            EXPECT_TRUE(tw.log().Contains("Game Load Successful --> "));
+            continue;
+        }
+        EXPECT_EQ(ReadFile(SavePath(tw) + ".corrupt"), bytes);
+        EXPECT_EQ(SaveFileFault(now), "");
+        EXPECT_EQ(SaveData::Instance().Coins, 555);  // the record in memory was kept
+        EXPECT_TRUE(
+            tw.log().Contains("Save file " + SavePath(tw) + " is damaged", LogLevel::Error));
+        EXPECT_FALSE(tw.log().Contains("Game Load Successful"));
+    }
+}
+
+TEST(ZNT_SaveLoad, ASecondDamagedFileIsKeptUnderANewNameAndTheFirstIsUntouched) {
+    TestWorld tw;
+    WriteFile(SavePath(tw), "first damage");
+    ZNT_SaveLoad::LoadProgress();
+    WriteFile(SavePath(tw), "second damage");
+    ZNT_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadFile(SavePath(tw) + ".corrupt"), "first damage");
+    EXPECT_EQ(ReadFile(SavePath(tw) + ".corrupt.1"), "second damage");
+    EXPECT_EQ(SaveFileFault(tw.ReadDataFile("SavedGame.json")), "");
+}
+
+TEST(ZNT_SaveLoad, AnUnreadableSaveFileIsKeptAsideToo) {
+    TestWorld tw;
+    // A folder where the file should be cannot be read as a file.
+    fs::create_directories(SavePath(tw));
+    WriteFile(fs::path(SavePath(tw)) / "inside", "kept");
+    ZNT_SaveLoad::LoadProgress();
+    EXPECT_EQ(ReadFile(fs::path(SavePath(tw) + ".corrupt") / "inside"), "kept");
+    EXPECT_EQ(SaveFileFault(tw.ReadDataFile("SavedGame.json")), "");
+    EXPECT_TRUE(tw.log().Contains("is damaged", LogLevel::Error));
+}
+
+TEST(ZNT_SaveLoad, AFailedWriteAtAnyStepLeavesTheOldFileAndTheNextSaveTriesAgain) {
+    const WriteStep steps[] = {WriteStep::CreateTemp, WriteStep::Write, WriteStep::Fsync,
+                               WriteStep::Close, WriteStep::Rename};
+    for (WriteStep step : steps) {
+        SCOPED_TRACE(WriteStepName(step));
+        TestWorld tw;
+        SaveData::Instance().Coins = 10;
+        ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+        const std::string old = tw.ReadDataFile("SavedGame.json");
+
+        SaveData::Instance().Coins = 20;
+        Files::FailNextWriteAt(step);
+        EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+        EXPECT_EQ(tw.ReadDataFile("SavedGame.json"), old);
+        EXPECT_TRUE(tw.log().Contains("Progress not saved", LogLevel::Error));
+        EXPECT_TRUE(tw.log().Contains(SavePath(tw), LogLevel::Error));
+        EXPECT_EQ(std::distance(fs::directory_iterator(tw.dataDir()), fs::directory_iterator()), 1)
+            << "a temporary file was left behind";
+        EXPECT_EQ(SaveData::Instance().Coins, 20);
+
+        ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+        EXPECT_NE(tw.ReadDataFile("SavedGame.json").find("\"Coins\": 20"), std::string::npos);
+        Files::ClearWriteFailure();
+    }
+}
+
+TEST(ZNT_SaveLoad, AMissingDataFolderIsLoggedAndTheGameGoesOnInMemory) {
+    TestWorld tw;
+    ZNT_SaveLoad::LoadProgress();
+    fs::remove_all(tw.dataDir());
+    SaveData::Instance().Coins = 70;
+    EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_TRUE(tw.log().Contains("Progress not saved", LogLevel::Error));
+    EXPECT_EQ(SaveData::Instance().Coins, 70);
+
+    fs::create_directories(tw.dataDir());
+    EXPECT_TRUE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_NE(tw.ReadDataFile("SavedGame.json").find("\"Coins\": 70"), std::string::npos);
+}
+
+TEST(ZNT_SaveLoad, TemporaryFilesOfAKilledRunAreRemovedAtTheNextLoad) {
+    TestWorld tw;
+    ZNT_SaveLoad::LoadProgress();
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const fs::path stale = tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(dead) + ".3");
+    const fs::path alive =
+        tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(::getppid()) + ".0");
+    const fs::path other = tw.dataDir() / ".other.tmp.1.1";
+    for (const auto& f : {stale, alive, other})
+        WriteFile(f, "{\"Coins\": ");
+    ZNT_SaveLoad::LoadProgress();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(alive)) << "another live process may still be writing it";
+    EXPECT_TRUE(fs::exists(other));
+}
+
+// A child saves in a loop, growing its record, and is killed at a random moment; the file
+// must be whole every time.
+TEST(ZNT_SaveLoad, KilledWhileSavingTheFileIsAlwaysWhole) {
+    TestWorld tw;
+    FillRecord(SaveData::Instance());
+    ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
+    std::mt19937 random(7);
+    int sawChange = 0;
+    std::string previous = tw.ReadDataFile("SavedGame.json");
+    for (int round = 0; round < 220; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveData& r = SaveData::Instance();
+            for (int i = 0;; ++i) {
+                r.Coins += 1 + round;
+                r.girlMakeupProps.hairsUnlocked.push_back(i % 2 == 0);
+                if (i % 7 == 0) r.Players.push_back({"P" + std::to_string(i), i, i, i, true});
+                ZNT_SaveLoad::SaveProgress();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(random() % 4000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string text = tw.ReadDataFile("SavedGame.json");
+        ASSERT_EQ(SaveFileFault(text), "") << "after kill " << round;
+        if (text != previous) ++sawChange;
+        previous = text;
+    }
+    // The kills landed while the child was saving, not only before it started.
+    EXPECT_GT(sawChange, 100);
+    ZNT_SaveLoad::LoadProgress();
+    for (const auto& entry : fs::directory_iterator(tw.dataDir()))
+        EXPECT_EQ(entry.path().filename(), "SavedGame.json");
+}
+
+}  // namespace
+}  // namespace henna::game
