@@ -49,11 +49,12 @@ def target_collider():
     return comp("BoxCollider2D")
 
 
-def colour_layer(character, key, name, tag, active=True):
+def colour_layer(character, key, name, tag, active=True, collider=None):
     """A layer whose alpha the tools raise and lower; it starts clear."""
     p = ART["characters"][character]["parts"][key]
     return obj(name, (p["x"], p["y"]), (p["w"], p["h"]),
-               [image(p["sprite"], color=CLEAR), target_collider()], active=active, tag=tag)
+               [image(p["sprite"], color=CLEAR), collider or target_collider()], active=active,
+               tag=tag)
 
 
 def lemon_target(character):
@@ -169,19 +170,26 @@ def scene(name, background, face_children, tools, controller, music):
 
 def girl_spa():
     c = "bride_face"
-    face = [part(c, "base", "Base")]
+    # The big colour layers go under the small targets, so that a press or a look-up at a
+    # hair, a pimple or the eyes finds that target and not the clear layer above it; the
+    # shampoo still draws over the hair, which takes no presses.
+    face = [
+        part(c, "base", "Base"),
+        part(c, "face_dust", "FaceDust"),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
+        part(c, "short_hairs", "ShortHairs"),
+        part(c, "long_hairs", "LongHairs", active=False),
+        # Lather takes on the crown only, so the mask below it stays within reach.
+        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer",
+                     collider=comp("BoxCollider2D", size=[380, 190], offset=[0, -30])),
+    ]
     face += [part(c, "pimple_%d" % i, "Pimple%d" % i, [target_collider()], tag="Pimple")
              for i in range(3)]
     face += [part(c, "eyebrow_hair_%d" % i, "BrowHair%d" % i,
                   [target_collider(), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1.0)],
                   tag="EyeBrow") for i in range(6)]
     face += [
-        part(c, "face_dust", "FaceDust"),
         lemon_target(c),
-        colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
-        part(c, "short_hairs", "ShortHairs"),
-        part(c, "long_hairs", "LongHairs", active=False),
-        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer"),
         part(c, "eye_blink", "EyeBlinks", active=False),
     ]
     tools = [
@@ -219,9 +227,9 @@ def boy_spa():
         part(c, "eyebrows", "Eyebrows"),
         part(c, "moustache", "Moustache"),
         part(c, "face_dust", "FaceDust"),
-        lemon_target(c),
         colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
         part(c, "hair", "Hair"),
+        lemon_target(c),
         part(c, "eye_blink", "EyeBlinks", active=False),
     ]
     tools = [

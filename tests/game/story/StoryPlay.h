@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,13 @@ inline Vec2 GripOf(const GameObject* tool) {
 inline Vec2 TargetPoint(const GameObject* target) {
     auto* box = target->GetComponent<BoxCollider2D>();
     return box ? box->worldRect().center : TestWorld::CenterOf(target);
+}
+
+/// The target is the topmost pressable object at its own centre: nothing clear lies over it.
+inline void ExpectReachable(TestWorld& tw, const GameObject* target) {
+    const GameObject* top = tw.world().pointer().HitTest(TargetPoint(target));
+    EXPECT_EQ(top, target) << target->Path() << " is covered by "
+                           << (top ? top->Path() : std::string("nothing"));
 }
 
 /// A point straight below `target` where `tool`'s trigger no longer touches it.
@@ -55,10 +63,11 @@ inline int StrokeUntilDone(TestWorld& tw, GameObject* tool, const GameObject* ta
     tw.Press(grip);
     tw.DragTo(off, 6);
     int strokes = 0;
-    while (tool->activeInHierarchy() && strokes < maxStrokes) {
+    while (strokes < maxStrokes) {
         tw.DragTo(on, 3);
-        tw.DragTo(off, 3);
         ++strokes;
+        if (!tool->activeInHierarchy()) break;
+        tw.DragTo(off, 3);
     }
     tw.Release();
     return strokes;
