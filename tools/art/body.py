@@ -42,8 +42,9 @@ def Hand(cx, cy, skin, shade, mirrored=False):
 def HandShape(cx, cy, mirrored=False):
     """Outline of Hand() without strokes, for clipping hand patterns."""
     t = "translate(%s %s)%s" % (cx, cy, " scale(-1 1)" if mirrored else "")
-    return group([path("M -12,-16 C -16,-6 -16,10 -10,18 C -6,24 6,24 10,18 C 15,10 15,-6 12,-16 Z"),
-                  path("M 11,-8 C 18,-6 20,2 16,6 L 12,4 Z")], transform=t)
+    # Clip paths take shapes only, so each shape carries the transform itself.
+    return (path("M -12,-16 C -16,-6 -16,10 -10,18 C -6,24 6,24 10,18 C 15,10 15,-6 12,-16 Z", transform=t)
+            + path("M 11,-8 C 18,-6 20,2 16,6 L 12,4 Z", transform=t))
 
 
 def BrideBody(doc):

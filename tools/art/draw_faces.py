@@ -28,20 +28,22 @@ def Shoulders(doc, groom):
     skin, shade, light = face.Skin(groom)
     skinFill = doc.linear([(0, skin), (1, shade)])
     out = [
-        path("M 186,370 L 186,470 L 254,470 L 254,370 Z", fill=skin, stroke=P["ink"], stroke_width=3),
-        path("M -10,600 L -10,548 C 20,500 110,486 188,462 Q 220,478 252,462 "
-             "C 330,486 420,500 450,548 L 450,600 Z", fill=skinFill, stroke=P["ink"], stroke_width=3),
-        ellipse(220, 402, 34, 16, fill=shade, opacity=0.5),
-        path("M 150,520 Q 176,512 196,516 M 290,520 Q 264,512 244,516", fill="none",
+        path("M 182,380 L 182,462 L 258,462 L 258,380 Z", fill=skin, stroke=P["ink"], stroke_width=3),
+        path("M -10,600 L -10,540 C 20,494 110,478 184,452 Q 220,470 256,452 "
+             "C 330,478 420,494 450,540 L 450,600 Z", fill=skinFill, stroke=P["ink"], stroke_width=3),
+        ellipse(220, 404, 38, 16, fill=shade, opacity=0.5),
+        path("M 150,512 Q 176,504 196,508 M 290,512 Q 264,504 244,508", fill="none",
              stroke=shade, stroke_width=3, stroke_linecap="round"),
     ]
     if groom:
-        # A white spa towel over the shoulders.
-        out += [path("M -10,600 L -10,560 C 40,520 110,520 150,540 L 190,600 Z M 450,600 L 450,560 "
-                     "C 400,520 330,520 290,540 L 250,600 Z", fill=P["white"], stroke=P["ink"],
-                     stroke_width=3)]
-        out += [path("M %d,%d q 10,6 20,0" % (x, y), fill="none", stroke=P["foam_shade"], stroke_width=3)
-                for x, y in ((30, 566), (80, 552), (120, 570), (340, 552), (300, 570), (380, 566))]
+        # A white spa robe with its collar crossing low on the chest.
+        robe = doc.linear([(0, "#ffffff"), (1, "#e6eef5")])
+        for sx in (1, -1):
+            lapel = ("M -10,600 L -10,548 C 30,510 110,490 176,466 C 190,500 206,560 222,600 Z")
+            out.append(group([path(lapel, fill=robe, stroke=P["ink"], stroke_width=3),
+                              path("M 176,466 C 190,500 206,560 222,600", fill="none", stroke=P["sky"],
+                                   stroke_width=8, opacity=0.6)],
+                             transform=None if sx > 0 else "translate(440 0) scale(-1 1)"))
     else:
         # A soft peach wrap, fine for the spa and for the haldi morning alike.
         wrap = doc.linear([(0, "#ffd0c2"), (1, "#f7a79a")])
@@ -152,12 +154,18 @@ def Haldi(doc, groom):
     mouth = "M -18,53 a 18,10 0 1,0 36,0 a 18,10 0 1,0 -36,0 Z"
     cheeks = ("M 0,-92 C 40,-94 74,-66 76,-24 C 78,26 50,74 0,76 C -50,74 -78,26 -76,-24 "
               "C -74,-66 -40,-94 0,-92 Z")
-    out = [OnFace([path(cheeks + holes + mouth, fill=fill, fill_rule="evenodd")])]
+    out = [OnFace([path(cheeks + holes + mouth, fill=fill, fill_rule="evenodd"),
+                   path(cheeks, fill="none", stroke=P["haldi"], stroke_width=7, stroke_dasharray="0.1 9",
+                        stroke_linecap="round")])]
     # Paste smeared on the neck and shoulders with the fingers.
-    for d in ("M 196,420 C 210,410 236,412 246,424 C 250,446 238,462 220,460 C 200,458 190,440 196,420 Z",
-              "M 40,560 C 60,530 110,516 150,522 C 160,540 130,560 100,566 C 70,572 46,574 40,560 Z",
-              "M 400,560 C 380,530 330,516 290,522 C 280,540 310,560 340,566 C 370,572 394,574 400,560 Z"):
-        out.append(path(d, fill=fill))
+    streaks = ["M 196,424 Q 220,432 244,424", "M 200,446 Q 220,452 240,446"]
+    if groom:  # the robe covers his shoulders: paste on the open collar instead
+        streaks += ["M 204,500 Q 220,506 236,500", "M 210,526 Q 220,530 230,526"]
+    else:
+        streaks += ["M 60,548 Q 100,526 140,524", "M 72,570 Q 110,548 150,546",
+                    "M 380,548 Q 340,526 300,524", "M 368,570 Q 330,548 290,546"]
+    for d in streaks:
+        out.append(path(d, fill="none", stroke=fill, stroke_width=15, stroke_linecap="round"))
     rnd = Lcg(11 if groom else 5)
     for _ in range(30):
         x, y = 90 + rnd() * 260, 110 + rnd() * 300
@@ -214,18 +222,9 @@ def SpaHair(doc):
 
 
 def LongHair(doc):
-    hair = doc.linear([(0, P["hair_light"]), (0.5, P["hair"]), (1, P["hair"])])
-    inner = [
-        path("M -96,-20 C -112,-110 -50,-134 0,-134 C 50,-134 112,-110 96,-20 C 104,60 112,150 124,196 "
-             "C 100,206 78,200 66,190 C 70,130 76,60 80,0 C 76,-46 56,-76 18,-84 Q 4,-82 0,-74 "
-             "Q -4,-82 -18,-84 C -56,-76 -76,-46 -80,0 C -76,60 -70,130 -66,190 C -78,200 -100,206 "
-             "-124,196 C -112,150 -104,60 -96,-20 Z", fill=hair, stroke=P["ink"], stroke_width=2),
-        path("M -60,-112 C -30,-126 10,-128 36,-120", fill="none", stroke=P["hair_shine"],
-             stroke_width=5, stroke_linecap="round", opacity=0.8),
-        path("M -100,40 C -104,100 -100,150 -108,186 M 100,40 C 104,100 100,150 108,186",
-             fill="none", stroke=P["hair_shine"], stroke_width=3, stroke_linecap="round", opacity=0.6),
-    ]
-    return [OnFace(inner)]
+    import items_hair
+    crown = path(items_hair.CROWN, fill=items_hair.Fill(doc), **items_hair.LINE)
+    return [OnFace(items_hair.SideLocks(doc, 196) + [crown, items_hair.Shine("M -60,-112 C -30,-126 10,-128 40,-120")])]
 
 
 def GroomHair(doc):

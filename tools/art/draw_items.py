@@ -52,7 +52,7 @@ ICON = {
     "purse": ((230, 530, 124, 124), None),
     "mehndi": ((48, 508, 64, 64), LeftHand),
     "bangles": ((40, 474, 88, 98), LeftHand),
-    "boydress": ((0, 0, 360, 860), Groom),
+    "boydress": ((30, 0, 300, 700), Groom),
 }
 
 # Which item stands for the category on its tab.

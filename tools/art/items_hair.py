@@ -33,14 +33,27 @@ def Braid(doc, pts, w, tie=None):
     return out
 
 
+def SideLocks(doc, length):
+    """Two long locks falling past the shoulders, wavy at the tips; drawn under the crown."""
+    k = length / 190.0
+
+    def Y(v):
+        return "%.1f" % (v * k if v > 0 else v)
+    left = ("M -98,-20 C -106,%s -112,%s -124,%s C -130,%s -122,%s -108,%s Q -100,%s -92,%s Q -84,%s -76,%s "
+            "Q -68,%s -60,%s C -64,%s -70,%s -74,%s C -80,%s -84,%s -82,-10 Z"
+            % (Y(40), Y(100), Y(150), Y(172), Y(190), Y(192), Y(182), Y(192), Y(184), Y(194), Y(186), Y(190),
+               Y(150), Y(110), Y(80), Y(50), Y(20)))
+    strands = ("M -100,%s C -104,%s -108,%s -112,%s M -88,%s C -90,%s -92,%s -94,%s"
+               % (Y(30), Y(80), Y(130), Y(176), Y(60), Y(100), Y(140), Y(184)))
+    one = [path(left, fill=Fill(doc), **LINE),
+           path(strands, fill="none", stroke=P["hair_shine"], stroke_width=3, stroke_linecap="round", opacity=0.7)]
+    return one + [group(one, transform="scale(-1 1)")]
+
+
 def Hair(doc, i):
     f = Fill(doc)
     if i == 0:  # long and open, straight to the waist
-        back = ("M -98,-10 C -104,60 -112,160 -118,232 L -72,236 C -78,160 -82,70 -82,0 Z "
-                "M 98,-10 C 104,60 112,160 118,232 L 72,236 C 78,160 82,70 82,0 Z")
-        out = [path(back, fill=f, **LINE), path(CROWN, fill=f, **LINE),
-               Shine("M -60,-112 C -30,-126 10,-128 40,-120"),
-               Shine("M -100,40 C -104,110 -106,170 -108,220"), Shine("M 100,40 C 104,110 106,170 108,220")]
+        out = SideLocks(doc, 232) + [path(CROWN, fill=f, **LINE), Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
     elif i == 1:  # high bun ringed with jasmine
         out = [ellipse(0, -126, 46, 26, fill=f, **LINE), path(CROWN, fill=f, **LINE),
                path("M -40,-126 Q 0,-150 40,-126", fill="none", stroke=P["hair_light"], stroke_width=3)]

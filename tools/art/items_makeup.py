@@ -67,8 +67,8 @@ def Lash(doc, i):
     if i == 0:  # natural: a few soft lashes at the outer half
         one = lambda: Lashes([0.5, 0.62, 0.74, 0.86, 0.97], 7, 1.5, 1.6)  # noqa: E731
     elif i == 1:  # winged liner
-        one = lambda: [path("M -19,3 C -18,-14 -8,-23 1,-23 C 12,-23 20,-14 22,-2 L 38,-14 L 21,3 Z",  # noqa: E731
-                            fill=P["ink"])] + Lashes([0.7, 0.85], 6, 2, 1.6)
+        one = lambda: [path("M -19,4 C -18,-13 -8,-21 1,-21 C 12,-21 20,-12 21,0 L 40,-15 L 22,-7 "  # noqa: E731
+                            "C 18,-18 10,-25 1,-25 C -9,-25 -18,-16 -19,4 Z", fill=P["ink"])] + Lashes([0.7, 0.85], 6, 2, 1.6)
     elif i == 2:  # dramatic: long curled lashes all along
         one = lambda: Lashes([0.15 + 0.1 * k for k in range(9)], 12, 4, 2.0, grow=0.6)  # noqa: E731
     elif i == 3:  # doll: spiky upper and lower lashes
@@ -106,9 +106,11 @@ def Blush(doc, i):
                        [circle(x, y, 1.4, fill="#a0583c", opacity=0.7)
                         for x, y in ((-8, -3), (-2, 2), (4, -4), (9, 1), (-4, -8), (6, 6))])
     elif i == 4:  # sun-kissed: one warm band across the nose
-        g = doc.linear([(0, "#f3845f", 0), (0.2, "#f3845f", 0.55), (0.5, "#f3845f", 0.35),
-                        (0.8, "#f3845f", 0.55), (1, "#f3845f", 0)])
-        return [OnHead([ellipse(0, 30, 70, 11, fill=g)])]
+        g = doc.linear([(0, "#f3845f", 0), (0.2, "#f3845f", 0.4), (0.5, "#f3845f", 0.22),
+                        (0.8, "#f3845f", 0.4), (1, "#f3845f", 0)])
+        dots = [circle(x, y, 1.3, fill="#a0583c", opacity=0.55) for x, y in
+                ((-40, 28), (-30, 33), (-20, 27), (-8, 31), (8, 31), (20, 27), (30, 33), (40, 28))]
+        return [OnHead([ellipse(0, 30, 68, 9, fill=g)] + dots)]
     else:  # shimmer: coral with little stars on the cheekbone
         g = doc.radial([(0, "#ff7f6e", 0.6), (1, "#ff7f6e", 0)])
         one = lambda: [circle(0, 0, 16, fill=g), IK.Star(6, -8, 4.5, "#fff3b0"),  # noqa: E731
