@@ -27,6 +27,8 @@ void AddDevToolOptions(CLI::App& cli, DevToolOptions& out) {
                                   "malformed file stops the run with exit code 2")
                        ->type_name("FILE");
     record->excludes(replay);
+    // The bot plays live; a replay already holds every press.
+    if (CLI::Option* autoplay = cli.get_option_no_throw("--autoplay")) replay->excludes(autoplay);
     cli.add_option_function<std::string>(
            "--seed",
            [&out](const std::string& text) {

@@ -71,10 +71,6 @@ class ReplayTest : public ::testing::Test {
         return r;
     }
 
-    static bool HasScene(const std::string& name) {
-        return fs::exists(fs::path(HENNA_SOURCE_DIR) / "assets" / "scenes" / (name + ".json"));
-    }
-
     /// A fresh folder below the test's own.
     fs::path Folder(const std::string& name) {
         const fs::path p = dir_ / name;
@@ -154,6 +150,7 @@ TEST_F(ReplayTest, BadToolOptionsAreRefused) {
     const RunResult both = Henna("--headless --record " + (dir_ / "x.txt").string() + " --replay " +
                                  (dir_ / "r.txt").string());
     EXPECT_EQ(both.exit, 2);
+    EXPECT_EQ(Henna("--headless --autoplay --replay " + (dir_ / "r.txt").string()).exit, 2);
     const RunResult unwritable =
         Henna("--headless --seconds 0.1 --record " + (dir_ / "no" / "x.txt").string());
     EXPECT_EQ(unwritable.exit, 2);
@@ -238,7 +235,6 @@ class TweezerReplay : public ReplayTest {
 };
 
 TEST_F(TweezerReplay, PlaysTheTreatmentAndPaysTheBonus) {
-    if (!HasScene("GirlSpa")) GTEST_SKIP() << "assets/scenes/GirlSpa.json is not there yet";
     const fs::path replay = WriteTweezerReplay();
     const fs::path data = Folder("data");
     const fs::path dump = dir_ / "after.json";
@@ -256,7 +252,6 @@ TEST_F(TweezerReplay, PlaysTheTreatmentAndPaysTheBonus) {
 }
 
 TEST_F(TweezerReplay, TwoReplaysFromTheSameStartGiveTheSameFilesAndLog) {
-    if (!HasScene("GirlSpa")) GTEST_SKIP() << "assets/scenes/GirlSpa.json is not there yet";
     const fs::path replay = WriteTweezerReplay();
     const fs::path start = Folder("start");
     {
@@ -284,8 +279,6 @@ TEST_F(TweezerReplay, TwoReplaysFromTheSameStartGiveTheSameFilesAndLog) {
 // ---- the bot's whole story, recorded and replayed -------------------------
 
 TEST_F(ReplayTest, ARecordedBotStoryReplaysToTheSameSaveFile) {
-    if (Henna("--help").out.find("--autoplay") == std::string::npos)
-        GTEST_SKIP() << "henna has no --autoplay yet (the player bot has not landed)";
     const fs::path start = Folder("start");  // a first start: an empty data folder
     const fs::path recorded = dir_ / "recorded", replayed = dir_ / "replayed";
     const fs::path record = dir_ / "story.txt";
