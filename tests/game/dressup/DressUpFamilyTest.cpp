@@ -3,6 +3,8 @@
 // networks, the pending reward, the completion check, and unlocks that outlive the scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/records/Json.h"
@@ -338,6 +340,48 @@ TEST_F(Makeup, StartGrowsEveryStoredListWithTheConfiguredStatesAndSaves) {
             configured.push_back(v.isLocked);
         EXPECT_EQ(SavedLocks(run().tw(), "girlMakeupProps", lists[i]), configured);
     }
+}
+
+TEST(DressUpSync, StoredStatesWinNewItemsAreAppendedSurplusIsKeptAndTheRecordIsSaved) {
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("henna-dressup-sync-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    // Written by hand: hair 0 (free in the scene) stored locked, hair 2 (coins) stored
+    // unlocked, two entries past the six hair styles; two eye shades known; no digest.
+    nlohmann::ordered_json file = {
+        {"Coins", 7},
+        {"girlMakeupProps",
+         {{"hairsUnlocked", {true, false, false, true, true, true, false, true}},
+          {"eyeShadesUnlocked", {true, false}}}}};
+    { std::ofstream(dataDir / "SavedGame.json") << file.dump(2); }
+    {
+        DressUpRun run(dataDir, false);
+        run.Enter("GirlMakeup");
+        ItemList& hairs = *run.List("HairsScroller");
+        EXPECT_TRUE(hairs.itemValues[0].isLocked);
+        EXPECT_FALSE(hairs.itemValues[2].isLocked);
+        EXPECT_FALSE(run.Shown(ItemPath("HairsScroller", 2) + "/Coin"));
+        ItemList& shades = *run.List("ShadeScroller");
+        EXPECT_TRUE(shades.itemValues[0].isLocked);
+        EXPECT_FALSE(shades.itemValues[1].isLocked) << "stored unlocked, configured for coins";
+        EXPECT_TRUE(shades.itemValues[3].isLocked) << "new to the record: as configured";
+
+        const auto saved = nlohmann::ordered_json::parse(run.tw().ReadDataFile("SavedGame.json"));
+        EXPECT_EQ(saved["girlMakeupProps"]["hairsUnlocked"].get<std::vector<bool>>(),
+                  (std::vector<bool>{true, false, false, true, true, true, false, true}));
+        EXPECT_EQ(saved["girlMakeupProps"]["eyeShadesUnlocked"].get<std::vector<bool>>(),
+                  (std::vector<bool>{true, false, false, true, true, true}));
+        EXPECT_EQ(saved["hashOfSaveData"].get<std::string>().size(), 64u) << "saved at start";
+        EXPECT_EQ(saved["Coins"].get<int>(), 7);
+
+        // A stored-locked item with no way to unlock it does nothing when pressed.
+        run.Tap("/Canvas/Tabs/Tab1");
+        run.TapItem("HairsScroller", 0);
+        EXPECT_FALSE(run.ImageAt("/Canvas/Bride/Hair/Hair0")->enabled());
+        EXPECT_EQ(DressUpRun::Coins(), 7);
+    }
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace
