@@ -144,7 +144,6 @@ def Spa(d):
     # Towels on a shelf, a plant, candles and stones.
     out += [rect(14, 180, 130, 12, rx=4, fill="#c48d52", stroke=P["ink"], stroke_width=2)]
     for k, c in enumerate(("#f7a7c0", "#ffffff", "#a8e0c4")):
-        out += [rect(24, 138 - k * 0 + 0, 110, 0, fill=c)]
         out += [rect(24 + k * 4, 150 - k * 14, 104 - k * 8, 16, rx=7, fill=c, stroke=P["ink"], stroke_width=2)]
     out += Plant(470, 700, 1.3)
     for x, h in ((60, 60), (96, 44), (128, 52)):
@@ -154,7 +153,6 @@ def Spa(d):
     out += [ellipse(400, 770, 40, 14, fill="#8d9aa6", stroke=P["ink"], stroke_width=2),
             ellipse(410, 752, 30, 11, fill="#aab6c0", stroke=P["ink"], stroke_width=2),
             ellipse(404, 737, 20, 8, fill="#c3ccd6", stroke=P["ink"], stroke_width=2)]
-    out += [IK.Leaf(380, 100, 40, 30, P["leaf"]), IK.Leaf(380, 100, 36, 150, P["leaf"])]
     out += Bokeh(9, 12, "#ffffff", 700)
     return out
 
@@ -219,7 +217,11 @@ def Jewelry(d):
 
 def Dressing(d):
     out = Wall(d, "#fde8d7", "#f9d0bc")
-    # A rail of dresses on each side, curtains and a round rug.
+    damask = d.pattern(54, 54, "".join(IK.Flower(27, 27, 9, 4, "#ffffff", "#f6c7b0", ink=False)))
+    out += [rect(0, 0, W, 780, fill=damask, opacity=0.6)]
+    out += Arch(150, 120, 240, 560, "#fff6ef", P["gold"], 6)
+    out += Curtain(d, 0, 80, P["rose"], True) + Curtain(d, 460, 540, P["rose"], False)
+    # A rail of dresses on each side and a round rug.
     for x0 in (10, 400):
         out += [rect(x0, 100, 130, 8, rx=4, fill=P["gold_dark"])]
         for k, c in enumerate((P["red"], P["teal"], P["pink"], P["purple"])):
@@ -228,7 +230,6 @@ def Dressing(d):
                     path("M %d,110 L %d,110 L %d,330 L %d,330 Z" % (x - 12, x + 12, x + 26, x - 26), fill=c,
                          stroke=P["ink"], stroke_width=2),
                     path("M %d,300 L %d,300" % (x - 22, x + 22), stroke=P["gold"], stroke_width=5)]
-    out += Curtain(d, 0, 90, P["rose"], True)[:0]
     out += Floor(d, 780, "#c97b63", "#e59d80")
     out += [ellipse(270, 870, 220, 60, fill="#b3264a", stroke=P["gold"], stroke_width=5),
             ellipse(270, 870, 170, 44, fill="none", stroke=P["gold_light"], stroke_width=3, stroke_dasharray="10 8")]
@@ -239,9 +240,12 @@ def Dressing(d):
 
 def GroomDressing(d):
     out = Wall(d, "#cfe6f2", "#9ccbe0")
+    view = d.linear([(0, "#8fc6ee"), (0.7, "#ffe0b8"), (1, "#ffc78f")])
     for x in (30, 200, 370):
-        out += Arch(x, 150, 140, 520, "#e8f4fa", "#2f5fa8", 5)
-        out += [rect(x + 20, 400, 100, 4, fill="#2f5fa8", opacity=0.4)]
+        out += Arch(x, 150, 140, 520, view, P["gold"], 6)
+        out += [path("M %d,670 L %d,600 Q %d,560 %d,600 L %d,620 Q %d,590 %d,620 L %d,670 Z"
+                     % (x + 6, x + 6, x + 40, x + 74, x + 90, x + 112, x + 134, x + 134), fill="#c9d6ee", opacity=0.9),
+                circle(x + 100, 300, 16, fill="#ffffff", opacity=0.6), circle(x + 118, 306, 12, fill="#ffffff", opacity=0.6)]
     out += Floor(d, 760, "#2f4c8a", "#4b6fb0")
     tiles = d.pattern(60, 30, path("M 0,0 L 60,30 M 60,0 L 0,30", stroke="#ffffff", stroke_width=1, opacity=0.25))
     out += [rect(0, 760, W, 200, fill=tiles)]

@@ -68,7 +68,8 @@ def Square(rect, pad):
 
 def IconDoc(cat, i, size, backdrop):
     focus, under = ICON[cat]
-    view = Square(focus, 1.12)
+    # Tab symbols sit smaller so the tab's own frame shows around them.
+    view = Square(focus, 1.12 if backdrop else 1.5)
     vx, vy, vs, _ = view
     d = Doc(size[0], size[1], view=view)
     cx, cy, r = vx + vs / 2, vy + vs / 2, vs * 0.47
