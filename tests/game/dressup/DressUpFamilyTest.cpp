@@ -115,11 +115,11 @@ TEST_F(Makeup, BuyingNeedsTheWholePriceAndExactlyThePriceIsEnough) {
     }
 }
 
-TEST_F(Makeup, BoughtItemStaysUnlockedAfterReEnteringAndAfterARestart) {
+TEST_F(Makeup, BoughtAndVideoUnlockedItemsStayUnlockedAfterReEnteringAndAfterARestart) {
     const auto dataDir = std::filesystem::temp_directory_path() /
                          ("henna-dressup-keep-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
-    int item = 0;
+    int item = 0, video = 0;
     int32_t price = 0;
     {
         DressUpRun first(dataDir);
@@ -130,11 +130,17 @@ TEST_F(Makeup, BoughtItemStaysUnlockedAfterReEnteringAndAfterARestart) {
         DressUpRun::Coins() = price + 40;
         first.TapItem("ShadeScroller", item);
         ASSERT_EQ(DressUpRun::Coins(), 40);
+        first.Tap("/Canvas/Tabs/Tab3");
+        video = FirstOf(*first.List("LashScroller"), Kind::Video);
+        first.TapItem("LashScroller", video);
+        first.WaitForAdToEnd();
+        ASSERT_FALSE(first.List("LashScroller")->itemValues[video].isLocked);
 
         // The same run, the scene entered again.
         first.Enter("GirlMakeup");
         EXPECT_FALSE(first.List("ShadeScroller")->itemValues[item].isLocked);
         EXPECT_FALSE(first.Shown(ItemPath("ShadeScroller", item) + "/Coin"));
+        EXPECT_FALSE(first.List("LashScroller")->itemValues[video].isLocked);
     }
     {
         sdk::ResetAll();
@@ -147,6 +153,12 @@ TEST_F(Makeup, BoughtItemStaysUnlockedAfterReEnteringAndAfterARestart) {
         restarted.TapItem("ShadeScroller", item);
         EXPECT_EQ(DressUpRun::Coins(), 40) << "wearing a bought item costs nothing";
         EXPECT_EQ(DressUpRun::Run().selectedShade, item);
+        restarted.Tap("/Canvas/Tabs/Tab3");
+        EXPECT_FALSE(restarted.List("LashScroller")->itemValues[video].isLocked);
+        EXPECT_FALSE(restarted.Shown(ItemPath("LashScroller", video) + "/Video"));
+        restarted.TapItem("LashScroller", video);
+        EXPECT_FALSE(sdk::ActiveAd()) << "no second video for an unlocked item";
+        EXPECT_EQ(DressUpRun::Run().selectedLash, video);
     }
     std::filesystem::remove_all(dataDir);
 }
