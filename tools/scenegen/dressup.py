@@ -97,8 +97,9 @@ def item_button(path, cat, i, kind, price):
                                                   button(), info], [
         obj("Icon", (0, 0), (84, 84), [image(f"icon_{cat}_{i}", preserveAspect=True)]),
         obj("Video", (32, -32), (40, 40), [image("badge_video")], active=kind == "video"),
-        obj("Coin", (0, 34), (92, 30), [image("badge_coin")], [
-            obj("Price", (0, 0), (88, 28), [text(str(price), 20, LIGHT, True)]),
+        # The badge is a coin over a pill; the price sits on the pill.
+        obj("Coin", (22, 20), (60, 60), [image("badge_coin")], [
+            obj("Price", (0, 15), (56, 22), [text(str(price), 16, LIGHT, True)]),
         ], active=kind == "coin"),
     ])
 
@@ -233,7 +234,7 @@ def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
         calls = [call("/Controller", controller, "ShowScrollers", n)] if controller else []
         kids.append(obj(f"Tab{n}", (x0 + (n - 1) * step, 0), (size, size),
                         [image(look, raycast=True), button(*calls)], [
-            obj("Icon", (0, 0), (size - 14, size - 14), [image(f"tab_{cat}")]),
+            obj("Icon", (0, 0), (size, size), [image(f"tab_{cat}")]),
         ]))
     return kids
 
