@@ -10,7 +10,7 @@
 namespace henna::game {
 namespace {
 
-struct ItemSpec {
+struct ItemSetup {
     bool isLocked = false;
     bool videoUnlock = false;
     bool coinsUnlock = false;
@@ -23,12 +23,12 @@ struct CatalogueFixture : ::testing::Test {
     GameObject* scroller = nullptr;
     ItemList* list = nullptr;
 
-    void Build(const std::vector<ItemSpec>& specs) {
+    void Build(const std::vector<ItemSetup>& setups) {
         scroller = tw.Create("Scroller");
         scroller->transform().SetLocalPosition({270, 800, 0});
         scroller->transform().SetSize({540, 120});
         list = scroller->AddComponent<ItemList>();
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        for (std::size_t i = 0; i < setups.size(); ++i) {
             GameObject* b = tw.Create("Item" + std::to_string(i), scroller);
             b->transform().SetLocalPosition({-240.0f + 100.0f * static_cast<float>(i), 0, 0});
             b->transform().SetSize({90, 90});
@@ -44,10 +44,10 @@ struct CatalogueFixture : ::testing::Test {
             price->GetComponent<Text>()->text = "?";
             ItemValues v;
             v.itemInfo = info;
-            v.isLocked = specs[i].isLocked;
-            v.videoUnlock = specs[i].videoUnlock;
-            v.coinsUnlock = specs[i].coinsUnlock;
-            v.requiredCoins = specs[i].requiredCoins;
+            v.isLocked = setups[i].isLocked;
+            v.videoUnlock = setups[i].videoUnlock;
+            v.coinsUnlock = setups[i].coinsUnlock;
+            v.requiredCoins = setups[i].requiredCoins;
             list->itemValues.push_back(v);
         }
         tw.Step();
@@ -108,7 +108,7 @@ TEST_F(CatalogueFixture, TappingAnItemButtonReportsItsIndex) {
 
 TEST_F(CatalogueFixture, BadgesFollowTheLockTable) {
     struct Case {
-        ItemSpec spec;
+        ItemSetup setup;
         bool videoShown, coinShown;
         const char* price;
     };
@@ -120,10 +120,10 @@ TEST_F(CatalogueFixture, BadgesFollowTheLockTable) {
         {{true, false, true, 1500}, false, true, "1500"},  // price in plain digits
         {{true, false, false, 900}, true, true, "?"},      // neither: as configured
     };
-    std::vector<ItemSpec> specs;
+    std::vector<ItemSetup> setups;
     for (const auto& c : cases)
-        specs.push_back(c.spec);
-    Build(specs);
+        setups.push_back(c.setup);
+    Build(setups);
     for (auto& v : list->itemValues) {
         v.itemInfo->item_UI.videoBtn->SetActive(true);
         v.itemInfo->item_UI.coinSlot->SetActive(true);
