@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/backends/sdl/DialogCloser.h"
 #include "engine/backends/sdl/SdlAudio.h"
@@ -36,11 +37,24 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+#ifdef __linux__
+    if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
     b->videoStarted_ = true;
+    // SDL falls back to an invisible window when there is no screen; only take one on request.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display could be opened (only SDL's invisible " + driver + " driver works)";
+        return nullptr;
+    }
     const int w = std::max(1, static_cast<int>(options.size.x));
     const int h = std::max(1, static_cast<int>(options.size.y));
     b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -66,8 +80,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
-              info.name + (b->vsync_ ? " with vsync" : ""));
+    Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on " +
+              driver + ", renderer " + info.name + (b->vsync_ ? " with vsync" : ""));
     b->drawer_ = std::make_unique<WorldRenderer>(b->renderer_, art, fonts);
     b->UpdateScreenSize(world);
 

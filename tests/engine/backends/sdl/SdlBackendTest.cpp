@@ -1,0 +1,186 @@
+// The window backend's input: mouse and touch become pointer events, interrupted drags are
+// released, Escape closes a dialog, closing the window ends the run. Runs on SDL's invisible
+// offscreen video driver, so no display is needed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Camera.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "tests/support/Probe.h"
+
+namespace henna::sdl {
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlWindowOptions options;
+        options.forceSoftware = true;
+        options.sound = false;
+        std::string error;
+        backend = SdlBackend::Create(tw.world(), art, fonts, options, error);
+        ::unsetenv("SDL_VIDEODRIVER");
+        ASSERT_TRUE(backend) << error;
+
+        target = tw.Create("Target");
+        target->transform().SetPosition({270, 480, 0});
+        target->transform().SetSize({200, 200});
+        target->AddComponent<Image>()->raycastTarget = true;
+        probe = target->AddComponent<testing::Probe>(&journal);
+        tw.Step();
+        journal.clear();
+    }
+    void TearDown() override { backend.reset(); }
+
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event Window(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        return e;
+    }
+    /// Feeds the events, then runs a frame so they reach the components.
+    bool Feed(std::initializer_list<SDL_Event> events) {
+        bool running = true;
+        for (const SDL_Event& e : events)
+            running = backend->HandleEvent(tw.world(), e) && running;
+        tw.Step();
+        return running;
+    }
+
+    std::vector<std::string> journal;  // before the world: its objects write into it to the end
+    TestWorld tw;
+    ArtLibrary art{std::filesystem::temp_directory_path()};
+    FontLibrary fonts{std::filesystem::path(HENNA_SOURCE_DIR) / "assets" / "fonts"};
+    std::unique_ptr<SdlBackend> backend;
+    GameObject* target = nullptr;
+    testing::Probe* probe = nullptr;
+};
+
+TEST_F(SdlBackendTest, TheMouseButtonPressesDragsAndReleases) {
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 270, 480)});
+    Feed({Mouse(SDL_MOUSEMOTION, 300, 500), Mouse(SDL_MOUSEMOTION, 320, 520)});
+    Feed({Mouse(SDL_MOUSEBUTTONUP, 320, 520)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
+    EXPECT_EQ(probe->drags, 2);
+    EXPECT_EQ(Input::mousePosition(), (Vec2{320, 520}));
+}
+
+TEST_F(SdlBackendTest, MovesWithoutAPressAndOtherButtonsAreNotPointerInput) {
+    SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    right.button.button = SDL_BUTTON_RIGHT;
+    Feed({Mouse(SDL_MOUSEMOTION, 280, 480), right});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(probe->drags, 0);
+}
+
+TEST_F(SdlBackendTest, ADragInterruptedByTheWindowIsReleasedWhereItWas) {
+    for (Uint8 interruption :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(static_cast<int>(interruption));
+        journal.clear();
+        Feed({Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), Mouse(SDL_MOUSEMOTION, 290, 470)});
+        Feed({Window(interruption)});
+        EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
+        EXPECT_FALSE(Input::isPointerDown());
+        EXPECT_EQ(Input::mousePosition(), (Vec2{290, 470}));
+        // The button's own release later is not a second one.
+        Feed({Mouse(SDL_MOUSEBUTTONUP, 290, 470)});
+        EXPECT_EQ(journal.size(), 2u);
+    }
+}
+
+TEST_F(SdlBackendTest, TheFirstFingerIsThePointerInWindowPixels) {
+    Feed({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)});
+    Feed({Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), Finger(SDL_FINGERUP, 8, 0.1f, 0.1f)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down"})) << "a second finger is ignored";
+    Feed({Finger(SDL_FINGERMOTION, 7, 0.55f, 0.5f)});
+    EXPECT_EQ(Input::mousePosition(), (Vec2{0.55f * 540, 480}));
+    Feed({Finger(SDL_FINGERUP, 7, 0.55f, 0.5f)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
+    EXPECT_EQ(probe->drags, 1);
+}
+
+TEST_F(SdlBackendTest, MouseEventsMadeUpFromTouchesAreIgnored) {
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 270, 480, SDL_TOUCH_MOUSEID),
+          Mouse(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID)});
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SdlBackendTest, ATouchCutShortByTheAppGoingAwayIsReleased) {
+    Feed({Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
+    SDL_Event away{};
+    away.type = SDL_APP_WILLENTERBACKGROUND;
+    Feed({away});
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
+}
+
+TEST_F(SdlBackendTest, EscapeClosesTheTopDialog) {
+    GameObject* dialog = tw.Create("ExitDialogue");
+    dialog->SetTag(kDialogTag);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Feed({key});
+    EXPECT_FALSE(dialog->activeSelf());
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowEndsTheRunAndReleasesTheDrag) {
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 270, 480)});
+    EXPECT_FALSE(Feed({Window(SDL_WINDOWEVENT_CLOSE)}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(backend->HandleEvent(tw.world(), quit));
+}
+
+TEST_F(SdlBackendTest, AStalledFrameCountsAsATenthOfASecondAtMost) {
+    (void)backend->FrameDelta();
+    SDL_Delay(150);
+    EXPECT_DOUBLE_EQ(backend->FrameDelta(), SdlBackend::kMaxFrameSeconds);
+    EXPECT_LT(backend->FrameDelta(), 0.05);
+}
+
+TEST_F(SdlBackendTest, TheCameraFollowsTheWindowSize) {
+    EXPECT_EQ(tw.world().camera().screenSize(), (Vec2{540, 960}));
+    EXPECT_EQ(backend->rendererName(), "software");
+}
+
+}  // namespace
+}  // namespace henna::sdl
