@@ -69,12 +69,11 @@ void Bot::Line(const std::string& text) {
     out_ << "autoplay: " << text << std::endl;
 }
 
-std::suspend_always Bot::GiveUp(const std::string& reason) {
+void Bot::GiveUp(const std::string& reason) {
     if (!gaveUp_ && !done_) {
         gaveUp_ = true;
         Line("stuck in " + (scene_.empty() ? std::string("(no scene)") : scene_) + ": " + reason);
     }
-    return {};
 }
 
 void Bot::ReportPurchase(std::string_view category, int index, int32_t price) {
@@ -157,29 +156,29 @@ bool Bot::BeforeFrame(World& world) {
     world_ = &world;
     if (gaveUp_) return false;
     if (loadError_) {
-        (void)GiveUp(*loadError_);
+        GiveUp(*loadError_);
         return false;
     }
 
     const std::vector<std::string>& history = world.scenes().history();
     if (!started_ && history.empty()) {
-        (void)GiveUp("no scene was loaded");
+        GiveUp("no scene was loaded");
         return false;
     }
     started_ = true;
     while (scenesSeen_ < history.size()) {
         LeaveScene();
         if (++sceneSwitches_ > settings_.maxScenes) {
-            (void)GiveUp("the story did not end after " + std::to_string(settings_.maxScenes) +
-                         " scenes");
+            GiveUp("the story did not end after " + std::to_string(settings_.maxScenes) +
+                   " scenes");
             return false;
         }
         EnterScene(history[scenesSeen_++]);
     }
 
     if (Now() - sceneStart_ > settings_.sceneBudget) {
-        (void)GiveUp("no progress for " + std::to_string(static_cast<int>(settings_.sceneBudget)) +
-                     " s" + (doing_.empty() ? std::string() : " while " + doing_));
+        GiveUp("no progress for " + std::to_string(static_cast<int>(settings_.sceneBudget)) + " s" +
+               (doing_.empty() ? std::string() : " while " + doing_));
         return false;
     }
     if (HandleOverlays()) return true;
@@ -199,7 +198,7 @@ int Bot::Finish() {
         Line("finished, coins=" + std::to_string(Coins()));
         return 0;
     }
-    (void)GiveUp("the run ended before the story was played through");
+    GiveUp("the run ended before the story was played through");
     return 1;
 }
 

@@ -70,8 +70,8 @@ class Bot {
     [[nodiscard]] bool storyDone() const { return storyDone_; }
     /// What the plan is at; named when the scene runs out of time.
     void Doing(std::string what) { doing_ = std::move(what); }
-    /// Gives up: writes the stuck line; the plan then awaits the returned Halt.
-    std::suspend_always GiveUp(const std::string& reason);
+    /// Gives up: writes the stuck line (once). The plan then awaits Halt().
+    void GiveUp(const std::string& reason);
     /// Writes the purchase line.
     void ReportPurchase(std::string_view category, int index, int32_t price);
     /// The story is played through: the run ends when the plan ends (or the game quits).

@@ -115,11 +115,16 @@ BotTask<> PressAndCheck(Bot& bot, Ref<DressUpScene> sceneRef, int tab, int index
     const std::string what =
         std::string(scene->typeName()) + "/" + c->name + "/" + std::to_string(index);
     bot.Doing("pressing " + what);
-    if (!co_await PressItem(bot, Ref<ItemList>(ListOf(*c)), index))
-        co_await bot.GiveUp("could not bring " + what + " into view to press it");
+    if (!co_await PressItem(bot, Ref<ItemList>(ListOf(*c)), index)) {
+        bot.GiveUp("could not bring " + what + " into view to press it");
+        co_await Halt();
+    }
     scene = sceneRef.get();
     c = scene ? scene->Category(tab) : nullptr;
-    if (c && c->done && !*c->done) co_await bot.GiveUp("pressing " + what + " did nothing");
+    if (c && c->done && !*c->done) {
+        bot.GiveUp("pressing " + what + " did nothing");
+        co_await Halt();
+    }
 }
 
 // Waits out a rewarded video asked for by `ask`; true once `paid()` holds. A no-video panel is
@@ -147,8 +152,10 @@ BotTask<> UnlockWithVideo(Bot& bot, Ref<DressUpScene> sceneRef, int tab, int ind
     bot.Doing("unlocking " + what + " with a rewarded video");
     auto ask = [&]() -> BotTask<bool> { co_return co_await PressItem(bot, list, index); };
     auto paid = [&] { return list && !IsLocked(list, index); };
-    if (!co_await WatchVideo(bot, ask, paid))
-        co_await bot.GiveUp("the rewarded video for " + what + " did not unlock it");
+    if (!co_await WatchVideo(bot, ask, paid)) {
+        bot.GiveUp("the rewarded video for " + what + " did not unlock it");
+        co_await Halt();
+    }
 }
 
 BotTask<> WatchFreeCoinsVideo(Bot& bot) {
@@ -156,8 +163,10 @@ BotTask<> WatchFreeCoinsVideo(Bot& bot) {
     auto pressable = [&] {
         return PressableButtonCalling(bot.world(), "GetRewardedCoins") != nullptr;
     };
-    if (!co_await WaitUntil(bot, pressable, 10.0))
-        co_await bot.GiveUp("the free-coins button did not show within 10 s");
+    if (!co_await WaitUntil(bot, pressable, 10.0)) {
+        bot.GiveUp("the free-coins button did not show within 10 s");
+        co_await Halt();
+    }
     const int32_t before = Bot::Coins();
     bot.Doing("watching the free-coins video");
     auto ask = [&]() -> BotTask<bool> {
@@ -165,8 +174,10 @@ BotTask<> WatchFreeCoinsVideo(Bot& bot) {
         co_return b&& co_await TapObject(bot, Ref<GameObject>(&b->gameObject()));
     };
     auto paid = [&] { return Bot::Coins() >= before + DressUpScene::kVideoCoins; };
-    if (!co_await WatchVideo(bot, ask, paid))
-        co_await bot.GiveUp("the free-coins video paid nothing");
+    if (!co_await WatchVideo(bot, ask, paid)) {
+        bot.GiveUp("the free-coins video paid nothing");
+        co_await Halt();
+    }
 }
 
 // Opens nothing: the tab is open. Presses its first free item and, when `video` is given and
@@ -224,8 +235,10 @@ BotTask<> BuyCheapest(Bot& bot, Ref<DressUpScene> sceneRef,
     if (!offer) co_return;
     if (scene->selectedItem != offer->tab) {
         auto it = tabButtons.find(offer->tab);
-        if (it == tabButtons.end() || !co_await TapObject(bot, it->second))
-            co_await bot.GiveUp("could not open the " + offer->category + " tab to buy");
+        if (it == tabButtons.end() || !co_await TapObject(bot, it->second)) {
+            bot.GiveUp("could not open the " + offer->category + " tab to buy");
+            co_await Halt();
+        }
     }
     scene = sceneRef.get();
     const DressUpCategory* c = scene ? scene->Category(offer->tab) : nullptr;
@@ -234,12 +247,16 @@ BotTask<> BuyCheapest(Bot& bot, Ref<DressUpScene> sceneRef,
     const std::string what =
         std::string(scene->typeName()) + "/" + offer->category + "/" + std::to_string(offer->index);
     bot.Doing("buying " + what);
-    if (!co_await PressItem(bot, list, offer->index))
-        co_await bot.GiveUp("could not bring " + what + " into view to buy it");
+    if (!co_await PressItem(bot, list, offer->index)) {
+        bot.GiveUp("could not bring " + what + " into view to buy it");
+        co_await Halt();
+    }
     auto bought = [&] { return !IsLocked(list, offer->index); };
-    if (!co_await WaitUntil(bot, bought, 2.0) || Bot::Coins() != coins - offer->price)
-        co_await bot.GiveUp("pressing " + what + " for " + std::to_string(offer->price) +
-                            " coins did not buy it");
+    if (!co_await WaitUntil(bot, bought, 2.0) || Bot::Coins() != coins - offer->price) {
+        bot.GiveUp("pressing " + what + " for " + std::to_string(offer->price) +
+                   " coins did not buy it");
+        co_await Halt();
+    }
     bot.ReportPurchase(offer->category, offer->index, offer->price);
 }
 

@@ -40,17 +40,24 @@ BotTask<> WaitCoinsSettled(Bot& bot) {
 BotTask<> LeaveThrough(Bot& bot, std::string method, double timeout) {
     bot.Doing("waiting for the " + method + " button");
     auto pressable = [&] { return PressableButtonCalling(bot.world(), method) != nullptr; };
-    if (!co_await WaitUntil(bot, pressable, timeout))
-        co_await bot.GiveUp("the " + method + " button did not show within " +
-                            std::to_string(static_cast<int>(timeout)) + " s");
+    if (!co_await WaitUntil(bot, pressable, timeout)) {
+        bot.GiveUp("the " + method + " button did not show within " +
+                   std::to_string(static_cast<int>(timeout)) + " s");
+        co_await Halt();
+    }
     // Leaving while the coin counter still counts would lose the rest of the bonus.
     co_await WaitCoinsSettled(bot);
     Button* button = PressableButtonCalling(bot.world(), method);
-    if (!button || !co_await TapObject(bot, Ref<GameObject>(&button->gameObject())))
-        co_await bot.GiveUp("the " + method + " button could not be pressed");
+    if (!button || !co_await TapObject(bot, Ref<GameObject>(&button->gameObject()))) {
+        bot.GiveUp("the " + method + " button could not be pressed");
+        co_await Halt();
+    }
     bot.Doing("waiting for the next scene after pressing " + method);
     co_await Wait(bot, 30.0);
-    co_await bot.GiveUp("pressed " + method + ", but no scene followed within 30 s");
+    {
+        bot.GiveUp("pressed " + method + ", but no scene followed within 30 s");
+        co_await Halt();
+    }
 }
 
 BotTask<> WaitForNextScene(Bot& bot) {
@@ -108,8 +115,10 @@ BotTask<> PlayMainMenu(Bot& bot) {
     auto pressable = [&] {
         return PressableButtonCalling(bot.world(), "PlayBtn", "ZNT_MainMenu") != nullptr;
     };
-    if (!co_await WaitUntil(bot, pressable, 60.0))
-        co_await bot.GiveUp("the Play button did not show within 60 s");
+    if (!co_await WaitUntil(bot, pressable, 60.0)) {
+        bot.GiveUp("the Play button did not show within 60 s");
+        co_await Halt();
+    }
     Button* play = PressableButtonCalling(bot.world(), "PlayBtn", "ZNT_MainMenu");
     co_await TapObject(bot, Ref<GameObject>(&play->gameObject()));
     bot.Doing("waiting for the story to start after Play");

@@ -92,9 +92,10 @@ BotTask<> PlayTaskScene(Bot& bot) {
         }
         if (bot.Now() - idleSince > kIdleLimit) {
             const game::Drag* first = tools.empty() ? nullptr : tools.front().get();
-            co_await bot.GiveUp(first ? "the " + first->gameObject().name() +
-                                            " has nothing it can be pressed at or touch"
-                                      : std::string("no tool to drag and no Next button for 30 s"));
+            bot.GiveUp(first ? "the " + first->gameObject().name() +
+                                   " has nothing it can be pressed at or touch"
+                             : std::string("no tool to drag and no Next button for 30 s"));
+            co_await Halt();
         }
         bot.Doing("waiting for the next tool or the Next button");
         co_await NextFrame();
