@@ -153,8 +153,9 @@ FRAME_ELEMENTS = {
     "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
 }
 
-# Tool triggers: the narrow tools work with their tip, the others with most of their body.
-TIP = dict(trigger_size=(28, 36), trigger_offset=(0, -52))
+# Tool triggers: the tweezer and the pimple remover work with their tip (drawn pointing down),
+# the others with most of their body.
+TIP = dict(trigger_size=(28, 36), trigger_offset=(0, 52))
 
 
 def scene(name, background, face_children, tools, controller, music):
@@ -196,11 +197,11 @@ def girl_spa():
         tool("Tweezer", "tool_tweezer", "Tweezer", total_triggers=6, active=True, **TIP),
         tool("PimpleRemover", "tool_pimple_remover", "PimpleRemover", total_triggers=3, **TIP),
         tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80)),
-        tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(70, 50),
-             trigger_offset=(0, -42)),
+        tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(80, 90),
+             trigger_offset=(0, 10)),
         tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86)),
         tool("ShampooBottle", "tool_shampoo_bottle", "ShampooBottle", trigger_size=(70, 110)),
-        tool("Shower", "tool_shower", "Shower", trigger_size=(100, 70), trigger_offset=(0, -30)),
+        tool("Shower", "tool_shower", "Shower", trigger_size=(80, 70), trigger_offset=(20, -30)),
     ]
     elements = dict(FRAME_ELEMENTS)
     elements.update({
@@ -234,8 +235,8 @@ def boy_spa():
     ]
     tools = [
         tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80)),
-        tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(70, 50),
-             trigger_offset=(0, -42)),
+        tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(80, 90),
+             trigger_offset=(0, 10)),
         tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86)),
     ]
     elements = dict(FRAME_ELEMENTS)

@@ -293,6 +293,33 @@ TEST_F(FrameFixture, TaskEffectPlaysTheEffectsAndPaysOnlyWhenAsked) {
     EXPECT_TRUE(adder->addNow);
 }
 
+TEST_F(FrameFixture, LoadSceneRoutineWaitsLoadTimeThenLoadsTheSceneItsRowSays) {
+    // The bride's spa loads at once at the end of the frame; the groom's asynchronously.
+    auto* girl = Build<GirlSpa>();
+    girl->loadTime = 1.0f;
+    tw.Step();
+    girl->StartCoroutine(girl->LoadScene());
+    tw.StepSeconds(0.95);
+    EXPECT_EQ(Loads("BoySpa"), 0);
+    tw.StepSeconds(0.1);
+    EXPECT_EQ(Loads("BoySpa"), 1);
+
+    TempAssets a;
+    a.Scene("GirlMehndi", R"({"objects": []})");
+    TestWorld w{WithAssets(a.dir())};
+    GameObject* root = w.Create("Controller");
+    auto* boy = root->AddComponent<BoySpa>();
+    boy->loadTime = 1.0f;
+    boy->nextScene = Scenes::GirlMehndi;
+    w.Step();
+    boy->StartCoroutine(boy->LoadNextScene());
+    w.StepSeconds(1.02);
+    EXPECT_TRUE(w.sceneLoads().empty()) << "an asynchronous load takes a few frames";
+    w.StepSeconds(1.0);
+    ASSERT_EQ(w.sceneLoads().size(), 1u);
+    EXPECT_EQ(w.sceneLoads().back(), "GirlMehndi");
+}
+
 // ---- the scene instance registry --------------------------------------------------------
 
 TEST(SceneInstanceRegistry, SecondControllerInOneSceneIsDestroyedWithItsObject) {
