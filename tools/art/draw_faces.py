@@ -47,15 +47,16 @@ def Shoulders(doc, groom):
     else:
         # A soft peach wrap, fine for the spa and for the haldi morning alike.
         wrap = doc.linear([(0, "#ffd0c2"), (1, "#f7a79a")])
-        out += [path("M 40,600 L 52,560 Q 220,520 388,560 L 400,600 Z", fill=wrap, stroke=P["ink"],
+        # It runs the whole width so the picture's bottom edge reads as the towel's hem.
+        out += [path("M -10,604 L -10,566 Q 220,520 450,566 L 450,604 Z", fill=wrap, stroke=P["ink"],
                      stroke_width=3),
-                path("M 60,574 Q 220,540 380,574", fill="none", stroke="#ffffff", stroke_width=3,
+                path("M 10,580 Q 220,540 430,580", fill="none", stroke="#ffffff", stroke_width=3,
                      stroke_dasharray="2 10", stroke_linecap="round", opacity=0.8)]
     return out
 
 
 def FaceBase(doc, groom):
-    features = face.Eyes(doc) + face.Nose(groom) + face.Mouth(groom)
+    features = face.Eyes(doc, lashes=not groom) + face.Nose(groom) + face.Mouth(groom)
     if not groom:
         features = face.HairCap() + features + face.Brows(False)
     return Shoulders(doc, groom) + [OnFace(face.Head(doc, groom) + features)]

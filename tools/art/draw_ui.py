@@ -319,11 +319,16 @@ def LoadingPanel():
 
 def Mandala(d, cx, cy, r, colour, opacity):
     out = []
-    for ring, (rr, petals) in enumerate(((r, 24), (r * 0.78, 16), (r * 0.55, 12), (r * 0.33, 8))):
+    for ring, (rr, petals) in enumerate(((r, 24), (r * 0.74, 18), (r * 0.5, 12), (r * 0.28, 8))):
         for k in range(petals):
-            a = k * 360.0 / petals
-            out.append(ellipse(cx, cy - rr * 0.8, rr * 0.12, rr * 0.22, fill="none", stroke=colour, stroke_width=3,
-                               transform="rotate(%.1f %s %s)" % (a, cx, cy)))
+            a = (k + 0.5 * (ring % 2)) * 360.0 / petals
+            tip, base = cy - rr, cy - rr * 0.62
+            w = rr * 0.1
+            out.append(path("M %.1f,%.1f C %.1f,%.1f %.1f,%.1f %.1f,%.1f C %.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+                            % (cx, base, cx - w, base - rr * 0.1, cx - w * 0.4, tip + rr * 0.08, cx, tip,
+                               cx + w * 0.4, tip + rr * 0.08, cx + w, base - rr * 0.1, cx, base),
+                            fill=colour, fill_opacity=0.35, stroke=colour, stroke_width=2,
+                            transform="rotate(%.1f %s %s)" % (a, cx, cy)))
         out.append(circle(cx, cy, rr * 0.6, fill="none", stroke=colour, stroke_width=2, stroke_dasharray="3 6"))
     out.append(circle(cx, cy, r * 0.12, fill=colour))
     return [group(out, opacity=opacity)]

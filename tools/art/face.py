@@ -49,7 +49,7 @@ def Head(doc, groom=False):
     return out
 
 
-def OneEye(doc, sx, iris=None):
+def OneEye(doc, sx, iris=None, lashes=False):
     """One open eye; sx -1 is the eye on the picture's left (outer corner leftwards)."""
     iris = iris or P["iris"]
     white = doc.clip(path(EYE_WHITE))
@@ -68,12 +68,15 @@ def OneEye(doc, sx, iris=None):
         path("M -12,15 Q 0,20 12,14", fill="none", stroke=P["ink"], stroke_width=1.2,
              opacity=0.45, stroke_linecap="round"),
     ]
+    if lashes:  # two soft flicks at the outer corner
+        inner += [path("M 17,-12 Q 22,-15 24,-20", fill="none", stroke=P["ink"], stroke_width=2, stroke_linecap="round"),
+                  path("M 11,-17 Q 14,-21 15,-26", fill="none", stroke=P["ink"], stroke_width=2, stroke_linecap="round")]
     # Mirror so the flick sits at the outer corner of each eye.
     return group(inner, transform="translate(%d 0) scale(%d 1)" % (sx * EYE_X, sx))
 
 
-def Eyes(doc, iris=None):
-    return [OneEye(doc, -1, iris), OneEye(doc, 1, iris)]
+def Eyes(doc, iris=None, lashes=False):
+    return [OneEye(doc, -1, iris, lashes), OneEye(doc, 1, iris, lashes)]
 
 
 def ClosedEyes(groom=False, lashes=True):
@@ -142,4 +145,4 @@ def HairCap(colour=None):
 
 
 def Features(doc, groom=False, iris=None):
-    return Eyes(doc, iris) + Brows(groom) + Nose(groom) + Mouth(groom)
+    return Eyes(doc, iris, lashes=not groom) + Brows(groom) + Nose(groom) + Mouth(groom)
