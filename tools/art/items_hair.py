@@ -70,14 +70,19 @@ def Hair(doc, i):
                 for d in (-4, -2, 0, 2, 4)] + IK.GoldBead(doc, x, y + 8, 5)
         out += [Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
     elif i == 3:  # big soft curls to the shoulders
-        curls = []
+        blobs = []
         for sx in (-1, 1):
-            for k, (x, y) in enumerate(((100, -40), (106, 0), (108, 40), (104, 80), (94, 116), (70, 130))):
-                curls.append(circle(sx * x, y, 22 - k, fill=f, **LINE))
-                curls.append(path("M %d,%d a 8,8 0 1,%d %d,6" % (sx * x - 6, y - 4, 1 if sx > 0 else 0, sx * 10),
-                                  fill="none", stroke=P["hair_shine"], stroke_width=2.5, stroke_linecap="round"))
-        out = curls + [path(CROWN, fill=f, **LINE), Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
-        out += [circle(x, y, 16, fill=f, **LINE) for x, y in ((-70, -104), (-30, -126), (20, -128), (64, -108))]
+            for k, (x, y) in enumerate(((100, -40), (108, 0), (110, 40), (106, 80), (96, 114), (76, 132))):
+                blobs.append((sx * x, y, 24 - k))
+        blobs += [(-70, -104, 18), (-30, -126, 18), (20, -128, 18), (64, -108, 18)]
+        # Outline pass, then the fill pass on top: the curls merge into one silhouette.
+        out = [circle(x, y, r, fill=P["ink"], stroke=P["ink"], stroke_width=4.4) for x, y, r in blobs]
+        out += [circle(x, y, r, fill=f) for x, y, r in blobs]
+        out += [path(CROWN, fill=f, **LINE)]
+        out += [path("M %d,%d a %d,%d 0 1,%d %d,%d" % (x - 8 * (1 if x > 0 else -1), y - 4, r * 0.4, r * 0.4,
+                                                       1 if x > 0 else 0, 12 * (1 if x > 0 else -1), 6),
+                     fill="none", stroke=P["hair_shine"], stroke_width=2.5, stroke_linecap="round") for x, y, r in blobs[:12]]
+        out += [Shine("M -60,-112 C -30,-126 10,-128 40,-120")]
     elif i == 4:  # swept to one side, a rose above the ear
         side = ("M -96,-20 C -130,40 -126,120 -100,190 C -90,210 -60,206 -66,180 C -80,120 -86,40 -80,-10 Z")
         sweep = ("M -96,-2 C -108,-96 -52,-132 0,-132 C 52,-132 104,-96 94,-12 C 88,-50 60,-80 20,-86 "
