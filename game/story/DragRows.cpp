@@ -19,73 +19,26 @@ bool Tell() {
 
 using E = DragEffect;
 using D = DragDone;
+constexpr TellTaskScene kGirlSpa = &Tell<GirlSpa>;
+constexpr TellTaskScene kBoySpa = &Tell<BoySpa>;
+constexpr TellTaskScene kGirlMehndi = &Tell<GirlMehndi>;
+constexpr TellTaskScene kBoyMehndi = &Tell<BoyMehndi>;
 
 // Bride-only treatments report to GirlSpa; the shared ones fall back to the groom's scene.
+// clang-format off
 constexpr DragRow kRows[] = {
-    {Tags::eyeBrowTag,
-     Tags::tweezerTag,
-     E::Pluck,
-     0.0f,
-     false,
-     D::Counted,
-     {&Tell<GirlSpa>, nullptr}},
-    {Tags::pimpleTag,
-     Tags::pimpleRemoverTag,
-     E::Remove,
-     0.0f,
-     false,
-     D::Counted,
-     {&Tell<GirlSpa>, nullptr}},
-    {Tags::eyeLemonPiecesTag,
-     Tags::bowlLemonPiecesTag,
-     E::PlaceSlices,
-     0.0f,
-     false,
-     D::Always,
-     {&Tell<GirlSpa>, &Tell<BoySpa>}},
-    {Tags::maskTag,
-     Tags::maskBrushTag,
-     E::Colour,
-     0.03f,
-     false,
-     D::AlphaFull,
-     {&Tell<GirlSpa>, &Tell<BoySpa>}},
-    {Tags::maskTag,
-     Tags::towelTag,
-     E::Colour,
-     -0.03f,
-     true,
-     D::AlphaEmpty,
-     {&Tell<GirlSpa>, &Tell<BoySpa>}},
-    {Tags::shampooLayerTag,
-     Tags::shampooBottleTag,
-     E::Colour,
-     0.05f,
-     false,
-     D::AlphaFull,
-     {&Tell<GirlSpa>, nullptr}},
-    {Tags::shampooLayerTag,
-     Tags::showerTag,
-     E::Colour,
-     -0.05f,
-     false,
-     D::AlphaEmpty,
-     {&Tell<GirlSpa>, nullptr}},
-    {Tags::haldiLayerTag,
-     Tags::haldiLeaveTag,
-     E::Colour,
-     0.05f,
-     false,
-     D::AlphaFull,
-     {&Tell<GirlMehndi>, &Tell<BoyMehndi>}},
-    {Tags::haldiLayerTag,
-     Tags::haldiSpongeTag,
-     E::Colour,
-     -0.05f,
-     false,
-     D::AlphaEmpty,
-     {&Tell<GirlMehndi>, &Tell<BoyMehndi>}},
+    // target                  tool                      effect          step    hide   done           told
+    {Tags::eyeBrowTag,        Tags::tweezerTag,         E::Pluck,       0.0f,   false, D::Counted,    {kGirlSpa, nullptr}},
+    {Tags::pimpleTag,         Tags::pimpleRemoverTag,   E::Remove,      0.0f,   false, D::Counted,    {kGirlSpa, nullptr}},
+    {Tags::eyeLemonPiecesTag, Tags::bowlLemonPiecesTag, E::PlaceSlices, 0.0f,   false, D::Always,     {kGirlSpa, kBoySpa}},
+    {Tags::maskTag,           Tags::maskBrushTag,       E::Colour,      0.03f,  false, D::AlphaFull,  {kGirlSpa, kBoySpa}},
+    {Tags::maskTag,           Tags::towelTag,           E::Colour,      -0.03f, true,  D::AlphaEmpty, {kGirlSpa, kBoySpa}},
+    {Tags::shampooLayerTag,   Tags::shampooBottleTag,   E::Colour,      0.05f,  false, D::AlphaFull,  {kGirlSpa, nullptr}},
+    {Tags::shampooLayerTag,   Tags::showerTag,          E::Colour,      -0.05f, false, D::AlphaEmpty, {kGirlSpa, nullptr}},
+    {Tags::haldiLayerTag,     Tags::haldiLeaveTag,      E::Colour,      0.05f,  false, D::AlphaFull,  {kGirlMehndi, kBoyMehndi}},
+    {Tags::haldiLayerTag,     Tags::haldiSpongeTag,     E::Colour,      -0.05f, false, D::AlphaEmpty, {kGirlMehndi, kBoyMehndi}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 //   public:
 //       GirlSpa() : StoryScene(kFrame) { loadTime = 0.5f; }   // kFrame: this scene's row
 //       GirlSpaElements spaElements;
-//       template <class V> void visit(V& v) { v("spaElements", spaElements); visitFrame(v); }
+//       template <class V> void visit(V& v) { visitFrame(v); v("spaElements", spaElements); }
 //   protected:
 //       FrameLinks Links() override { return LinksOf(spaElements); }
 //       void SetUpScene() override { ... activate the first tool ... }
