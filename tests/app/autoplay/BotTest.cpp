@@ -12,9 +12,14 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "game/RegisterGame.h"
+#include "game/ads/KelvaneSDK.h"
+#include "game/ads/NoVideoPanel.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/story/Drag.h"
+#include "sdk/AdScreen.h"
+#include "sdk/banner_network/BannerNetwork.h"
+#include "sdk/video_network/VideoNetwork.h"
 #include "tests/support/TempAssets.h"
 
 namespace henna::autoplay {
@@ -91,6 +96,50 @@ TEST_F(BotTest, ScrollsTheListByDraggingItToReachTheFirstFreeItem) {
     EXPECT_NE(out_.str().find("autoplay: BoyDressing done, coins=1000"), std::string::npos)
         << out_.str();
     EXPECT_EQ(game::GameManager::Instance().selectedBoyDress, 6);
+}
+
+TEST_F(BotTest, ClosesAnInterstitialAsSoonAsItsCloseButtonShows) {
+    TestWorld tw;
+    ASSERT_TRUE(tw.LoadScene("MySplashScreen"));
+    tw.StepSeconds(1.0);  // the ad service has an interstitial loaded by now
+    ASSERT_TRUE(tw.LoadScene("Wedding"));
+    game::KelvaneSDK* ads = game::KelvaneSDK::instance.get();
+    ASSERT_NE(ads, nullptr);
+    ads->AdBeforeGamePlay();
+    tw.Step(1);
+    ASSERT_TRUE(sdk::ActiveAd().has_value());
+    const double shownAt = tw.world().time().realtime;
+    Bot bot(out_);
+
+    Play(tw, bot, 3.0, [] { return !sdk::ActiveAd().has_value(); });
+
+    EXPECT_FALSE(sdk::ActiveAd().has_value());
+    EXPECT_TRUE(tw.log().Contains("HandleAdClosed event received"));
+    EXPECT_LT(tw.world().time().realtime - shownAt, 0.5) << "closed, not waited out";
+}
+
+TEST_F(BotTest, ClosesTheNoVideoPanelAndAsksAgainThenSaysTheFreeCoinsVideoNeverPaid) {
+    // The ad service comes with the splash scene; neither network has a rewarded video.
+    TestWorld tw;
+    ASSERT_TRUE(tw.LoadScene("MySplashScreen"));
+    sdk::VideoNetwork::Script().readyPlacements.clear();
+    sdk::BannerNetwork::Script().rewardedLoads = false;
+    tw.Step(2);
+    ASSERT_TRUE(tw.LoadScene("GirlJewelry"));
+    const int32_t coins = game::SaveData::Instance().Coins;
+    Bot bot(out_);
+
+    EXPECT_EQ(Play(tw, bot, 200.0), 1);
+
+    EXPECT_EQ(LastLine(out_), "autoplay: stuck in GirlJewelry: the free-coins video paid nothing");
+    EXPECT_EQ(bot.noVideoPanelsClosed(), 5) << "each try's panel was closed by a press";
+    EXPECT_EQ(bot.rewardedVideosSeen(), 0);
+    bool panelLeft = false;
+    tw.world().ForEachObject(
+        [&](GameObject& o) { panelLeft |= o.GetComponent<game::NoVideoPanel>() != nullptr; },
+        /*includeInactive=*/true);
+    EXPECT_FALSE(panelLeft);
+    EXPECT_EQ(game::SaveData::Instance().Coins, coins);
 }
 
 TEST_F(BotTest, ASceneThatFailsToLoadStopsTheBotWithTheLoadersReason) {
