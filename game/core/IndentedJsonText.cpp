@@ -2,7 +2,7 @@
 
 namespace henna::game::json_text_detail {
 
-void AppendQuoted(std::string& out, std::string_view text) {
+void AppendQuoted(TextOut& out, std::string_view text) {
     bool plain = true;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -12,14 +12,14 @@ void AppendQuoted(std::string& out, std::string_view text) {
         }
     }
     if (plain) {
-        out.push_back('"');
-        out.append(text);
-        out.push_back('"');
+        out.Append('"');
+        out.Append(text);
+        out.Append('"');
         return;
     }
     // Escapes, non-ASCII and broken UTF-8 are rare in a save file: let the JSON library write
     // those, so its rules (including the U+FFFD replacement) are followed exactly.
-    out.append(ToIndentedText(nlohmann::ordered_json(std::string(text))));
+    out.Append(ToIndentedText(nlohmann::ordered_json(std::string(text))));
 }
 
 }  // namespace henna::game::json_text_detail

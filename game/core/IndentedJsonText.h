@@ -7,11 +7,14 @@
 // Field kinds: bool, 32- and 64-bit integers, texts, lists of these and nested records.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/records/Json.h"
@@ -20,11 +23,62 @@ namespace henna::game {
 
 namespace json_text_detail {
 
-/// Appends `text` as a JSON string, escaped exactly as the JSON library escapes it.
-void AppendQuoted(std::string& out, std::string_view text);
+/// A growing text written with plain copies: the save text is a thousand short pieces, and
+/// std::string::append costs more per piece than the piece itself.
+class TextOut {
+  public:
+    explicit TextOut(std::size_t capacity) { Grow(capacity); }
+    void Append(std::string_view piece) {
+        if (piece.size() > static_cast<std::size_t>(end_ - next_)) Grow(piece.size());
+        std::memcpy(next_, piece.data(), piece.size());
+        next_ += piece.size();
+    }
+    void Append(char c) {
+        if (next_ == end_) Grow(1);
+        *next_++ = c;
+    }
+    void Append(std::size_t count, char c) {
+        if (count > static_cast<std::size_t>(end_ - next_)) Grow(count);
+        std::memset(next_, c, count);
+        next_ += count;
+    }
+    /// The text written so far; the writer is spent afterwards.
+    std::string Take() {
+        text_.resize(static_cast<std::size_t>(next_ - text_.data()));
+        return std::move(text_);
+    }
 
-inline void AppendIndent(std::string& out, int level) {
-    out.append(static_cast<size_t>(level) * 2, ' ');
+  private:
+    // Room for at least `more` further bytes.
+    void Grow(std::size_t more) {
+        const auto used = static_cast<std::size_t>(next_ - text_.data());
+        text_.resize(std::max(text_.size() * 2, used + more));
+        next_ = text_.data() + used;
+        end_ = text_.data() + text_.size();
+    }
+
+    std::string text_;
+    char* next_ = text_.data();
+    char* end_ = text_.data();
+};
+
+/// Appends `text` as a JSON string, escaped exactly as the JSON library escapes it.
+void AppendQuoted(TextOut& out, std::string_view text);
+
+// ",\n" followed by more indentation than any record the game writes needs.
+inline constexpr std::string_view kBreaks =
+    ",\n                                                                "
+    "                                                                ";
+
+/// A line break (after a comma when `comma`) and the indentation of `level`, in one append.
+inline void AppendBreak(TextOut& out, bool comma, int level) {
+    const size_t width = static_cast<size_t>(level) * 2;
+    if (width + 2 <= kBreaks.size()) {
+        out.Append(kBreaks.substr(comma ? 0 : 1, (comma ? 2 : 1) + width));
+    } else {
+        out.Append(comma ? ",\n" : "\n");
+        out.Append(width, ' ');
+    }
 }
 
 template <class T>
@@ -33,64 +87,56 @@ template <class X, class A>
 struct IsList<std::vector<X, A>> : std::true_type {};
 
 template <class T>
-void AppendValue(std::string& out, const T& value, int level);
+void AppendValue(TextOut& out, const T& value, int level);
 
 struct MemberWriter {
-    std::string& out;
+    TextOut& out;
     int level;
     bool first = true;
 
     template <class F>
     void operator()(std::string_view name, F& field) {
-        out.append(first ? "\n" : ",\n");
+        AppendBreak(out, !first, level + 1);
         first = false;
-        AppendIndent(out, level + 1);
         AppendQuoted(out, name);
-        out.append(": ");
+        out.Append(": ");
         AppendValue(out, field, level + 1);
     }
 };
 
 template <class T>
-void AppendValue(std::string& out, const T& value, int level) {
+void AppendValue(TextOut& out, const T& value, int level) {
     if constexpr (std::is_same_v<T, bool>) {
-        out.append(value ? "true" : "false");
+        out.Append(value ? std::string_view("true") : std::string_view("false"));
     } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>) {
         char buffer[24];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
+        out.Append(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendQuoted(out, value);
     } else if constexpr (IsList<T>::value) {
         if (value.empty()) {
-            out.append("[]");
+            out.Append("[]");
             return;
         }
+        out.Append('[');
         bool first = true;
-        out.push_back('[');
         for (const auto& item : value) {
-            out.append(first ? "\n" : ",\n");
+            AppendBreak(out, !first, level + 1);
             first = false;
-            AppendIndent(out, level + 1);
             // std::vector<bool> hands out proxies: read each as its value type.
             const typename T::value_type& element = item;
             AppendValue(out, element, level + 1);
         }
-        out.push_back('\n');
-        AppendIndent(out, level);
-        out.push_back(']');
+        AppendBreak(out, false, level);
+        out.Append(']');
     } else if constexpr (Record<T>) {
-        out.push_back('{');
+        out.Append('{');
         MemberWriter writer{out, level};
         // Writing only reads the fields; visit just is not declared const.
         const_cast<T&>(value).visit(writer);
-        if (writer.first) {
-            out.push_back('}');
-            return;
-        }
-        out.push_back('\n');
-        AppendIndent(out, level);
-        out.push_back('}');
+        if (!writer.first) AppendBreak(out, false, level);
+        out.Append('}');
     } else {
         static_assert(sizeof(T) == 0, "this field kind has no direct text form; use ToJson");
     }
@@ -100,11 +146,10 @@ void AppendValue(std::string& out, const T& value, int level) {
 
 /// The record as two-space indented JSON text, the same bytes as ToIndentedText(ToJson(r)).
 template <Record T>
-[[nodiscard]] std::string ToIndentedJsonText(const T& record, std::size_t sizeHint = 4096) {
-    std::string out;
-    out.reserve(sizeHint);
+[[nodiscard]] std::string ToIndentedJsonText(const T& record, std::size_t sizeHint = 8192) {
+    json_text_detail::TextOut out(sizeHint);
     json_text_detail::AppendValue(out, record, 0);
-    return out;
+    return out.Take();
 }
 
 }  // namespace henna::game

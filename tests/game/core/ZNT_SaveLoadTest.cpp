@@ -341,28 +341,37 @@ TEST(ZNT_SaveLoad, TemporaryFilesOfAKilledRunAreRemovedAtTheNextLoad) {
     EXPECT_TRUE(fs::exists(other));
 }
 
-// A child saves in a loop, growing its record, and is killed at a random moment; the file
-// must be whole every time.
+// A child saves in a loop, growing its record, and is killed at a random moment after its
+// first save; the file must be whole every time, and hold one of the child's saves.
 TEST(ZNT_SaveLoad, KilledWhileSavingTheFileIsAlwaysWhole) {
     TestWorld tw;
     FillRecord(SaveData::Instance());
     ASSERT_TRUE(ZNT_SaveLoad::SaveProgress());
     std::mt19937 random(7);
-    int sawChange = 0;
     std::string previous = tw.ReadDataFile("SavedGame.json");
-    for (int round = 0; round < 220; ++round) {
+    constexpr int kRounds = 220;
+    for (int round = 0; round < kRounds; ++round) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(saved[0]);
             SaveData& r = SaveData::Instance();
             for (int i = 0;; ++i) {
                 r.Coins += 1 + round;
                 r.girlMakeupProps.hairsUnlocked.push_back(i % 2 == 0);
                 if (i % 7 == 0) r.Players.push_back({"P" + std::to_string(i), i, i, i, true});
                 ZNT_SaveLoad::SaveProgress();
+                if (i == 0) (void)!::write(saved[1], "s", 1);
             }
         }
-        ::usleep(static_cast<useconds_t>(random() % 4000));
+        ::close(saved[1]);
+        char mark = 0;
+        // Killed somewhere in the saves that follow its first one.
+        ASSERT_EQ(::read(saved[0], &mark, 1), 1);
+        ::close(saved[0]);
+        ::usleep(static_cast<useconds_t>(random() % 3000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -370,11 +379,9 @@ TEST(ZNT_SaveLoad, KilledWhileSavingTheFileIsAlwaysWhole) {
 
         const std::string text = tw.ReadDataFile("SavedGame.json");
         ASSERT_EQ(SaveFileFault(text), "") << "after kill " << round;
-        if (text != previous) ++sawChange;
+        ASSERT_NE(text, previous) << "a finished save of round " << round << " is missing";
         previous = text;
     }
-    // The kills landed while the child was saving, not only before it started.
-    EXPECT_GT(sawChange, 100);
     ZNT_SaveLoad::LoadProgress();
     for (const auto& entry : fs::directory_iterator(tw.dataDir()))
         EXPECT_EQ(entry.path().filename(), "SavedGame.json");
