@@ -279,6 +279,21 @@ TEST_F(Makeup, TheLastPressBeforeTheVideoDecidesWhatItPays) {
     EXPECT_TRUE(Shades().itemValues[other].isLocked);
 }
 
+TEST_F(Makeup, ARewardForAnIndexTheOpenListLacksUnlocksNothing) {
+    run().Enter("GirlMakeup");
+    run().Tap("/Canvas/Tabs/Tab5");
+    run().TapItem("LipstickScroller", 7);  // the last lipstick; too dear
+    run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
+    run().Tap("/Canvas/Tabs/Tab1");  // six hair styles: no item 7
+    const auto before = DressUpRun::Record().girlMakeupProps;
+    run().ads()->rewarderVideoEvent.Raise(true);
+    const auto& after = DressUpRun::Record().girlMakeupProps;
+    EXPECT_EQ(after.hairsUnlocked, before.hairsUnlocked);
+    EXPECT_EQ(after.lipStickUnlocked, before.lipStickUnlocked);
+    EXPECT_EQ(after.hairsUnlocked.size(), 6u);
+    EXPECT_EQ(scene()->rewardType, RewardType::none);
+}
+
 TEST_F(Makeup, WithoutTheAdServiceVideoItemsAndFreeCoinsDoNothing) {
     DressUpRun bare({}, false);
     bare.Enter("GirlMakeup");

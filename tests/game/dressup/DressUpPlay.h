@@ -119,6 +119,7 @@ class DressUpRun {
 
     static int32_t& Coins() { return SaveData::Instance().Coins; }
     static GameManager& Run() { return GameManager::Instance(); }
+    static SaveData& Record() { return SaveData::Instance(); }
 
     Image* ImageAt(const std::string& path) {
         GameObject* o = Find(path);
