@@ -127,19 +127,33 @@ BotTask<> PressAndCheck(Bot& bot, Ref<DressUpScene> sceneRef, int tab, int index
     }
 }
 
-// Waits out a rewarded video asked for by `ask`; true once `paid()` holds. A no-video panel is
-// closed by the bot around the plans; then it tries again a little later.
+// Asks for a rewarded video with `ask` and waits it out. Empty once `paid()` holds, else why
+// not. A no-video panel is closed by the bot around the plans; then it asks again a little later.
 template <class Ask, class Paid>
-BotTask<bool> WatchVideo(Bot& bot, Ask ask, Paid paid) {
+BotTask<std::string> WatchVideo(Bot& bot, Ask ask, Paid paid) {
+    std::string why =
+        "no rewarded video was available in " + std::to_string(kVideoTries) + " tries";
     for (int attempt = 0; attempt < kVideoTries; ++attempt) {
         const int panels = bot.noVideoPanelsClosed();
-        if (!co_await ask()) co_return false;
+        const int videos = bot.rewardedVideosSeen();
+        if (!co_await ask()) {
+            why = "the button could not be pressed";
+            break;
+        }
         auto over = [&] { return paid() || bot.noVideoPanelsClosed() > panels; };
-        if (!co_await WaitUntil(bot, over, kVideoTimeout)) co_return false;
-        if (paid()) co_return true;
+        const bool ended = co_await WaitUntil(bot, over, kVideoTimeout);
+        if (paid()) {
+            why.clear();
+            break;
+        }
+        if (!ended) {
+            why = bot.rewardedVideosSeen() > videos ? "the video ended without paying"
+                                                    : "no rewarded video showed (no ad service?)";
+            break;
+        }
         co_await Wait(bot, 3.0);
     }
-    co_return false;
+    co_return why;
 }
 
 BotTask<> UnlockWithVideo(Bot& bot, Ref<DressUpScene> sceneRef, int tab, int index) {
@@ -152,8 +166,9 @@ BotTask<> UnlockWithVideo(Bot& bot, Ref<DressUpScene> sceneRef, int tab, int ind
     bot.Doing("unlocking " + what + " with a rewarded video");
     auto ask = [&]() -> BotTask<bool> { co_return co_await PressItem(bot, list, index); };
     auto paid = [&] { return list && !IsLocked(list, index); };
-    if (!co_await WatchVideo(bot, ask, paid)) {
-        bot.GiveUp("the rewarded video for " + what + " did not unlock it");
+    const std::string why = co_await WatchVideo(bot, ask, paid);
+    if (!why.empty()) {
+        bot.GiveUp("the rewarded video for " + what + " did not unlock it: " + why);
         co_await Halt();
     }
 }
@@ -171,11 +186,13 @@ BotTask<> WatchFreeCoinsVideo(Bot& bot) {
     bot.Doing("watching the free-coins video");
     auto ask = [&]() -> BotTask<bool> {
         Button* b = PressableButtonCalling(bot.world(), "GetRewardedCoins");
-        co_return b&& co_await TapObject(bot, Ref<GameObject>(&b->gameObject()));
+        if (!b) co_return false;
+        co_return co_await TapObject(bot, Ref<GameObject>(&b->gameObject()));
     };
     auto paid = [&] { return Bot::Coins() >= before + DressUpScene::kVideoCoins; };
-    if (!co_await WatchVideo(bot, ask, paid)) {
-        bot.GiveUp("the free-coins video paid nothing");
+    const std::string why = co_await WatchVideo(bot, ask, paid);
+    if (!why.empty()) {
+        bot.GiveUp("the free-coins video paid nothing: " + why);
         co_await Halt();
     }
 }

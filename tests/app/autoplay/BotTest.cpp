@@ -131,7 +131,9 @@ TEST_F(BotTest, ClosesTheNoVideoPanelAndAsksAgainThenSaysTheFreeCoinsVideoNeverP
 
     EXPECT_EQ(Play(tw, bot, 200.0), 1);
 
-    EXPECT_EQ(LastLine(out_), "autoplay: stuck in GirlJewelry: the free-coins video paid nothing");
+    EXPECT_EQ(LastLine(out_),
+              "autoplay: stuck in GirlJewelry: the free-coins video paid nothing: no rewarded "
+              "video was available in 5 tries");
     EXPECT_EQ(bot.noVideoPanelsClosed(), 5) << "each try's panel was closed by a press";
     EXPECT_EQ(bot.rewardedVideosSeen(), 0);
     bool panelLeft = false;
