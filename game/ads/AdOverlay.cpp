@@ -68,6 +68,8 @@ void AdOverlay::Build() {
     banner_ = bannerObject;
 
     GameObject* screen = Child(&root, "FullScreenAd", {0, 0}, kCanvas);
+    // The back key treats it as a dialog: it presses the close button when there is one.
+    screen->SetTag("Dialog");
     Image* dim = screen->AddComponent<Image>();
     dim->color = {0.05f, 0.04f, 0.08f, 0.92f};
     dim->raycastTarget = true;  // nothing beneath may be pressed while an ad is up
@@ -76,11 +78,11 @@ void AdOverlay::Build() {
 
     GameObject* close =
         Child(screen, "CloseBtn", {kCanvas.x / 2 - 50, -kCanvas.y / 2 + 50}, {72, 72});
+    close->SetTag("DialogClose");
     Image* closeImage = close->AddComponent<Image>();
-    closeImage->color = {1.0f, 1.0f, 1.0f, 0.25f};
+    closeImage->sprite = Sprite{"btn_close"};
     closeImage->raycastTarget = true;
     close->AddComponent<Button>()->AddListener([] { sdk::CloseActiveAd(); });
-    AddText(Child(close, "X", {0, 0}, {72, 72}), "X", 36, true);
     close_ = close;
     screen->SetActive(false);
     fullScreen_ = screen;

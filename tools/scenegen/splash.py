@@ -31,17 +31,18 @@ def load_sizes():
 def no_video_panel():
     pw, ph = SIZES["no_video_panel"]
     cw, ch = SIZES["btn_close"]
+    # Tagged so the back key closes it through its own button.
     write_prefab("NoVideoPanel", obj("NoVideoPanel", (W / 2, H / 2), (W, H), [
         image(color="#000000a0", raycast=True),
         comp("NoVideoPanel"),
-    ], [
+    ], tag="Dialog", children=[
         obj("Panel", (0, 0), (pw, ph), [image("no_video_panel")], [
             obj("Message", (0, -10), (pw - 60, 120), [
                 text("No video available right now", 28, DARK, True)]),
             obj("Hint", (0, 60), (pw - 60, 40), [text("Please try again later", 22, DARK)]),
             obj("CloseBtn", (pw / 2 - cw / 3, -ph / 2 + ch / 3), (cw, ch), [
                 image("btn_close", raycast=True),
-                button(call(".", "NoVideoPanel", "Close"))]),
+                button(call(".", "NoVideoPanel", "Close"))], tag="DialogClose"),
         ]),
     ]))
 
