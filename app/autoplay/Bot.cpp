@@ -118,6 +118,7 @@ bool Bot::HandleOverlays() {
         overlay_.Step();
         return true;
     }
+    overlayDoing_.clear();
     World& world = *world_;
     auto* overlay = FindComponent<game::AdOverlay>(world);
     const std::optional<sdk::ActiveAdInfo> ad = sdk::ActiveAd();
@@ -126,9 +127,10 @@ bool Bot::HandleOverlays() {
             // Watched to its end: closing it early would pay nothing.
             if (!rewardedOnScreen_) ++rewardedSeen_;
             rewardedOnScreen_ = true;
-            doing_ = "watching a rewarded video";
+            overlayDoing_ = "watching a rewarded video";
             return true;
         }
+        overlayDoing_ = "waiting to close an ad";
         if (overlay && Shown(overlay->closeButton()) &&
             PressPoint(world, *overlay->closeButton())) {
             overlay_.Start(TapOnce(*this, Ref<GameObject>(overlay->closeButton())));
@@ -177,8 +179,9 @@ bool Bot::BeforeFrame(World& world) {
     }
 
     if (Now() - sceneStart_ > settings_.sceneBudget) {
+        const std::string& what = overlayDoing_.empty() ? doing_ : overlayDoing_;
         GiveUp("no progress for " + std::to_string(static_cast<int>(settings_.sceneBudget)) + " s" +
-               (doing_.empty() ? std::string() : " while " + doing_));
+               (what.empty() ? std::string() : " while " + what));
         return false;
     }
     if (HandleOverlays()) return true;

@@ -107,6 +107,7 @@ class Bot {
     std::string scene_;
     double sceneStart_ = 0.0;
     std::string doing_;
+    std::string overlayDoing_;  // what lies over the plan, when something does
     bool storyDone_ = false;
     bool done_ = false;
     bool gaveUp_ = false;

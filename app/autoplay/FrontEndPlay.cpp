@@ -120,7 +120,10 @@ BotTask<> PlayMainMenu(Bot& bot) {
         co_await Halt();
     }
     Button* play = PressableButtonCalling(bot.world(), "PlayBtn", "ZNT_MainMenu");
-    co_await TapObject(bot, Ref<GameObject>(&play->gameObject()));
+    if (!play || !co_await TapObject(bot, Ref<GameObject>(&play->gameObject()))) {
+        bot.GiveUp("the Play button could not be pressed");
+        co_await Halt();
+    }
     bot.Doing("waiting for the story to start after Play");
 }
 
