@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/services/Log.h"
 
@@ -141,6 +143,97 @@ SDL_Surface* HalveSurface(SDL_Surface* source) {
     }
     SDL_UnlockSurface(out);
     SDL_UnlockSurface(source);
+    return out;
+}
+
+namespace {
+
+// One pass of an area-averaging resize along rows: `in` holds premultiplied RGBA floats,
+// `inW` x `rows`; the result is `outW` x `rows`. Each output pixel averages the input span it
+// covers, partial pixels at the ends counted by their share.
+std::vector<float> ResizeRows(const std::vector<float>& in, int inW, int rows, int outW) {
+    std::vector<float> out(static_cast<std::size_t>(outW) * rows * 4, 0.0f);
+    const double step = static_cast<double>(inW) / outW;
+    for (int x = 0; x < outW; ++x) {
+        const double from = x * step;
+        const double to = std::min<double>(inW, from + std::max(step, 1.0));
+        const double span = to - from;
+        for (int sx = static_cast<int>(from); sx < static_cast<int>(std::ceil(to)) && sx < inW;
+             ++sx) {
+            const double cover = (std::min<double>(sx + 1, to) - std::max<double>(sx, from)) / span;
+            if (cover <= 0.0) continue;
+            const auto w = static_cast<float>(cover);
+            for (int y = 0; y < rows; ++y) {
+                const float* s = &in[(static_cast<std::size_t>(y) * inW + sx) * 4];
+                float* d = &out[(static_cast<std::size_t>(y) * outW + x) * 4];
+                d[0] += s[0] * w;
+                d[1] += s[1] * w;
+                d[2] += s[2] * w;
+                d[3] += s[3] * w;
+            }
+        }
+    }
+    return out;
+}
+
+// Swaps the two axes of an RGBA float image (`w` x `h` becomes `h` x `w`).
+std::vector<float> Transpose(const std::vector<float>& in, int w, int h) {
+    std::vector<float> out(in.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                out[(static_cast<std::size_t>(x) * h + y) * 4 + c] =
+                    in[(static_cast<std::size_t>(y) * w + x) * 4 + c];
+    return out;
+}
+
+}  // namespace
+
+SDL_Surface* ResampleSurface(SDL_Surface* source, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const int sw = source->w, sh = source->h;
+    std::vector<float> pixels(static_cast<std::size_t>(sw) * sh * 4);
+    SDL_LockSurface(source);
+    for (int y = 0; y < sh; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * source->pitch);
+        for (int x = 0; x < sw; ++x) {
+            const Uint32 p = row[x];
+            const float a = static_cast<float>(p >> 24);
+            float* d = &pixels[(static_cast<std::size_t>(y) * sw + x) * 4];
+            d[0] = static_cast<float>((p >> 16) & 0xFF) * a;
+            d[1] = static_cast<float>((p >> 8) & 0xFF) * a;
+            d[2] = static_cast<float>(p & 0xFF) * a;
+            d[3] = a;
+        }
+    }
+    SDL_UnlockSurface(source);
+    // Rows, then (turned) columns, then turned back.
+    std::vector<float> across = ResizeRows(pixels, sw, sh, w);
+    std::vector<float> turned = Transpose(across, w, sh);
+    std::vector<float> down = ResizeRows(turned, sh, w, h);
+    std::vector<float> result = Transpose(down, h, w);
+    SDL_LockSurface(out);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            const float* s = &result[(static_cast<std::size_t>(y) * w + x) * 4];
+            const float a = s[3];
+            Uint32 r = 0, g = 0, b = 0;
+            if (a > 0.0f) {
+                r = static_cast<Uint32>(std::clamp(s[0] / a + 0.5f, 0.0f, 255.0f));
+                g = static_cast<Uint32>(std::clamp(s[1] / a + 0.5f, 0.0f, 255.0f));
+                b = static_cast<Uint32>(std::clamp(s[2] / a + 0.5f, 0.0f, 255.0f));
+            }
+            const auto alpha = static_cast<Uint32>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+            row[x] = (alpha << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(out);
     return out;
 }
 

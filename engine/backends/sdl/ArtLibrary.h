@@ -52,5 +52,8 @@ class ArtLibrary {
 
 /// Halves a 32-bit ARGB surface (alpha-weighted 2 x 2 average); the caller owns the result.
 SDL_Surface* HalveSurface(SDL_Surface* source);
+/// Resizes a 32-bit ARGB surface to `w` x `h` by area averaging (alpha-weighted, so no dark
+/// fringes); the caller owns the result. nullptr when the size is not positive.
+SDL_Surface* ResampleSurface(SDL_Surface* source, int w, int h);
 
 }  // namespace henna::sdl

@@ -16,12 +16,13 @@ TextCache::~TextCache() {
 }
 
 const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold,
-                                  TextAlign align, int wrapWidth) {
+                                  TextAlign align, int wrapWidth, uint32_t rgb) {
     if (text.empty()) return nullptr;
     std::string key = text;
     key += '\x1f';
     key += std::to_string(pixelSize) + (bold ? "b" : "r") +
-           std::to_string(static_cast<int>(align)) + "w" + std::to_string(wrapWidth);
+           std::to_string(static_cast<int>(align)) + "w" + std::to_string(wrapWidth) + "c" +
+           std::to_string(rgb);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
@@ -34,9 +35,10 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
         TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
-        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                               static_cast<Uint8>(rgb), 255};
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+            font, text.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth)));
         if (surface) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.w = surface->w;

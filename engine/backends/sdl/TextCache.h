@@ -1,8 +1,9 @@
 // TextCache: rendered lines of text as textures of one renderer, kept while they are used.
 //
-// Text is rendered white and tinted when drawn, so a colour change costs nothing. Entries
-// are keyed by text, pixel size, weight, alignment and wrap width; the least recently used
-// go once the cache grows past its bound (counters and countdowns make many).
+// Text is rendered in its colour (drawing an untinted texture is the quick path of the
+// software renderer); only its alpha is applied when drawn. Entries are keyed by text, pixel
+// size, weight, alignment, wrap width and colour; the least recently used go once the cache
+// grows past its bound (counters and countdowns make many).
 #pragma once
 
 #include <cstdint>
@@ -35,10 +36,10 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    /// The texture of `text` at `pixelSize`, wrapped at `wrapWidth` pixels; nullptr if empty
-    /// or the font is missing.
+    /// The texture of `text` at `pixelSize` in `rgb` (0xRRGGBB), wrapped at `wrapWidth`
+    /// pixels; nullptr if empty or the font is missing.
     const TextTexture* Get(const std::string& text, int pixelSize, bool bold, TextAlign align,
-                           int wrapWidth);
+                           int wrapWidth, uint32_t rgb);
     /// Marks the start of a frame (for recency).
     void NextFrame() { ++frame_; }
     [[nodiscard]] std::size_t size() const { return entries_.size(); }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backends/sdl/ArtLibrary.h"
@@ -30,6 +31,8 @@ constexpr SDL_Color kLetterboxColor{38, 22, 34, 255};
 constexpr float kSparkleReach = 60.0f;
 constexpr float kSparkleSize = 22.0f;
 constexpr int kMaxSparkles = 256;
+// Resized copies kept for the software renderer: about 64 MB of pixels at most.
+constexpr std::size_t kMaxResizedPixels = 16u << 20;
 
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;  // also NaN
@@ -63,12 +66,19 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
       text_(std::make_unique<TextCache>(renderer, fonts)),
       placeholder_(MakePlaceholderSurface()),
       sparkle_(MakeSparkleSurface()),
-      white_(MakeWhiteSurface()) {}
+      white_(MakeWhiteSurface()) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        resizeCopies_ =
+            (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software";
+}
 
 WorldRenderer::~WorldRenderer() {
     text_.reset();
     for (auto& [surface, texture] : textures_)
         SDL_DestroyTexture(texture);
+    for (auto& [key, copy] : resized_)
+        SDL_DestroyTexture(copy.texture);
     for (SDL_Surface* s : {placeholder_, sparkle_, white_})
         SDL_FreeSurface(s);
 }
@@ -82,8 +92,51 @@ SDL_Texture* WorldRenderer::TextureOf(SDL_Surface* surface) {
     return texture;
 }
 
+SDL_Texture* WorldRenderer::ResizedTexture(SDL_Surface* surface, int w, int h) {
+    const ResizedKey key{surface, w, h};
+    if (auto it = resized_.find(key); it != resized_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    auto [asked, fresh] = askedAt_.try_emplace(key, frame_);
+    const bool askedLastFrame = !fresh && asked->second + 1 == frame_;
+    asked->second = frame_;
+    if (!askedLastFrame) return nullptr;
+    const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (pixels > kMaxResizedPixels / 4) return nullptr;
+    SDL_Surface* copy = ResampleSurface(surface, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!texture) return nullptr;
+    resized_[key] = {texture, frame_, pixels};
+    askedAt_.erase(key);
+    resizedPixels_ += pixels;
+    if (resizedPixels_ > kMaxResizedPixels) EvictResized();
+    return texture;
+}
+
+void WorldRenderer::EvictResized() {
+    // Drop copies not used in the last frames, oldest first, until back under the budget.
+    std::vector<std::pair<uint64_t, ResizedKey>> byAge;
+    for (const auto& [key, copy] : resized_)
+        if (copy.lastUsed < frame_) byAge.emplace_back(copy.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, key] : byAge) {
+        if (resizedPixels_ <= kMaxResizedPixels * 3 / 4) break;
+        auto it = resized_.find(key);
+        resizedPixels_ -= it->second.pixels;
+        SDL_DestroyTexture(it->second.texture);
+        resized_.erase(it);
+    }
+}
+
 void WorldRenderer::Draw(const World& world, const Camera& camera) {
     camera_ = &camera;
+    ++frame_;
+    if (askedAt_.size() > 512)
+        std::erase_if(askedAt_, [&](const auto& e) { return e.second + 1 < frame_; });
     stats_ = {};
     text_->NextFrame();
 
@@ -91,8 +144,6 @@ void WorldRenderer::Draw(const World& world, const Camera& camera) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
-    SDL_RenderClear(renderer_);
 
     const Vec2 offset = camera.offset();
     const float scale = camera.scale();
@@ -101,8 +152,19 @@ void WorldRenderer::Draw(const World& world, const Camera& camera) {
                     static_cast<int>(std::lround(Camera::kCanvasSize.x * scale)),
                     static_cast<int>(std::lround(Camera::kCanvasSize.y * scale))};
     canvas = Intersect(canvas, SDL_Rect{0, 0, outW, outH});
-    SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
+    // Bars around the canvas; the canvas itself only needs a ground when no opaque
+    // background covers it (clearing a whole software picture costs as much as a sprite).
+    SDL_SetRenderDrawColor(renderer_, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
+    const SDL_Rect bars[] = {{0, 0, outW, canvas.y},
+                             {0, canvas.y + canvas.h, outW, outH - canvas.y - canvas.h},
+                             {0, canvas.y, canvas.x, canvas.h},
+                             {canvas.x + canvas.w, canvas.y, outW - canvas.x - canvas.w, canvas.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    if (!BackgroundCoversCanvas(world)) {
+        SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, 255);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
 
     Clip clip{canvas};
     appliedClip_[2] = appliedClip_[3] = -1;
@@ -110,6 +172,46 @@ void WorldRenderer::Draw(const World& world, const Camera& camera) {
         DrawObject(*world.root(i), clip);
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_[2] = appliedClip_[3] = -1;
+}
+
+namespace {
+
+// Looks for the first component the renderer would draw, in drawing order. True once found;
+// `image` is then that component if it is an image, else nullptr.
+bool FindFirstDrawn(const GameObject& object, const Image*& image) {
+    if (!object.activeInHierarchy()) return false;
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const Component* c = object.component(i);
+        if (!c->enabled()) continue;
+        image = dynamic_cast<const Image*>(c);
+        if (image) return true;
+        const auto* text = dynamic_cast<const Text*>(c);
+        const auto* particles = dynamic_cast<const ParticleSystem*>(c);
+        if ((text && !text->text.empty()) || (particles && particles->isPlaying()) ||
+            dynamic_cast<const MeshRenderer*>(c))
+            return true;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (FindFirstDrawn(*object.child(i), image)) return true;
+    image = nullptr;
+    return false;
+}
+
+}  // namespace
+
+bool WorldRenderer::BackgroundCoversCanvas(const World& world) {
+    const Image* first = nullptr;
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+        if (FindFirstDrawn(*world.root(i), first)) break;
+    if (!first || first->sprite.empty() || first->preserveAspect || !(first->color.a >= 1.0f))
+        return false;
+    if (first->fillMethod != FillMethod::None && !(first->fillAmount >= 1.0f)) return false;
+    if (first->transform().worldRotation() != 0.0f) return false;
+    SpritePicture* picture = art_.Find(first->sprite.name);
+    if (!picture || !picture->opaque) return false;
+    const Rect r = first->transform().worldRect();
+    return r.left() <= 0.5f && r.top() <= 0.5f && r.right() >= Camera::kCanvasSize.x - 0.5f &&
+           r.bottom() >= Camera::kCanvasSize.y - 0.5f;
 }
 
 void WorldRenderer::ApplyClip(const Clip& clip) {
@@ -304,7 +406,17 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
         surface = plainPanel ? white_ : placeholder_;
         opaque = plainPanel;
     }
-    SDL_Texture* texture = TextureOf(surface);
+    SDL_Texture* texture = nullptr;
+    int texW = surface->w, texH = surface->h;
+    if (resizeCopies_ && picture && q.angle == 0.0f && q.flip == SDL_FLIP_NONE) {
+        const int w = static_cast<int>(std::lround(q.w));
+        const int h = static_cast<int>(std::lround(q.h));
+        if ((w != texW || h != texH) && (texture = ResizedTexture(surface, w, h))) {
+            texW = w;
+            texH = h;
+        }
+    }
+    if (!texture) texture = TextureOf(surface);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -313,20 +425,20 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
                                          : SDL_BLENDMODE_BLEND);
     switch (static_cast<FillMethod>(fillMethod)) {
         case FillMethod::Horizontal:
-            CopyQuad(texture, surface->w, surface->h, q, 0.0f, 0.0f, fill, 1.0f);
+            CopyQuad(texture, texW, texH, q, 0.0f, 0.0f, fill, 1.0f);
             break;
         case FillMethod::Vertical:
-            CopyQuad(texture, surface->w, surface->h, q, 0.0f, 1.0f - fill, 1.0f, 1.0f);
+            CopyQuad(texture, texW, texH, q, 0.0f, 1.0f - fill, 1.0f, 1.0f);
             break;
         case FillMethod::Radial:
             if (fill >= 1.0f) {
-                CopyQuad(texture, surface->w, surface->h, q, 0.0f, 0.0f, 1.0f, 1.0f);
+                CopyQuad(texture, texW, texH, q, 0.0f, 0.0f, 1.0f, 1.0f);
             } else {
-                CopyRadial(texture, surface->w, surface->h, q, fill);
+                CopyRadial(texture, texW, texH, q, fill);
             }
             break;
         case FillMethod::None:
-            CopyQuad(texture, surface->w, surface->h, q, 0.0f, 0.0f, 1.0f, 1.0f);
+            CopyQuad(texture, texW, texH, q, 0.0f, 0.0f, 1.0f, 1.0f);
             break;
     }
 }
@@ -356,7 +468,9 @@ void WorldRenderer::DrawText(const Text& text, const Clip& clip) {
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(text.fontSize * camera_->scale())));
     const int wrap = sx > 0 ? static_cast<int>(std::lround(q.w / sx)) : 0;
-    const TextTexture* t = text_->Get(text.text, pixelSize, text.bold, text.align, wrap);
+    const uint32_t rgb = static_cast<uint32_t>(Channel(text.color.r)) << 16 |
+                         static_cast<uint32_t>(Channel(text.color.g)) << 8 | Channel(text.color.b);
+    const TextTexture* t = text_->Get(text.text, pixelSize, text.bold, text.align, wrap, rgb);
     if (!t) return;
     float w = t->w * sx, h = t->h * sy;
     // Shrink a text that would spill out of its rectangle.
@@ -375,8 +489,6 @@ void WorldRenderer::DrawText(const Text& text, const Clip& clip) {
     tq.cy += along * std::sin(rad);
     ApplyClip(clip);
     ++stats_.texts;
-    SDL_SetTextureColorMod(t->texture, Channel(text.color.r), Channel(text.color.g),
-                           Channel(text.color.b));
     SDL_SetTextureAlphaMod(t->texture, alpha);
     CopyQuad(t->texture, t->w, t->h, tq, 0.0f, 0.0f, 1.0f, 1.0f);
 }

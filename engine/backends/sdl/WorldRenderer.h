@@ -10,6 +10,8 @@
 // the image's colour (logged once). The canvas is letterboxed into the camera's screen.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -73,14 +75,43 @@ class WorldRenderer {
                   float u1, float v1);
     void CopyRadial(SDL_Texture* texture, int texW, int texH, const Quad& quad, float fill);
     void ApplyClip(const Clip& clip);
+    /// True when the first thing drawn is an opaque picture covering the whole canvas.
+    [[nodiscard]] bool BackgroundCoversCanvas(const World& world);
     [[nodiscard]] Quad QuadOf(const Transform& transform) const;
     [[nodiscard]] bool Visible(const Quad& quad, const Clip& clip);
     SDL_Texture* TextureOf(SDL_Surface* surface);
+    /// A copy of `surface` resized to `w` x `h`, once that size has been asked for in two
+    /// frames running (sizes that change every frame, as in a tween, are not worth copying).
+    SDL_Texture* ResizedTexture(SDL_Surface* surface, int w, int h);
+    void EvictResized();
+
+    struct ResizedKey {
+        SDL_Surface* surface;
+        int w, h;
+        friend bool operator==(const ResizedKey&, const ResizedKey&) = default;
+    };
+    struct ResizedKeyHash {
+        std::size_t operator()(const ResizedKey& k) const {
+            return std::hash<const void*>()(k.surface) ^ (static_cast<std::size_t>(k.w) << 20) ^
+                   static_cast<std::size_t>(k.h);
+        }
+    };
+    struct Resized {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+        std::size_t pixels = 0;
+    };
 
     SDL_Renderer* renderer_;
     ArtLibrary& art_;
     std::unique_ptr<TextCache> text_;
     std::unordered_map<SDL_Surface*, SDL_Texture*> textures_;
+    // Software drawing only: a plain copy is many times quicker than a scaled blend.
+    bool resizeCopies_ = false;
+    uint64_t frame_ = 0;
+    std::unordered_map<ResizedKey, Resized, ResizedKeyHash> resized_;
+    std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> askedAt_;
+    std::size_t resizedPixels_ = 0;
     SDL_Surface* placeholder_ = nullptr;
     SDL_Surface* sparkle_ = nullptr;
     SDL_Surface* white_ = nullptr;

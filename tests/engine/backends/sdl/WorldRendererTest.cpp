@@ -2,6 +2,7 @@
 // leaves out, texts, sparkles and the letterbox.
 #include <gtest/gtest.h>
 
+#include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/WorldRenderer.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -262,6 +263,63 @@ TEST_F(WorldRendererTest, ObjectsWhollyOutsideTheCanvasAreSkipped) {
     canvas->Render(tw.world());
     EXPECT_EQ(canvas->stats().images, 1);
     EXPECT_EQ(canvas->stats().culled, 1);
+}
+
+TEST_F(WorldRendererTest, AScaledSpriteLooksTheSameOnceItsResizedCopyIsMade) {
+    artDir.Solid("blue_tile", 100, 100, 0xFF0000FF);
+    GameObject* parent = tw.Create("Character");
+    parent->transform().SetPosition({270, 480, 0});
+    parent->transform().SetLocalScale({0.62f, 0.62f, 1});
+    Image* image = Panel("Part", {270, 480}, {100, 100}, Color::White(), parent);
+    image->transform().SetLocalPosition({0, 0, 0});
+    image->sprite.name = "blue_tile";
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        canvas->Render(tw.world());
+        EXPECT_EQ(Read({270, 480}), (Pixel{0, 0, 255, 255}));
+        EXPECT_EQ(Read({241, 451}), (Pixel{0, 0, 255, 255})) << "inside, 31 points wide";
+        EXPECT_NE(Read({236, 480}), (Pixel{0, 0, 255, 255}));
+    }
+}
+
+TEST_F(WorldRendererTest, ATranslucentBackgroundShowsTheCanvasGroundNotTheLastPicture) {
+    const Pixel ground = Background();
+    {
+        TestWorld red;
+        GameObject* o = red.Create("Red");
+        o->transform().SetPosition({270, 480, 0});
+        o->transform().SetSize({540, 960});
+        o->AddComponent<Image>()->color = kRed;
+        canvas->Render(red.world());
+    }
+    artDir.Solid("veil", 54, 96, 0x00000000);
+    Image* veil = Panel("Veil", {270, 480}, {540, 960}, Color::White());
+    veil->sprite.name = "veil";
+    EXPECT_EQ(DrawAndRead({270, 480}), ground);
+}
+
+TEST_F(WorldRendererTest, AnOpaqueFullCanvasBackgroundCoversWhatWasThere) {
+    Panel("Red", {270, 480}, {540, 960}, kRed);
+    canvas->Render(tw.world());
+    tw.Find("/Red")->SetActive(false);
+    artDir.Solid("sky", 54, 96, 0xFF00FF00);
+    Image* sky = Panel("Sky", {270, 480}, {540, 960}, Color::White());
+    sky->sprite.name = "sky";
+    EXPECT_EQ(DrawAndRead({10, 10}), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(Read({530, 950}), (Pixel{0, 255, 0, 255}));
+}
+
+TEST(ResampleSurface, TransparentPixelsDoNotDarkenTheEdges) {
+    SdlLibraries libraries;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    static_cast<Uint32*>(source->pixels)[0] = 0xFFFF0000;  // opaque red
+    static_cast<Uint32*>(source->pixels)[1] = 0x00000000;  // transparent black
+    SDL_Surface* half = ResampleSurface(source, 1, 1);
+    const Uint32 p = static_cast<Uint32*>(half->pixels)[0];
+    EXPECT_EQ(p >> 24, 128u) << "half covered";
+    EXPECT_EQ((p >> 16) & 0xFF, 255u) << "still fully red, not darkened";
+    SDL_FreeSurface(half);
+    SDL_FreeSurface(source);
 }
 
 }  // namespace

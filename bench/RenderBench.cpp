@@ -1,0 +1,98 @@
+// The window's frame cost: update and draw of the busiest shipped scene with the software
+// renderer at 540 x 960 (the target is under 8 ms a frame on average).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/OffscreenCanvas.h"
+#include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/services/Log.h"
+#include "engine/testing/TestWorld.h"
+#include "game/RegisterGame.h"
+
+namespace henna::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::path(HENNA_ASSET_DIR);
+
+// Settles a scene for a second and a half (its reveals done) before it is measured.
+void Settle(TestWorld& tw, const std::string& scene) {
+    tw.LoadScene(scene);
+    tw.StepSeconds(1.5);
+}
+
+// The shipped scene that draws the most (images, texts and sparkles) once settled.
+std::string BusiestScene(ArtLibrary& art, FontLibrary& fonts) {
+    OffscreenCanvas canvas(art, fonts);
+    std::string busiest;
+    int most = -1;
+    for (const auto& entry : fs::directory_iterator(kAssets / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        TestWorld tw;
+        Settle(tw, name);
+        canvas.Render(tw.world());
+        const RenderStats& s = canvas.stats();
+        const int drawn = s.images + s.texts + s.sparkles;
+        if (drawn > most) {
+            most = drawn;
+            busiest = name;
+        }
+    }
+    return busiest;
+}
+
+// One frame (update, then draw) of `scene`, or of the busiest scene when it is empty.
+void FrameOf(benchmark::State& state, std::string scene) {
+    Log::SetStderrEnabled(false);
+    SdlLibraries libraries;
+    if (!libraries.ok()) {
+        state.SkipWithError(libraries.error().c_str());
+        return;
+    }
+    game::RegisterGameComponents();
+    ArtLibrary art;
+    FontLibrary fonts(kAssets / "fonts");
+    if (scene.empty()) scene = BusiestScene(art, fonts);
+    TestWorld tw;
+    Settle(tw, scene);
+    OffscreenCanvas canvas(art, fonts, {540, 960});
+    canvas.Render(tw.world());  // textures made before the clock starts
+    canvas.Render(tw.world());
+    for (auto _ : state) {
+        tw.world().Frame(1.0 / 60.0);
+        canvas.Render(tw.world());
+    }
+    const RenderStats& s = canvas.stats();
+    state.SetLabel(scene);
+    state.counters["images"] = s.images;
+    state.counters["texts"] = s.texts;
+    state.counters["sparkles"] = s.sparkles;
+}
+
+void BM_BusiestSceneFrameSoftware540x960(benchmark::State& state) {
+    FrameOf(state, "");
+}
+BENCHMARK(BM_BusiestSceneFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Every shipped scene on its own, so a scene that costs more than it draws shows up too.
+const bool kEverySceneRegistered = [] {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(kAssets / "scenes", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        benchmark::RegisterBenchmark(("BM_SceneFrameSoftware540x960/" + name).c_str(),
+                                     [name](benchmark::State& state) { FrameOf(state, name); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace henna::sdl
