@@ -22,9 +22,11 @@ struct RunResult {
     std::string output;
 };
 
+// Starts at the splash screen, whichever scene the game is configured to open with.
 RunResult RunGame(const fs::path& data, double seconds) {
-    const std::string command = std::string(HENNA_EXE) + " --headless --data-dir '" +
-                                data.string() + "' --seconds " + std::to_string(seconds) + " 2>&1";
+    const std::string command = std::string(HENNA_EXE) +
+                                " --headless --scene MySplashScreen --data-dir '" + data.string() +
+                                "' --seconds " + std::to_string(seconds) + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
