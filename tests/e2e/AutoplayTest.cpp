@@ -197,11 +197,14 @@ class AutoplayTest : public ::testing::Test {
 
     [[nodiscard]] fs::path dataDir() const { return dir_ / "data"; }
 
-    RunResult Autoplay() {
+    RunResult Autoplay() { return Henna("--autoplay", dataDir()); }
+
+    /// Runs `henna --headless` with `args` on the data folder `data`.
+    RunResult Henna(const std::string& args, const fs::path& data) {
         const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        const std::string cmd = std::string(HENNA_EXE) + " --headless --autoplay --data-dir '" +
-                                dataDir().string() + "' >'" + out.string() + "' 2>'" +
-                                err.string() + "' </dev/null";
+        const std::string cmd = std::string(HENNA_EXE) + " --headless " + args + " --data-dir '" +
+                                data.string() + "' >'" + out.string() + "' 2>'" + err.string() +
+                                "' </dev/null";
         const int status = std::system(cmd.c_str());
         RunResult r;
         r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -294,6 +297,7 @@ TEST_F(AutoplayTest, PlaysTheWholeStoryTwiceOnOneDataFolder) {
     int videoUnlocked = 0;
     CheckLockLists(save, one.bought, videoUnlocked);
     EXPECT_EQ(videoUnlocked, 1) << "one video-locked makeup item unlocked";
+    ASSERT_TRUE(fs::exists(dataDir() / "prefs.json")) << "the consent answer was not stored";
     EXPECT_EQ(J::parse(ReadText(dataDir() / "prefs.json"))["IsFirstTime"].get<int>(), 1);
 
     // ---- second run: past the consent dialog, on from the saved coins -----------------------
@@ -310,6 +314,21 @@ TEST_F(AutoplayTest, PlaysTheWholeStoryTwiceOnOneDataFolder) {
     bought.insert(bought.end(), two.bought.begin(), two.bought.end());
     CheckLockLists(save, bought, videoUnlocked);
     EXPECT_EQ(videoUnlocked, std::min(2, VideoLockedMakeupItems())) << "one more in this run";
+}
+
+// The bot acts only through the pointer: its recorded input, replayed without it on a fresh
+// folder, plays the same story to the same save file.
+TEST_F(AutoplayTest, ItsPointerInputAloneReplaysTheSameRun) {
+    const fs::path record = dir_ / "bot.rec";
+    const RunResult played = Henna("--autoplay --record '" + record.string() + "'", dataDir());
+    ASSERT_EQ(played.exit, 0) << played.out << played.err;
+
+    const fs::path replayData = dir_ / "replay";
+    fs::create_directories(replayData);
+    const RunResult replayed = Henna("--replay '" + record.string() + "'", replayData);
+    ASSERT_EQ(replayed.exit, 0) << replayed.err;
+    EXPECT_TRUE(replayed.out.empty()) << "no bot in the replay";
+    EXPECT_EQ(ReadText(replayData / "SavedGame.json"), ReadText(dataDir() / "SavedGame.json"));
 }
 
 }  // namespace
