@@ -197,8 +197,8 @@ BotTask<> WatchFreeCoinsVideo(Bot& bot) {
     }
 }
 
-// Opens nothing: the tab is open. Presses its first free item and, when `video` is given and
-// not yet done, one video-locked item.
+// In the tab just opened: presses its first free item and, while `*video` says no video item
+// was done yet in this scene, one video-locked item too.
 BotTask<> PlayCategory(Bot& bot, Ref<DressUpScene> sceneRef, int tab, bool* video) {
     DressUpScene* scene = sceneRef.get();
     const DressUpCategory* c = scene ? scene->Category(tab) : nullptr;
