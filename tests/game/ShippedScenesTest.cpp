@@ -23,7 +23,7 @@ std::vector<std::string> ShippedScenes() {
     return names;
 }
 
-TEST(ShippedScenes, EveryOneLoadsAndRunsWithoutAnError) {
+TEST(AllShippedScenes, EveryOneLoadsAndRunsWithoutAnError) {
     RegisterGameComponents();
     const std::vector<std::string> names = ShippedScenes();
     ASSERT_FALSE(names.empty());
