@@ -367,6 +367,8 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
     } else {
         fill = 1.0f;
     }
+    // Off-screen images are skipped before their picture is even looked for.
+    if (!Visible(quadIn, clip)) return;
     Quad q = quadIn;
     SpritePicture* picture = sprite.empty() ? nullptr : art_.Find(sprite);
     if (picture && preserveAspect && picture->width() > 0 && picture->height() > 0) {
@@ -377,7 +379,6 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
             q.h = q.w / aspect;
         }
     }
-    if (!Visible(q, clip)) return;
     ApplyClip(clip);
     ++stats_.images;
     const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b);

@@ -1,0 +1,249 @@
+// The real game window on a virtual screen (Xvfb), played with xdotool like a player: the
+// mouse reaches buttons, scroll views and tools, Escape closes the top dialog, and the bride's
+// spa pays its bonus once the tweezer has plucked every eyebrow hair.
+//
+// Where to click comes from the game itself: each scene is loaded headless with a fresh data
+// folder (as the window's run has) and the objects' canvas positions are read there; the
+// window is 540 x 960, so canvas points are window pixels.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/RegisterGame.h"
+#include "tests/e2e/WindowDriver.h"
+#include "tests/support/TempAssets.h"
+
+namespace fs = std::filesystem;
+
+namespace henna::e2e {
+namespace {
+
+const fs::path kAssets = fs::path(HENNA_SOURCE_DIR) / "assets";
+constexpr Vec2 kWindow{540, 960};
+// Scenes reveal and slide things in when they start; act once that is over.
+constexpr double kSettle = 1.5;
+
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// The centre of the active button named or labelled `label` (any case), if there is one.
+std::optional<Vec2> ButtonLabelled(World& world, const std::string& label) {
+    std::optional<Vec2> found;
+    world.ForEachObject(
+        [&](GameObject& o) {
+            const Button* b = o.GetComponent<Button>();
+            if (found || !b || !b->isActiveAndEnabled()) return;
+            bool match = Lower(o.name()) == Lower(label);
+            std::vector<Text*> texts;
+            o.GetComponentsInChildren<Text>(texts);
+            for (const Text* t : texts)
+                match = match || Lower(t->text) == Lower(label);
+            if (match) found = o.transform().position().xy();
+        },
+        false);
+    return found;
+}
+
+int CoinsIn(const fs::path& saveFile) {
+    std::ifstream in(saveFile);
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.contains("Coins")) return -1;
+    return json["Coins"].get<int>();
+}
+
+class WindowPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (auto why = WindowDrivingUnavailable()) GTEST_SKIP() << "window test skipped: " << *why;
+        screen = std::make_unique<VirtualScreen>();
+        ASSERT_FALSE(screen->display().empty()) << "Xvfb did not start";
+        data = fs::temp_directory_path() / ("henna-window-data-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    // Starts the game and waits for its window; checks it is the reference size.
+    std::unique_ptr<GameWindow> Start(const std::vector<std::string>& args) {
+        auto game = std::make_unique<GameWindow>(*screen, args);
+        EXPECT_TRUE(game->WaitForWindow(30)) << game->Log();
+        EXPECT_EQ(game->WindowSize(), kWindow)
+            << "canvas points are window pixels only at 540 x 960";
+        return game;
+    }
+
+    std::unique_ptr<VirtualScreen> screen;
+    fs::path data;
+};
+
+// A scene made of engine parts only. Each check shows a picture that does not exist when it
+// works, and the renderer reports a missing picture the first time it draws one: the log
+// says what the window did.
+constexpr const char* kProbeScene = R"({"objects": [
+ {"name": "Canvas", "position": [270, 480], "size": [540, 960],
+  "components": [{"type": "Image", "color": "#ffeeddff"}],
+  "children": [
+   {"name": "Show", "position": [-135, -280], "size": [200, 100],
+    "components": [{"type": "Image", "color": "#cc3355ff", "raycastTarget": true},
+                   {"type": "Button", "onClick": [{"target": "/Canvas/Shown",
+                     "component": "GameObject", "method": "SetActive", "arg": true}]}]},
+   {"name": "Shown", "active": false, "position": [135, -280], "size": [100, 100],
+    "components": [{"type": "Image", "sprite": "probe_clicked"}]},
+   {"name": "View", "position": [0, 120], "size": [200, 100],
+    "components": [{"type": "Image", "color": "#3355ccff", "raycastTarget": true},
+                   {"type": "ScrollRect", "horizontal": true}],
+    "children": [
+     {"name": "Content", "position": [0, 0], "size": [1000, 100],
+      "components": [{"type": "Image", "color": "#ffffff00", "raycastTarget": true}],
+      "children": [{"name": "Far", "position": [400, 0], "size": [80, 80],
+                    "components": [{"type": "Image", "sprite": "probe_scrolled"}]}]}]},
+   {"name": "Dialog", "tag": "Dialog", "position": [0, 330], "size": [300, 150],
+    "components": [{"type": "Image", "color": "#55aa55ff"}],
+    "children": [{"name": "Close", "tag": "DialogClose", "position": [100, 0], "size": [60, 60],
+                  "components": [{"type": "Image", "color": "#222222ff", "raycastTarget": true},
+                                 {"type": "Button", "onClick": [{"target": "/Canvas/Escaped",
+                                   "component": "GameObject", "method": "SetActive",
+                                   "arg": true}]}]}]},
+   {"name": "Escaped", "active": false, "position": [0, -100], "size": [60, 60],
+    "components": [{"type": "Image", "sprite": "probe_escaped"}]}]}]})";
+
+TEST_F(WindowPlay, ClicksDragsAndEscapeReachTheGame) {
+    henna::testing::TempAssets assets;
+    assets.Scene("Probe", kProbeScene);
+    auto game =
+        Start({"--assets", assets.dir().string(), "--scene", "Probe", "--data-dir", data.string()});
+    ASSERT_TRUE(game->WaitForLog("Scene loaded: Probe", 30)) << game->Log();
+    Sleep(0.5);
+    EXPECT_EQ(game->Log().find("probe_"), std::string::npos) << "nothing shown before input";
+
+    ASSERT_TRUE(game->Click({135, 200}));
+    EXPECT_TRUE(game->WaitForLog("'probe_clicked'", 10)) << "the click reached the button\n"
+                                                         << game->Log();
+    ASSERT_TRUE(game->Drag({{350, 600}, {0, 600}}));
+    EXPECT_TRUE(game->WaitForLog("'probe_scrolled'", 10)) << "the drag scrolled the list\n"
+                                                          << game->Log();
+    ASSERT_TRUE(game->Key("Escape"));
+    EXPECT_TRUE(game->WaitForLog("'probe_escaped'", 10))
+        << "Escape used the dialog's close button\n"
+        << game->Log();
+    EXPECT_EQ(game->Close(), 0) << game->Log();
+}
+
+// What a player presses to get from each scene of the start towards the bride's spa.
+const std::map<std::string, std::string> kPathToTheSpa = {{"Consent", "Yes"},
+                                                          {"MyMainMenu", "Play"}};
+
+// Where the tweezer is picked up and the way it is dragged so that its collider passes over
+// every eyebrow hair, read from the spa scene run headless.
+struct TweezerPlan {
+    Vec2 grip;
+    std::vector<Vec2> path;
+    int hairs = 0;
+};
+
+TweezerPlan PlanTweezer(TestWorld& tw) {
+    TweezerPlan plan;
+    GameObject* tweezer = nullptr;
+    std::vector<Vec2> hairs;
+    tw.world().ForEachObject(
+        [&](GameObject& o) {
+            if (o.CompareTag("Tweezer") && !tweezer) tweezer = &o;
+            if (o.CompareTag("EyeBrow")) hairs.push_back(o.transform().position().xy());
+        },
+        false);
+    if (!tweezer) return plan;
+    plan.grip = tweezer->transform().position().xy();
+    // The tool keeps its grip: the pointer leads its collider by a fixed offset.
+    Vec2 lead{};
+    if (const auto* collider = tweezer->GetComponent<BoxCollider2D>())
+        lead = collider->worldRect().center - plan.grip;
+    std::sort(hairs.begin(), hairs.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    plan.path.push_back(plan.grip);
+    for (const Vec2 hair : hairs)
+        plan.path.push_back(hair - lead);
+    plan.hairs = static_cast<int>(hairs.size());
+    return plan;
+}
+
+TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
+    if (!fs::exists(kAssets / "scenes" / "GirlSpa.json"))
+        GTEST_SKIP() << "the bride's spa scene is not shipped";
+    game::RegisterGameComponents();
+
+    // First the same drag headless: the plan itself must earn the bonus.
+    TweezerPlan plan;
+    {
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene("GirlSpa"));
+        tw.StepSeconds(kSettle);
+        plan = PlanTweezer(tw);
+        ASSERT_GT(plan.hairs, 0) << "no eyebrow hairs in the spa";
+        const int before = CoinsIn(tw.dataDir() / "SavedGame.json");
+        tw.Press(plan.grip);
+        for (std::size_t i = 1; i < plan.path.size(); ++i)
+            tw.DragTo(plan.path[i], 12);
+        tw.Release();
+        tw.StepSeconds(1.0);
+        ASSERT_EQ(CoinsIn(tw.dataDir() / "SavedGame.json"), before + 300)
+            << "the planned drag does not finish the tweezer task headless";
+    }
+
+    auto game = Start({"--data-dir", data.string()});
+    std::size_t seen = 0;
+    std::string scene;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (scene != "GirlSpa") {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << game->Log();
+        const auto at = game->WaitForLog("Scene loaded: ", 60, seen);
+        ASSERT_TRUE(at) << "stuck after " << scene << "\n" << game->Log();
+        const std::string log = game->Log();
+        scene = log.substr(*at, log.find('\n', *at) - *at);
+        seen = *at;
+        const auto press = kPathToTheSpa.find(scene);
+        if (press == kPathToTheSpa.end()) continue;
+        TestWorld headless;
+        ASSERT_TRUE(headless.LoadScene(scene));
+        headless.StepSeconds(kSettle);
+        const auto button = ButtonLabelled(headless.world(), press->second);
+        ASSERT_TRUE(button) << "no \"" << press->second << "\" button in " << scene;
+        Sleep(kSettle);
+        ASSERT_TRUE(game->Click(*button));
+    }
+
+    Sleep(kSettle);
+    const fs::path save = data / "SavedGame.json";
+    const int before = CoinsIn(save);
+    ASSERT_GE(before, 0) << "no save file yet\n" << game->Log();
+    ASSERT_TRUE(game->Drag(plan.path));
+    int after = before;
+    for (int i = 0; i < 100 && after != before + 300; ++i) {
+        Sleep(0.1);
+        after = CoinsIn(save);
+    }
+    EXPECT_EQ(after, before + 300) << game->Log();
+    EXPECT_EQ(game->Close(), 0) << game->Log();
+}
+
+}  // namespace
+}  // namespace henna::e2e
