@@ -55,7 +55,7 @@ TEST(IndentedJsonText, WritesTheSameBytesAsTheJsonLibraryForRandomRecords) {
     std::mt19937 random(11);
     for (int round = 0; round < 200; ++round) {
         SaveData r;
-        r.LevelsUnlocked = static_cast<int32_t>(random()) - (1 << 30);
+        r.LevelsUnlocked = static_cast<int32_t>(random() % 2000000000) - 1000000000;
         r.Coins = round % 3 == 0 ? std::numeric_limits<int32_t>::min()
                                  : static_cast<int32_t>(random() % 100000);
         r.ProfileName = kAwkwardTexts[random() % std::size(kAwkwardTexts)];
