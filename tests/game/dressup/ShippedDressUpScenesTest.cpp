@@ -19,9 +19,9 @@ namespace {
 using testing::AdNetworks;
 using testing::DressUpRun;
 
-struct ShippedScenes : AdNetworks {};
+struct ShippedDressUpScenes : AdNetworks {};
 
-TEST_F(ShippedScenes, EveryDressUpSceneAndTheWeddingLoadWithoutAnError) {
+TEST_F(ShippedDressUpScenes, EveryDressUpSceneAndTheWeddingLoadWithoutAnError) {
     for (const char* scene :
          {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing", "Wedding"}) {
         SCOPED_TRACE(scene);
@@ -67,7 +67,7 @@ void ExpectPlayableCatalogue(const DressUpScene& scene, const DressUpCategory& c
     (void)scene;
 }
 
-TEST_F(ShippedScenes, CataloguesAreCompleteWithFreeCoinAndVideoItemsAndMatchingPictures) {
+TEST_F(ShippedDressUpScenes, CataloguesAreCompleteWithFreeCoinAndVideoItemsAndMatchingPictures) {
     const std::map<std::string, std::size_t> minimum = {
         {"LipStick", 8}, {"Earrings", 8}, {"Dress", 8}};
     struct Scene {
@@ -101,7 +101,7 @@ TEST_F(ShippedScenes, CataloguesAreCompleteWithFreeCoinAndVideoItemsAndMatchingP
     }
 }
 
-TEST_F(ShippedScenes, WeddingPictureTablesAreAsLongAsTheCatalogues) {
+TEST_F(ShippedDressUpScenes, WeddingPictureTablesAreAsLongAsTheCatalogues) {
     DressUpRun run;
     run.Enter("Wedding");
     auto* w = run.Find("/Controller")->GetComponent<Wedding>();
