@@ -5,11 +5,36 @@
 
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/core/World.h"
+#include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Image.h"
 
 namespace henna::sdl {
+namespace {
+
+// An image counts as covering the canvas from this share of its area and this opacity.
+constexpr float kCoverShare = 0.9f;
+constexpr float kCoverAlpha = 0.5f;
+
+}  // namespace
+
+int FullCanvasCovers(const World& world) {
+    const float canvasArea = Camera::kCanvasSize.x * Camera::kCanvasSize.y;
+    int covers = 0;
+    world.ForEachObject(
+        [&](GameObject& o) {
+            const Image* image = o.GetComponent<Image>();
+            if (!image || !image->enabled() || !(image->color.a > kCoverAlpha)) return;
+            const Rect r = o.transform().worldRect();
+            const float w = std::min(r.right(), Camera::kCanvasSize.x) - std::max(r.left(), 0.0f);
+            const float h = std::min(r.bottom(), Camera::kCanvasSize.y) - std::max(r.top(), 0.0f);
+            if (w > 0 && h > 0 && w * h >= kCoverShare * canvasArea) ++covers;
+        },
+        false);
+    return covers;
+}
 
 ScreenshotWriter::ScreenshotWriter(std::filesystem::path folder, ArtLibrary& art,
                                    FontLibrary& fonts)
@@ -40,26 +65,30 @@ bool ScreenshotWriter::Prepare(std::string& error) {
 
 void ScreenshotWriter::AfterFrame(World& world) {
     const auto& history = world.scenes().history();
-    const double dt = world.time().unscaledDeltaTime;
     if (history.size() != loads_) {
         // A new scene (or the same one again) has just been built: the one before it is gone,
-        // and the last picture of it stands for it if it never settled.
+        // and its last picture stands for it if it never settled.
         if (!scene_.empty() && haveInterim_ && !done_.contains(scene_)) Write(scene_);
         loads_ = history.size();
         scene_ = world.scenes().activeScene();
+        framesSinceLoad_ = 0;
         sinceLoad_ = 0.0;
-        sinceTaken_ = 0.0;
         haveInterim_ = false;
+        coversAtLoad_ = FullCanvasCovers(world);
         if (!done_.contains(scene_)) Take(world);
         return;
     }
     if (scene_.empty() || done_.contains(scene_)) return;
+    ++framesSinceLoad_;
+    const double dt = world.time().unscaledDeltaTime;
     sinceLoad_ += dt;
     sinceTaken_ += dt;
+    if (FullCanvasCovers(world) > coversAtLoad_) return;  // hidden: keep the picture from before
     if (sinceLoad_ >= kSettleSeconds && !world.pointer().isDown()) {
         Take(world);
         Write(scene_);
-    } else if (sinceTaken_ >= kInterimSeconds) {
+    } else if (framesSinceLoad_ == 1 || sinceTaken_ >= kInterimSeconds) {
+        // The first frame has run Start, which often shows what the scene is about.
         Take(world);
     }
 }
@@ -67,11 +96,9 @@ void ScreenshotWriter::AfterFrame(World& world) {
 void ScreenshotWriter::Finish(World& world) {
     const std::string& active = world.scenes().activeScene();
     if (active.empty() || done_.contains(active)) return;
-    if (active != scene_) {
-        scene_ = active;
-    }
-    Take(world);
-    Write(scene_);
+    const bool covered = FullCanvasCovers(world) > coversAtLoad_;
+    if (active != scene_ || !haveInterim_ || !covered) Take(world);
+    Write(active);
 }
 
 void ScreenshotWriter::Take(World& world) {

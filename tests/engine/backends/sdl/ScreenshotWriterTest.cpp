@@ -40,6 +40,19 @@ class SceneHop final : public Component {
     bool left_ = false;
 };
 
+// Shows `target` when it starts, as a scene controller shows its dialog.
+class ShowOnStart final : public Component {
+  public:
+    Ref<GameObject> target;
+    template <class V>
+    void visit(V& v) {
+        v("target", target);
+    }
+    void Start() override {
+        if (GameObject* t = target.get()) t->SetActive(true);
+    }
+};
+
 // A scene filling the canvas with one colour; it hops on when `next` is given.
 std::string ColourScene(const std::string& colour, const std::string& next = "",
                         double after = 1.0) {
@@ -55,7 +68,10 @@ std::string ColourScene(const std::string& colour, const std::string& next = "",
 
 class ScreenshotWriterTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ComponentRegistry::Register<SceneHop>("SceneHop"); }
+    static void SetUpTestSuite() {
+        ComponentRegistry::Register<SceneHop>("SceneHop");
+        ComponentRegistry::Register<ShowOnStart>("ShowOnStart");
+    }
 
     void SetUp() override {
         ASSERT_TRUE(libraries.ok());
@@ -143,6 +159,41 @@ TEST_F(ScreenshotWriterTest, TheRunningSceneIsWrittenWhenTheRunEnds) {
     EXPECT_FALSE(Has("Short"));
     writer.Finish(World().world());
     EXPECT_TRUE(Has("Short"));
+}
+
+TEST_F(ScreenshotWriterTest, WhatCoversTheWholeSceneIsNotPicturedInItsPlace) {
+    assets.Scene("Dressing", R"({"objects": [
+        {"name": "Bg", "position": [270, 480], "size": [540, 960],
+         "components": [{"type": "Image", "color": "#ff0000ff"}]},
+        {"name": "LoadingPanel", "active": false, "position": [270, 480], "size": [540, 960],
+         "components": [{"type": "Image", "color": "#0000ffff"}]}]})");
+    assets.Scene("Next", ColourScene("#00ff00ff"));
+    ASSERT_TRUE(World().LoadScene("Dressing"));
+    Run(1.0);
+    World().Find("/LoadingPanel")->SetActive(true);
+    Run(ScreenshotWriter::kSettleSeconds);
+    EXPECT_FALSE(Has("Dressing")) << "not while the loading panel hides it";
+    SceneManager::LoadScene("Next");
+    Run(0.1);
+    ASSERT_TRUE(Has("Dressing"));
+    EXPECT_EQ(Middle("Dressing"), (Pixel{255, 0, 0, 255})) << "the scene from before the panel";
+}
+
+TEST_F(ScreenshotWriterTest, AShortSceneIsPicturedAfterItHasStarted) {
+    // "Ask" shows its dialog when it starts and is left almost at once.
+    assets.Scene("Lead", ColourScene("#000000ff", "Ask", 0.02));
+    assets.Scene("Ask", R"({"objects": [
+        {"name": "Bg", "position": [270, 480], "size": [540, 960],
+         "components": [{"type": "Image", "color": "#ff0000ff"}]},
+        {"name": "Dialog", "active": false, "position": [270, 480], "size": [300, 300],
+         "components": [{"type": "Image", "color": "#00ff00ff"}]},
+        {"name": "Show", "components": [{"type": "ShowOnStart", "target": "/Dialog"}]},
+        {"name": "Hop", "components": [{"type": "SceneHop", "next": "After", "after": 0.02}]}]})");
+    assets.Scene("After", ColourScene("#0000ffff"));
+    ASSERT_TRUE(World().LoadScene("Lead"));
+    Run(0.3);
+    ASSERT_TRUE(Has("Ask"));
+    EXPECT_EQ(Middle("Ask"), (Pixel{0, 255, 0, 255}));
 }
 
 TEST_F(ScreenshotWriterTest, AFolderThatCannotBeMadeIsReportedUpFront) {
