@@ -7,8 +7,9 @@ namespace henna::app {
 void AddDisplayOptions(CLI::App& cli, DisplayOptions& out) {
     cli.add_option("--screenshots", out.screenshots,
                    "Write DIR/<Scene>.png for every scene once it has settled (3.5 s after it "
-                   "loaded with the pointer up, or just before it is left); drawn offscreen, so "
-                   "it works headless and without a display")
+                   "loaded with the pointer up, else the last picture before it is left; never "
+                   "of a loading panel or ad covering it); drawn offscreen, so it works "
+                   "headless and without a display")
         ->type_name("DIR");
     cli.add_flag("--software-renderer", out.software,
                  "Draw the window with the software renderer instead of the graphics card");
