@@ -3,10 +3,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Prefs.h"
+#include "game/core/GameManager.h"
 
 namespace henna::game {
 
 void ZNT_ConsentScript::Start() {
+    // The dialog is the first scene of a run, so the progress record is loaded here.
+    ApplyFirstStartRule();
     if (!Prefs::HasKey(kFirstTimeKey)) Prefs::SetInt(kFirstTimeKey, 0);
     if (Prefs::GetInt(kFirstTimeKey) != 0) {
         // Agreed before: go on as a declined dialog does, without showing it.
@@ -28,6 +31,8 @@ void ZNT_ConsentScript::Yes() {
     if (GameObject* d = dialog.get()) d->SetActive(false);
 }
 
-void GameLinks::OpenLink() { Platform::OpenURL(gameLink); }
+void GameLinks::OpenLink() {
+    Platform::OpenURL(gameLink);
+}
 
 }  // namespace henna::game

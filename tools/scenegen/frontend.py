@@ -50,11 +50,11 @@ def toggle(name, sprite_on, sprite_off, method, pos, caption):
 
 
 def side_choice(name, sprite, method, pos, caption):
-    return obj(name, pos, (150, 70), [image("button_primary", color="#e8c7d4ff", raycast=True),
+    return obj(name, pos, (150, 60), [image("button_primary", color="#e8c7d4ff", raycast=True),
                                        button(call("/Audio/Click", "AudioSource", "Play"),
                                               call("/Menu", "ZNT_MainMenu", method))], [
-        obj("On", (0, 0), (150, 70), [image("button_primary")]),
-        obj("Off", (0, 0), (150, 70), [image("button_primary", color="#8a8088ff")], active=False),
+        obj("On", (0, 0), (150, 60), [image("button_primary")]),
+        obj("Off", (0, 0), (150, 60), [image("button_primary", color="#8a8088ff")], active=False),
         obj("Icon", (-45, 0), (48, 48), [image(sprite)]),
         label("Caption", caption, (20, 0), (100, 40), 22, LIGHT, True),
     ])
@@ -66,25 +66,25 @@ def main_menu():
         obj("CoinDisplay", (160, -430), (170, 60), [image("coin_display")], [
             obj("Coins", (18, 0), (110, 44), [text("000", 30, LIGHT, True)]),
         ]),
-        obj("Play", (0, 30), (260, 110), [image("button_primary", raycast=True),
+        obj("Play", (0, 0), (260, 110), [image("button_primary", raycast=True),
                                           button(call("/Audio/PlayClick", "AudioSource", "Play"),
                                                  call("/Menu", "ZNT_MainMenu", "PlayBtn"))], [
             obj("Icon", (-80, 0), (64, 64), [image("btn_play")]),
             label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
         ]),
-        label("SettingsTitle", "Settings", (0, 135), (300, 40), 26, bold=True),
-        toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-150, 205), "Sound"),
-        toggle("Music", "btn_music_on", "btn_music_off", "AdjustMusic", (0, 205), "Music"),
-        toggle("Vibration", "btn_vibration_on", "btn_vibration_off", "AdjustVibration", (150, 205), "Vibration"),
-        label("ControlsTitle", "Controls", (0, 318), (300, 36), 22),
-        side_choice("LeftControls", "btn_left", "LeftControls", (-85, 362), "Left"),
-        side_choice("RightControls", "btn_right", "RightControls", (85, 362), "Right"),
-        icon_button("RateUs", "btn_rate", (-150, 430), [call("/Audio/Click", "AudioSource", "Play"),
-                                                         call("/Menu", "ZNT_MainMenu", "RateUs")], (80, 80)),
-        icon_button("MoreGames", "btn_more", (0, 430), [call("/Audio/Click", "AudioSource", "Play"),
-                                                         call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], (80, 80)),
-        icon_button("ExitButton", "btn_exit", (150, 430), [call("/Audio/Click", "AudioSource", "Play"),
-                                                            call("/Canvas/ExitDialogue", "GameObject", "SetActive", True)], (80, 80)),
+        label("SettingsTitle", "Settings", (0, 98), (300, 40), 26, bold=True),
+        toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-150, 160), "Sound"),
+        toggle("Music", "btn_music_on", "btn_music_off", "AdjustMusic", (0, 160), "Music"),
+        toggle("Vibration", "btn_vibration_on", "btn_vibration_off", "AdjustVibration", (150, 160), "Vibration"),
+        label("ControlsTitle", "Controls", (0, 264), (300, 36), 22),
+        side_choice("LeftControls", "btn_left", "LeftControls", (-85, 310), "Left"),
+        side_choice("RightControls", "btn_right", "RightControls", (85, 310), "Right"),
+        icon_button("RateUs", "btn_rate", (-150, 390), [call("/Audio/Click", "AudioSource", "Play"),
+                                                         call("/Menu", "ZNT_MainMenu", "RateUs")], (72, 72)),
+        icon_button("MoreGames", "btn_more", (0, 390), [call("/Audio/Click", "AudioSource", "Play"),
+                                                         call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], (72, 72)),
+        icon_button("ExitButton", "btn_exit", (150, 390), [call("/Audio/Click", "AudioSource", "Play"),
+                                                            call("/Canvas/ExitDialogue", "GameObject", "SetActive", True)], (72, 72)),
     ])
     exit_dialog = obj("ExitDialogue", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
         obj("Panel", (0, 0), (440, 300), [image("panel")], [

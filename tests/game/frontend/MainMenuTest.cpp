@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/Platform.h"
 #include "engine/testing/TestWorld.h"
@@ -100,8 +101,10 @@ TEST_F(MainMenuTest, PlayFillsTheBarInFourSecondsAndPressingAgainRestartsIt) {
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f);
     tw.StepSeconds(3.9);
     EXPECT_TRUE(menu->filling());
+    EXPECT_EQ(tw.world().scenes().activeScene(), "MyMainMenu");
     tw.StepSeconds(0.2);
-    EXPECT_FALSE(menu->filling());
+    // The menu is gone with its scene: only the scene switch can be looked at now.
+    EXPECT_EQ(tw.world().scenes().activeScene(), "GirlSpa");
 }
 
 TEST_F(MainMenuTest, ResetWritesTheRecordInMemoryAsANewFile) {
