@@ -80,9 +80,8 @@ def splash():
     write_scene("MySplashScreen", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_splash")], [
             obj("Logo", (0, -200), (lw, lh), [image("logo", preserveAspect=True)]),
-            obj("Title", (0, -30), (480, 90), [text("Henna", 72, DARK, True)]),
-            obj("Subtitle", (0, 40), (480, 40), [text("A wedding makeover", 28, DARK)]),
-            obj("Loading", (0, 300), (bw, 40), [text("Loading...", 24, DARK)]),
+            obj("Subtitle", (0, -40), (480, 40), [text("A wedding makeover", 30, "#fff6eaff", True)]),
+            obj("Loading", (0, 300), (bw, 40), [text("Loading...", 24, "#fff6eaff")]),
             obj("Bar", (0, 350), (bw, bh), [image("bar_bg")], [
                 obj("Fill", (0, 0), (bw, bh), [image("bar_fill", fillMethod="Horizontal",
                                                      fillAmount=0)]),
