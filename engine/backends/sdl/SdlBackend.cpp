@@ -43,6 +43,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
         error = "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
+    if (!asked) {
+        // Only the display systems that are named: no noise from trying the others.
+        const bool x11 = std::getenv("DISPLAY") != nullptr;
+        const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+        if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland,x11");
+    }
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
