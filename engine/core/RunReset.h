@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace henna {
 
@@ -11,5 +12,15 @@ namespace henna {
 void RegisterRunReset(std::function<void()> hook);
 /// Runs every hook (the world's destructor calls it).
 void RunResetHooks();
+
+/// The single T of this run: made with its defaults on first use, dropped when the run ends.
+template <class T>
+T& RunInstance() {
+    static std::unique_ptr<T> instance;
+    static const bool registered = (RegisterRunReset([] { instance.reset(); }), true);
+    (void)registered;
+    if (!instance) instance = std::make_unique<T>();
+    return *instance;
+}
 
 }  // namespace henna

@@ -1,18 +1,9 @@
 // SaveData: the single progress record of a run.
 #include "game/core/SaveData.h"
 
-#include <memory>
-
 #include "engine/core/RunReset.h"
 
 namespace henna::game {
-namespace {
-std::unique_ptr<SaveData>& Slot() {
-    static std::unique_ptr<SaveData> instance;
-    return instance;
-}
-}  // namespace
-
 SaveData::SaveData(int32_t levelsUnlocked, int32_t eventsUnlocked, int32_t coins, bool soundOn,
                    bool musicOn, bool vibrationOn, bool rightControls,
                    const std::vector<PlayerProps>& _players,
@@ -34,16 +25,7 @@ SaveData::SaveData(int32_t levelsUnlocked, int32_t eventsUnlocked, int32_t coins
       boyDressingProps(_boyDressingProps) {}
 
 SaveData& SaveData::Instance() {
-    auto& slot = Slot();
-    if (!slot) {
-        static const bool registered = [] {
-            RegisterRunReset([] { Slot().reset(); });
-            return true;
-        }();
-        (void)registered;
-        slot = std::make_unique<SaveData>();
-    }
-    return *slot;
+    return RunInstance<SaveData>();
 }
 
 }  // namespace henna::game
