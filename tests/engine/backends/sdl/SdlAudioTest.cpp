@@ -1,0 +1,117 @@
+// Sound through the mixer, on SDL's dummy audio device (no sound card needed): one-shots end,
+// loops go on until stopped, replaying restarts, the pause holds everything, unknown names blip.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/testing/TestWorld.h"
+
+namespace henna::sdl {
+namespace {
+
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string why;
+        audio = SdlAudio::Open(why);
+        ::unsetenv("SDL_AUDIODRIVER");
+        ASSERT_TRUE(audio) << why;
+        tw.world().SetAudioDevice(audio.get());
+    }
+    void TearDown() override {
+        AudioListener::SetPause(false);
+        tw.world().SetAudioDevice(nullptr);
+    }
+
+    AudioSource* Source(const std::string& clip, bool loop = false) {
+        AudioSource* s = tw.Create(clip)->AddComponent<AudioSource>();
+        s->clip = clip;
+        s->loop = loop;
+        return s;
+    }
+    // Waits (real time: the device plays in real time) until `done` or `seconds` pass.
+    template <class Done>
+    static bool Within(double seconds, Done done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+
+    SdlLibraries libraries;
+    TestWorld tw;
+    std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(SdlAudioTest, AOneShotPlaysToItsEndAndStops) {
+    AudioSource* click = Source("click");
+    click->Play();
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_TRUE(Within(2.0, [&] { return !click->isPlaying(); }));
+}
+
+TEST_F(SdlAudioTest, ALoopGoesOnUntilStopped) {
+    AudioSource* music = Source("menu_music", true);
+    music->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(music->isPlaying());
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+}
+
+TEST_F(SdlAudioTest, TheGlobalPauseHoldsSoundsAndTheyResume) {
+    AudioSource* click = Source("click");
+    AudioListener::SetPause(true);
+    click->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(click->isPlaying()) << "held by the pause, not played out";
+    AudioListener::SetPause(false);
+    EXPECT_TRUE(Within(2.0, [&] { return !click->isPlaying(); }));
+}
+
+TEST_F(SdlAudioTest, PlayingAgainRestartsOnTheSameChannelAndOtherSourcesKeepTheirs) {
+    AudioSource* music = Source("band_music", true);
+    AudioSource* ding = Source("ding");
+    music->Play();
+    ding->Play();
+    ding->Play();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(ding->isPlaying());
+    ding->Stop();
+    EXPECT_TRUE(music->isPlaying()) << "stopping one source leaves the others";
+}
+
+TEST_F(SdlAudioTest, ADisabledSourceIsSilent) {
+    AudioSource* ding = Source("ding");
+    ding->SetEnabled(false);
+    ding->Play();
+    EXPECT_FALSE(ding->isPlaying());
+}
+
+TEST_F(SdlAudioTest, AnUnknownClipBlipsAndIsReportedOnce) {
+    AudioSource* odd = Source("trumpet");
+    odd->Play();
+    odd->Play();
+    EXPECT_TRUE(odd->isPlaying());
+    EXPECT_EQ(tw.log().Count("trumpet"), 1);
+}
+
+TEST_F(SdlAudioTest, ClipLengthsAreTheMadeSounds) {
+    EXPECT_GT(audio->ClipLength("spa_music"), 8.0);
+    EXPECT_DOUBLE_EQ(audio->ClipLength("music_spa"), audio->ClipLength("spa_music"));
+    EXPECT_GT(audio->ClipLength("ding"), 0.2);
+    EXPECT_LT(audio->ClipLength("click"), 0.2);
+    EXPECT_DOUBLE_EQ(audio->ClipLength("trumpet"), 0.0);
+}
+
+}  // namespace
+}  // namespace henna::sdl
