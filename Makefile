@@ -18,10 +18,15 @@ play: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Tests under the address and undefined-behaviour sanitizers. The window tests run without
+# leak checks: the X client libraries SDL loads keep allocations and are unloaded before the
+# leak report, which then cannot even name them.
+WINDOW_TESTS := WindowPlay|SdlBackendTest
 asan: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)'
+	@cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -R '$(WINDOW_TESTS)'
 
 bench: build
 	@$(BUILD_DIR)/henna_bench
