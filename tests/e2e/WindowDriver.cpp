@@ -116,6 +116,12 @@ GameWindow::GameWindow(const VirtualScreen& screen, const std::vector<std::strin
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("SDL_VIDEODRIVER");
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the same sound code, no sound card needed
+        // Under the sanitizers the display's own libraries (D-Bus, the GL driver) keep a few
+        // allocations to the end; the game's memory is checked by the headless tests.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options =
+            std::string(asan ? asan : "") + (asan ? ":" : "") + "detect_leaks=0";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(HENNA_EXE));
         for (const std::string& a : args)
