@@ -94,7 +94,7 @@ def main_menu():
                 [label("Text", "Yes", (0, 0), (150, 60), 30, LIGHT, True)]),
             obj("No", (95, 60), (170, 76), [image("button_primary", color="#c9a9b8ff", raycast=True),
                                              button(call("/Canvas/ExitDialogue", "GameObject", "SetActive", False))],
-                [label("Text", "No", (0, 0), (150, 60), 30, LIGHT, True)]),
+                [label("Text", "No", (0, 0), (150, 60), 30, LIGHT, True)], tag="DialogClose"),
         ]),
     ], active=False, tag="Dialog")
     loading = obj("LoadingPanel", (0, 0), (W, H), [image("loading_panel", raycast=True)], [
