@@ -27,7 +27,7 @@ struct LogLine {
 
 /// Static facade over the process-wide log.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text);
@@ -46,7 +46,7 @@ public:
 
 /// Captures every line while it lives; used by tests and the replay checker.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -61,7 +61,7 @@ public:
     [[nodiscard]] int Count(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     int id_ = 0;
     std::vector<LogLine> lines_;
 };

@@ -10,7 +10,7 @@
 namespace henna::game {
 
 class RewarderVideoEvent {
-public:
+  public:
     using Handler = std::function<void(bool result)>;
 
     /// Attaches a handler; keep the token to detach it.
@@ -27,13 +27,14 @@ public:
     void Raise(bool result) {
         auto snapshot = handlers_;
         for (auto& [token, handler] : snapshot) {
-            const bool stillAttached = std::any_of(handlers_.begin(), handlers_.end(),
-                                                   [t = token](const auto& h) { return h.first == t; });
+            const bool stillAttached =
+                std::any_of(handlers_.begin(), handlers_.end(),
+                            [t = token](const auto& h) { return h.first == t; });
             if (stillAttached) handler(result);
         }
     }
 
-private:
+  private:
     std::vector<std::pair<int, Handler>> handlers_;
     int lastToken_ = 0;
 };

@@ -10,7 +10,7 @@
 namespace henna::game {
 
 class ZNT_ConsentScript final : public Component {
-public:
+  public:
     std::string SplashScreen = "SplashScreen";  ///< scene loaded after the dialog
     Ref<GameObject> dialog;
 
@@ -31,7 +31,7 @@ public:
 
 /// GameLinks: a button that opens the address configured on it.
 class GameLinks final : public Component {
-public:
+  public:
     std::string gameLink;
 
     template <class V>

@@ -6,7 +6,7 @@
 namespace henna::game {
 
 class GameManager {
-public:
+  public:
     /// The single run state; created with every member 0 / false on first use.
     static GameManager& Instance();
 

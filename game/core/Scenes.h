@@ -57,10 +57,10 @@ namespace henna {
 template <>
 struct EnumNames<game::Scenes> {
     static constexpr EnumEntry entries[] = {
-        {"MySplashScreen", 0}, {"MyMainMenu", 1}, {"MyLevelSelection", 2},
-        {"MyPlayerSelection", 3}, {"MyGamePlay", 4}, {"GirlSpa", 5}, {"BoySpa", 6},
-        {"GirlMehndi", 7}, {"BoyMehndi", 8}, {"GirlMakeup", 9}, {"GirlJewelry", 10},
-        {"GirlDressing", 11}, {"BoyDressing", 12}, {"Wedding", 13}};
+        {"MySplashScreen", 0}, {"MyMainMenu", 1}, {"MyLevelSelection", 2}, {"MyPlayerSelection", 3},
+        {"MyGamePlay", 4},     {"GirlSpa", 5},    {"BoySpa", 6},           {"GirlMehndi", 7},
+        {"BoyMehndi", 8},      {"GirlMakeup", 9}, {"GirlJewelry", 10},     {"GirlDressing", 11},
+        {"BoyDressing", 12},   {"Wedding", 13}};
 };
 
 template <>

@@ -25,4 +25,19 @@ inline void ShowChosenSprite(Image* slot, const std::vector<Sprite>& sprites, in
     if (enable) slot->SetEnabled(true);
 }
 
+/// Shows the makeup and jewelry chosen earlier (lashes, shade, blush, lipstick, bindi,
+/// earrings, nose pin, necklace) on a bride whose scene has those slots and picture tables,
+/// in that order, enabling each dressed slot.
+template <class Elements, class Pictures, class Run>
+void ShowChosenMakeupAndJewelry(const Elements& e, const Pictures& p, const Run& run) {
+    ShowChosenSprite(e.eyeLash.get(), p.eyeLashes, run.selectedLash, true);
+    ShowChosenSprite(e.eyeShade.get(), p.eyeShades, run.selectedShade, true);
+    ShowChosenSprite(e.faceBlash.get(), p.faceBlashes, run.selectedBLash, true);
+    ShowChosenSprite(e.lipStick.get(), p.lipSticks, run.selectedLipstick, true);
+    ShowChosenSprite(e.girlBindi.get(), p.headBindies, run.selectedBindi, true);
+    ShowChosenSprite(e.girlEarrings.get(), p.earRings, run.selectedEarrings, true);
+    ShowChosenSprite(e.girlNosepin.get(), p.nosePins, run.selectedNosepin, true);
+    ShowChosenSprite(e.girlNeckless.get(), p.necklesses, run.selectedNeckless, true);
+}
+
 }  // namespace henna::game

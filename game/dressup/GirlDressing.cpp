@@ -110,14 +110,7 @@ GirlDressing::GirlDressing() : DressUpScene(kFrame, kRules) {
         const int32_t hair = run.selectedHairs;
         if (e.girlHairs && InTable(hair, _Hairs.size()) && _Hairs[static_cast<std::size_t>(hair)])
             SwitchImages(_Hairs, hair);
-        ShowChosenSprite(e.eyeLash.get(), eyeLashes, run.selectedLash, true);
-        ShowChosenSprite(e.eyeShade.get(), eyeShades, run.selectedShade, true);
-        ShowChosenSprite(e.faceBlash.get(), faceBlashes, run.selectedBLash, true);
-        ShowChosenSprite(e.lipStick.get(), lipSticks, run.selectedLipstick, true);
-        ShowChosenSprite(e.girlBindi.get(), headBindies, run.selectedBindi, true);
-        ShowChosenSprite(e.girlEarrings.get(), earRings, run.selectedEarrings, true);
-        ShowChosenSprite(e.girlNosepin.get(), nosePins, run.selectedNosepin, true);
-        ShowChosenSprite(e.girlNeckless.get(), necklesses, run.selectedNeckless, true);
+        ShowChosenMakeupAndJewelry(e, *this, run);
     }
 
     }  // namespace henna::game

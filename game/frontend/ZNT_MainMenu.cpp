@@ -117,7 +117,9 @@ void ZNT_MainMenu::LeftControls() {
     SettingsAdjustment();
 }
 
-void ZNT_MainMenu::Exit() { Platform::Quit(); }
+void ZNT_MainMenu::Exit() {
+    Platform::Quit();
+}
 
 void ZNT_MainMenu::RateUs() {
     if (KelvaneSDK* ads = KelvaneSDK::instance.get()) ads->RateUsRUL();

@@ -49,7 +49,7 @@ struct Settings_Props {
 };
 
 class ZNT_MainMenu final : public Component {
-public:
+  public:
     Settings_Props settingsProps;
     MainMenu_UI menu_UI;
     Scenes NextScene = Scenes::GirlSpa;
@@ -87,7 +87,7 @@ public:
 
     [[nodiscard]] bool filling() const { return fillNow; }
 
-private:
+  private:
     bool fillNow = false;
 };
 

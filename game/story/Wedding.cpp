@@ -35,14 +35,7 @@ void Wedding::SetPreviousSelectedItems() {
             if (Image* image = _Hairs[k].get()) image->SetEnabled(static_cast<int32_t>(k) == hair);
         }
     }
-    ShowChosenSprite(e.eyeLash.get(), eyeLashes, run.selectedLash, true);
-    ShowChosenSprite(e.eyeShade.get(), eyeShades, run.selectedShade, true);
-    ShowChosenSprite(e.faceBlash.get(), faceBlashes, run.selectedBLash, true);
-    ShowChosenSprite(e.lipStick.get(), lipSticks, run.selectedLipstick, true);
-    ShowChosenSprite(e.girlBindi.get(), headBindies, run.selectedBindi, true);
-    ShowChosenSprite(e.girlEarrings.get(), earRings, run.selectedEarrings, true);
-    ShowChosenSprite(e.girlNosepin.get(), nosePins, run.selectedNosepin, true);
-    ShowChosenSprite(e.girlNeckless.get(), necklesses, run.selectedNeckless, true);
+    ShowChosenMakeupAndJewelry(e, *this, run);
     ShowChosenSprite(e.girlDress.get(), girlDresses, run.selectedDress, true);
     ShowChosenSprite(e.girlPurse.get(), girlPurses, run.selectedPurse, true);
     ShowChosenSprite(e.girlVeil.get(), girlVeils, run.selectedVeil, true);

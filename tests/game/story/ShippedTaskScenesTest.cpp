@@ -221,7 +221,9 @@ TEST_P(ShippedTaskScene, PlayedFromTheFirstToolToTheNextScene) {
     EXPECT_EQ(tw.sceneLoads().back(), v.next);
 }
 
-void PrintTo(const Visit& v, std::ostream* os) { *os << v.scene; }
+void PrintTo(const Visit& v, std::ostream* os) {
+    *os << v.scene;
+}
 
 INSTANTIATE_TEST_SUITE_P(Story, ShippedTaskScene, ::testing::ValuesIn(Visits()),
                          [](const auto& info) { return info.param.scene; });
