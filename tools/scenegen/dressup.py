@@ -135,10 +135,10 @@ def character(name, who, pos, scale, shown, hair_images=False):
     slots left out are not built. With hair_images, the hair slot is a container of one
     image per hair style, all disabled (the base picture has the bride's own hair).
     """
-    spec = ART["characters"][who]
-    parts = spec["parts"]
+    layout = ART["characters"][who]
+    parts = layout["parts"]
     kids = []
-    for part in spec["order"]:
+    for part in layout["order"]:
         p = parts[part]
         rect = ((p["x"], p["y"]), (p["w"], p["h"]))
         if part == "base":
@@ -155,7 +155,7 @@ def character(name, who, pos, scale, shown, hair_images=False):
                             [image(f"item_{cat}_0", enabled=shown[part])]))
     kids.append(obj("Sparkles", (0, -120), (300, 300),
                     [comp("ParticleSystem", sprite="particle_sparkle", count=18, duration=1.0)]))
-    return obj(name, pos, spec["size"], [], kids, scale=[scale, scale])
+    return obj(name, pos, layout["size"], [], kids, scale=[scale, scale])
 
 
 def bride_path(part):
