@@ -19,16 +19,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/HennaRun.h"
+
 namespace henna {
 namespace {
 
 namespace fs = std::filesystem;
 using J = nlohmann::json;
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::ReadText;
+using testing::RunHenna;
+using testing::RunResult;
 
 // ---- what the bot printed ---------------------------------------------------------
 
@@ -175,12 +176,6 @@ const std::vector<std::string> kChain = {
 
 // ---- the runs -----------------------------------------------------------------------
 
-struct RunResult {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
 class AutoplayTest : public ::testing::Test {
   protected:
     AutoplayTest() {
@@ -201,16 +196,7 @@ class AutoplayTest : public ::testing::Test {
 
     /// Runs `henna --headless` with `args` on the data folder `data`.
     RunResult Henna(const std::string& args, const fs::path& data) {
-        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        const std::string cmd = std::string(HENNA_EXE) + " --headless " + args + " --data-dir '" +
-                                data.string() + "' >'" + out.string() + "' 2>'" + err.string() +
-                                "' </dev/null";
-        const int status = std::system(cmd.c_str());
-        RunResult r;
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadText(out);
-        r.err = ReadText(err);
-        return r;
+        return RunHenna("--headless " + args + " --data-dir '" + data.string() + "'", dir_);
     }
 
     [[nodiscard]] J SaveFile() const { return J::parse(ReadText(dataDir() / "SavedGame.json")); }

@@ -15,20 +15,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/HennaRun.h"
+
 namespace henna {
 namespace {
 
 namespace fs = std::filesystem;
 using J = nlohmann::json;
 
-std::string ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteText(const fs::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testing::ReadText;
+using testing::RunHenna;
+using testing::RunResult;
+using testing::WriteText;
 
 /// Every file below `dir` by relative path, with its bytes.
 std::map<std::string, std::string> FolderContents(const fs::path& dir) {
@@ -37,12 +35,6 @@ std::map<std::string, std::string> FolderContents(const fs::path& dir) {
         if (e.is_regular_file()) out[fs::relative(e.path(), dir).string()] = ReadText(e.path());
     return out;
 }
-
-struct RunResult {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
 
 class ReplayTest : public ::testing::Test {
   protected:
@@ -59,17 +51,7 @@ class ReplayTest : public ::testing::Test {
     }
 
     /// Runs `henna` with `args` (words without spaces), standard output and error captured.
-    RunResult Henna(const std::string& args) {
-        const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-        const std::string cmd = std::string(HENNA_EXE) + " " + args + " >" + out.string() + " 2>" +
-                                err.string() + " </dev/null";
-        const int status = std::system(cmd.c_str());
-        RunResult r;
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadText(out);
-        r.err = ReadText(err);
-        return r;
-    }
+    RunResult Henna(const std::string& args) { return RunHenna(args, dir_); }
 
     /// A fresh folder below the test's own.
     fs::path Folder(const std::string& name) {
