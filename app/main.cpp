@@ -59,7 +59,12 @@ int main(int argc, char** argv) {
     if (!backend) return openExit;
 
     const std::string first = options.scene.empty() ? FirstScene(config.assetDir) : options.scene;
-    world.scenes().LoadNow(first);
+    if (!world.scenes().LoadNow(first)) {
+        // Without its first scene the game has nothing to show: say so instead of idling.
+        std::cerr << "henna: the scene '" << first << "' could not be started (see the error above)"
+                  << (options.scene.empty() ? "" : "; check --scene") << "\n";
+        return options.scene.empty() ? 1 : 2;
+    }
 
     LoopOptions loop;
     loop.seconds = options.seconds;
