@@ -74,9 +74,9 @@ def label(name, value, pos, size, font=28, color=DARK, bold=None):
     return obj(name, pos, size, [text(value, font, color, bold)])
 
 
-def icon_button(name, sprite, pos, calls, size=(96, 96), active=True, children=None):
+def icon_button(name, sprite, pos, calls, size=(96, 96), active=True, children=None, tag=None):
     return obj(name, pos, size, [image(sprite, raycast=True), button(*calls)], children,
-               active=active)
+               active=active, tag=tag)
 
 
 # ---- item lists -----------------------------------------------------------------------
@@ -182,9 +182,10 @@ def not_enough_panel():
             obj("CoinIcon", (0, 10), (48, 48), [image("coin_icon")]),
             icon_button("Close", "btn_close", (0, 80), [
                 call("/Audio/Click", "AudioSource", "Play"),
-                call("/Canvas/NotEnoughPanel", "GameObject", "SetActive", False)], size=(80, 80)),
+                call("/Canvas/NotEnoughPanel", "GameObject", "SetActive", False)], size=(80, 80),
+                tag="DialogClose"),
         ]),
-    ], active=False)
+    ], active=False, tag="Dialog")  # the back key closes it like its close button
 
 
 def loading_panel():
