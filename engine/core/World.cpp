@@ -12,6 +12,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
 
 namespace henna {
 namespace {
@@ -24,7 +25,8 @@ World::World(WorldConfig config)
       scenes_(std::make_unique<SceneManagerState>(*this)),
       physics_(std::make_unique<Physics2D>(*this)),
       pointer_(std::make_unique<PointerRouter>(*this)),
-      camera_(std::make_unique<Camera>(config_.screenSize)) {
+      camera_(std::make_unique<Camera>(config_.screenSize)),
+      tweens_(std::make_unique<TweenRunner>(*this)) {
     previousCurrent_ = gCurrent;
     gCurrent = this;
 }
@@ -299,6 +301,7 @@ void World::Frame(double realDelta) {
     pointer_->DispatchQueued();
     physics_->Step();
     RunUpdates();
+    tweens_->Step();
     routines_->ResumeReady();
     FlushDestroys();
     scenes_->EndOfFrame();

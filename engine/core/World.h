@@ -2,7 +2,7 @@
 // loader, 2D contacts, pointer routing and the main camera, and runs the frame.
 //
 // Frame order: sample time -> Start pending components -> pointer events -> 2D contacts ->
-// Update -> timed routines -> end of frame (deferred destroys, scene switch).
+// Update -> tweens -> timed routines -> end of frame (deferred destroys, scene switch).
 #pragma once
 
 #include <filesystem>
@@ -25,6 +25,7 @@ class Physics2D;
 class PointerRouter;
 class Camera;
 class AudioDevice;
+class TweenRunner;
 
 /// Settings of a world; defaults suit tests and the headless game.
 struct WorldConfig {
@@ -77,6 +78,7 @@ class World {
     [[nodiscard]] Physics2D& physics() { return *physics_; }
     [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
     [[nodiscard]] Camera& camera() { return *camera_; }
+    [[nodiscard]] TweenRunner& tweens() { return *tweens_; }
     /// The sound output, or nullptr when the world runs silent (headless).
     [[nodiscard]] AudioDevice* audio() const { return audio_; }
     void SetAudioDevice(AudioDevice* device) { audio_ = device; }
@@ -120,6 +122,7 @@ class World {
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<Camera> camera_;
+    std::unique_ptr<TweenRunner> tweens_;
     AudioDevice* audio_ = nullptr;
 
     friend class SceneManagerState;
