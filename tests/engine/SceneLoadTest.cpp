@@ -131,6 +131,38 @@ class Loader : public Component {
     }
 };
 
+class Forever : public Component {
+  public:
+    int ticks = 0;
+    Routine Tick() {
+        while (true) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    }
+};
+
+TEST_F(SceneFixture, RoutinesOfASceneEndWithItButAKeptObjectsGoOn) {
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Two", R"({"objects": [{"name": "Fresh"}]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    auto* inScene = tw.Find("/Holder")->AddComponent<Forever>();
+    GameObject* keeper = tw.Create("Keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    auto* kept = keeper->AddComponent<Forever>();
+    inScene->StartCoroutine(inScene->Tick());
+    kept->StartCoroutine(kept->Tick());
+    tw.Step(2);
+    EXPECT_EQ(tw.world().routines().count(), 2u);
+    SceneManager::LoadScene("Two");
+    tw.Step();
+    EXPECT_EQ(tw.world().routines().count(), 1u);
+    const int before = kept->ticks;
+    tw.Step(3);
+    EXPECT_EQ(kept->ticks, before + 3);
+}
+
 TEST_F(SceneFixture, AsynchronousLoadReportsProgressThenSwitchesAndIsDone) {
     assets.Scene("One", kTwoObjects);
     assets.Scene("Two", R"({"objects": [{"name": "Fresh"}]})");

@@ -13,6 +13,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
+#include "engine/services/Platform.h"
 
 namespace henna::sdl {
 namespace {
@@ -148,6 +149,14 @@ void SdlBackend::ReleaseDrag(World& world) {
 }
 
 bool SdlBackend::PollEvents(World& world) {
+    // The game asks to keep the screen awake while it runs; the desktop honours it here.
+    const bool awake = Platform::ScreenNeverSleeps();
+    if (awake != (SDL_IsScreenSaverEnabled() == SDL_FALSE)) {
+        if (awake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
     SDL_Event event;
     bool running = true;
     while (SDL_PollEvent(&event))
