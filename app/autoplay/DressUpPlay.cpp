@@ -13,8 +13,10 @@
 #include "app/autoplay/Gestures.h"
 #include "app/autoplay/Plans.h"
 #include "app/autoplay/SceneView.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ads/KelvaneSDK.h"
 #include "game/dressup/DressUpScene.h"
 #include "game/dressup/GirlDressing.h"
 #include "game/dressup/ItemList.h"
@@ -286,9 +288,14 @@ BotTask<> PlayDressUp(Bot& bot, Ref<DressUpScene> sceneRef) {
     DressUpScene* scene = sceneRef.get();
     if (!scene) co_return;
     const std::string kind(scene->typeName());
-    if (kind == "GirlJewelry") co_await WatchFreeCoinsVideo(bot);
+    // A run started past the splash has no ad service, so no video can play: skip them.
+    const bool videos = game::KelvaneSDK::instance.get() != nullptr;
+    if (!videos && (kind == "GirlJewelry" || kind == "GirlMakeup"))
+        Log::Warning("autoplay: no ad service in this run (it starts at the splash), so " + kind +
+                     " plays without its rewarded video");
+    if (videos && kind == "GirlJewelry") co_await WatchFreeCoinsVideo(bot);
 
-    bool videoDone = kind != "GirlMakeup";
+    bool videoDone = !videos || kind != "GirlMakeup";
     std::map<int, Ref<GameObject>> tabButtons;
     std::set<int> opened;
     scene = sceneRef.get();
