@@ -302,6 +302,18 @@ TEST_F(AutoplayTest, PlaysTheWholeStoryTwiceOnOneDataFolder) {
     EXPECT_EQ(videoUnlocked, std::min(2, VideoLockedMakeupItems())) << "one more in this run";
 }
 
+// Started in the makeup scene there is no ad service: the bot plays on without the videos, and
+// every dress-up catalogue ends up stored at its full length.
+TEST_F(AutoplayTest, StartedInTheMakeupSceneItPlaysTheDressUpScenesToTheEnd) {
+    const RunResult run = Henna("--autoplay --scene GirlMakeup", dataDir());
+    ASSERT_EQ(run.exit, 0) << run.out << run.err;
+    EXPECT_NE(run.err.find("no ad service in this run"), std::string::npos);
+    const BotLines lines = Parse(run.out);
+    int videoUnlocked = 0;
+    CheckLockLists(SaveFile(), lines.bought, videoUnlocked);
+    EXPECT_EQ(videoUnlocked, 0);
+}
+
 // The bot acts only through the pointer: its recorded input, replayed without it on a fresh
 // folder, plays the same story to the same save file.
 TEST_F(AutoplayTest, ItsPointerInputAloneReplaysTheSameRun) {
