@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test asan bench format clean
+.PHONY: setup build play test asan bench fuzz format clean
 
 setup:
 	@bash tools/setup.sh
@@ -30,6 +30,23 @@ asan: setup
 
 bench: build
 	@$(BUILD_DIR)/henna_bench
+
+# Fuzzers (clang's libFuzzer under the address and undefined-behaviour sanitizers): each runs
+# FUZZ_SECONDS over its seeds in fuzz/corpus/<name>/. Inputs it finds go to build-fuzz/corpus/
+# (the committed seeds stay as they are), crashes to build-fuzz/artifacts/.
+FUZZ_SECONDS ?= 60
+FUZZERS := SaveFileFuzz:savefile SceneFuzz:scene RecordFuzz:record
+fuzz: setup
+	@command -v clang++ >/dev/null || { echo "fuzz: needs clang (apt-get install clang)" >&2; exit 1; }
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHENNA_FUZZ=ON -DHENNA_BUILD_SDL=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@set -e; for f in $(FUZZERS); do name=$${f%%:*}; corpus=$${f#*:}; \
+	  mkdir -p build-fuzz/corpus/$$corpus build-fuzz/artifacts; \
+	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  build-fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/artifacts/$$corpus- build-fuzz/corpus/$$corpus fuzz/corpus/$$corpus; \
+	done
 
 format:
 	@find app engine game sdk tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,0 +1,73 @@
+// FuzzTargets: the checks the fuzzers run on one input each, shared by the libFuzzer mains in
+// fuzz/ and the seed test that keeps them compiled and honest with the ordinary build.
+//
+// Each check feeds the bytes through the game's real reading path and returns what went wrong
+// ("" when the input was handled soundly). A crash or sanitizer report is a fault as well.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace henna::fuzz {
+
+/// The bytes as the content of SavedGame.json, loaded, saved and loaded again.
+[[nodiscard]] std::string CheckSaveFile(std::string_view bytes);
+/// The bytes as a scene file, built with every game component registered.
+[[nodiscard]] std::string CheckScene(std::string_view bytes);
+/// The bytes as an input recording, parsed and, when that succeeds, written back and re-read.
+[[nodiscard]] std::string CheckRecording(std::string_view bytes);
+
+/// Runs a check for libFuzzer: a fault is printed and aborts, so it is kept as a crash.
+inline int RunFuzzCheck(std::string (*check)(std::string_view), const uint8_t* data, size_t size) {
+    const std::string fault = check({reinterpret_cast<const char*>(data), size});
+    if (!fault.empty()) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
+
+/// An empty folder of this process for one kind of input, emptied again on every call and
+/// removed at exit. In memory (/dev/shm) where there is one: saves flush to the disk, which
+/// would otherwise be most of the time of an input.
+inline std::filesystem::path FreshScratchDir(const std::string& kind) {
+    namespace fs = std::filesystem;
+    struct Scratch {
+        fs::path dir;
+        ~Scratch() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    };
+    static Scratch scratch{[] {
+        std::error_code ec;
+        const fs::path shm = "/dev/shm";
+        const fs::path base = fs::is_directory(shm, ec) ? shm : fs::temp_directory_path();
+        return base / ("henna-fuzz-" + std::to_string(::getpid()));
+    }()};
+    const fs::path dir = scratch.dir / kind;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace henna::fuzz
+
+// The fuzz mains define libFuzzer's entry point; the seed test builds the same sources with
+// HENNA_FUZZ_NO_MAIN and calls the checks directly.
+#ifdef HENNA_FUZZ_NO_MAIN
+#define HENNA_FUZZ_ENTRY(check)
+#else
+#define HENNA_FUZZ_ENTRY(check)                                                \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {  \
+        return ::henna::fuzz::RunFuzzCheck(&::henna::fuzz::check, data, size); \
+    }
+#endif
