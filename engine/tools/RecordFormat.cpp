@@ -19,16 +19,23 @@ std::string FloatText(float v) {
     return std::string(buf, end);
 }
 
-/// Splits a line into words at spaces and tabs; a word starting with '#' ends the line.
+/// True for the characters that separate words: spaces, tabs and stray carriage returns (an
+/// editor may leave several before the newline; kept in a word they would not survive a
+/// rewrite of the file).
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+/// Splits a line into words at separators; a word starting with '#' ends the line.
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        while (i < line.size() && IsSeparator(line[i]))
             ++i;
         if (i >= line.size() || line[i] == '#') break;
         std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t')
+        while (j < line.size() && !IsSeparator(line[j]))
             ++j;
         words.push_back(line.substr(i, j - i));
         i = j;
