@@ -273,6 +273,21 @@ def hair_images():
     return [f"/Canvas/Bride/Hair/Hair{k}" for k in range(len(CATALOGUES["hair"]))]
 
 
+def dressup_scene(name, background, figure, controls, controller, overlays=()):
+    """Writes one dress-up scene: the character, the top bar and the scene's own controls on
+    the canvas, then what every dress-up scene shares (coin animation, any overlays, the
+    not-enough-coins and loading panels), the sounds, the coin counter and the controller."""
+    write_scene(name, [
+        obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
+            figure, top_bar(name), *controls,
+            coins_anim(), *overlays, not_enough_panel(), loading_panel(),
+        ]),
+        audio(),
+        coin_counter(),
+        obj("Controller", (0, 0), (1, 1), [controller]),
+    ])
+
+
 def girl_makeup():
     tabs = ["hair", "eyeshade", "lash", "blush", "lipstick"]
     names = ["HairsScroller", "ShadeScroller", "LashScroller", "BlashScroller", "LipstickScroller"]
@@ -289,21 +304,13 @@ def girl_makeup():
     done = icon_button("Done", "btn_done", (0, -130), [
         call("/Audio/Click", "AudioSource", "Play"),
         call("/Controller", "GirlMakeup", "MakeupDone")], size=(96, 96))
-    write_scene("GirlMakeup", [
-        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_makeup")], [
-            character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, MAKEUP_SHOWN, hair_images=True),
-            top_bar("GirlMakeup"),
-            obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlMakeup")),
-            side_panel(list(zip(names, tabs))),
-            next_button("GirlMakeup", [done]),
-            coins_anim(),
-            final,
-            not_enough_panel(),
-            loading_panel(),
-        ]),
-        audio(),
-        coin_counter(),
-        obj("Controller", (0, 0), (1, 1), [comp(
+    dressup_scene(
+        "GirlMakeup", "bg_makeup",
+        character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, MAKEUP_SHOWN, hair_images=True),
+        [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlMakeup")),
+         side_panel(list(zip(names, tabs))),
+         next_button("GirlMakeup", [done])],
+        comp(
             "GirlMakeup",
             makeupElements={
                 "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
@@ -319,11 +326,10 @@ def girl_makeup():
                 "notEnoughPanel": "/Canvas/NotEnoughPanel",
                 "finalPanel": "/Canvas/FinalPanel",
                 "nextBtn": "/Canvas/NextBtn"},
-            eyeShades=sprites("eyeshade"), eyeLashes=sprites("lash"),
-            faceBlashes=sprites("blush"), lipSticks=sprites("lipstick"),
+            **makeup_tables(),
             _Hairs=hair_images(),
-            **family_fields("BoyMehndi", "GirlJewelry"))]),
-    ])
+            **family_fields("BoyMehndi", "GirlJewelry")),
+        overlays=[final])
 
 
 def makeup_tables():
@@ -353,20 +359,13 @@ def girl_jewelry():
     tabs = ["bindi", "earrings", "nosepin", "necklace"]
     names = ["BindiScroller", "EarringsScroller", "NosepinScroller", "NecklessScroller"]
     side = "/Canvas/SidePanel/"
-    write_scene("GirlJewelry", [
-        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_jewelry")], [
-            character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, JEWELRY_SHOWN, hair_images=True),
-            top_bar("GirlJewelry"),
-            obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlJewelry")),
-            side_panel(list(zip(names, tabs))),
-            next_button("GirlJewelry"),
-            coins_anim(),
-            not_enough_panel(),
-            loading_panel(),
-        ]),
-        audio(),
-        coin_counter(),
-        obj("Controller", (0, 0), (1, 1), [comp(
+    dressup_scene(
+        "GirlJewelry", "bg_jewelry",
+        character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, JEWELRY_SHOWN, hair_images=True),
+        [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlJewelry")),
+         side_panel(list(zip(names, tabs))),
+         next_button("GirlJewelry")],
+        comp(
             "GirlJewelry",
             jewelryElements={
                 "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
@@ -382,8 +381,7 @@ def girl_jewelry():
                 "notEnoughPanel": "/Canvas/NotEnoughPanel"},
             _Hairs=hair_images(), longHairs=sprites("hair"),
             **makeup_tables(), **jewelry_tables(),
-            **family_fields("GirlMakeup", "GirlDressing"))]),
-    ])
+            **family_fields("GirlMakeup", "GirlDressing")))
 
 
 def girl_dressing():
@@ -397,22 +395,15 @@ def girl_dressing():
              "girlMangalSutar": "mangalsutra", "girlMehndi": "mehndi",
              "girlBangels": "bangles", "girlBindi": "bindi", "girlEarrings": "earrings",
              "girlNosepin": "nosepin", "girlNeckless": "necklace"}
-    write_scene("GirlDressing", [
-        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_dressing")], [
-            character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, DRESSING_SHOWN, hair_images=True),
-            top_bar("GirlDressing"),
-            # Wired in code from the container: child c opens tab c + 1.
-            obj("SelectionContent", (0, TAB_Y), (W, 80), [],
-                tab_row(tabs, None, size=68, step=75, look="item_default")),
-            side_panel(list(zip(names, tabs))),
-            next_button("GirlDressing"),
-            coins_anim(),
-            not_enough_panel(),
-            loading_panel(),
-        ]),
-        audio(),
-        coin_counter(),
-        obj("Controller", (0, 0), (1, 1), [comp(
+    dressup_scene(
+        "GirlDressing", "bg_dressing",
+        character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, DRESSING_SHOWN, hair_images=True),
+        # Wired in code from the container: child c opens tab c + 1.
+        [obj("SelectionContent", (0, TAB_Y), (W, 80), [],
+             tab_row(tabs, None, size=68, step=75, look="item_default")),
+         side_panel(list(zip(names, tabs))),
+         next_button("GirlDressing")],
+        comp(
             "GirlDressing",
             dressingElements={
                 "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
@@ -428,26 +419,17 @@ def girl_dressing():
                 "eyeBlinks": "/Canvas/Bride/EyeBlinks"},
             _Hairs=hair_images(), **makeup_tables(), **jewelry_tables(), **dressing_tables(),
             defaultSprite="item_default", selectedSprite="item_selected",
-            **family_fields("GirlJewelry", "BoyDressing"))]),
-    ])
+            **family_fields("GirlJewelry", "BoyDressing")))
 
 
 def boy_dressing():
     groom = character("Groom", "groom", BRIDE_POS, BRIDE_SCALE, {"boydress": False})
-    write_scene("BoyDressing", [
-        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_groom_dressing")], [
-            groom,
-            top_bar("BoyDressing"),
-            obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(["boydress"], "BoyDressing")),
-            side_panel([("DressScroller", "boydress")], active=True),
-            next_button("BoyDressing"),
-            coins_anim(),
-            not_enough_panel(),
-            loading_panel(),
-        ]),
-        audio(),
-        coin_counter(),
-        obj("Controller", (0, 0), (1, 1), [comp(
+    dressup_scene(
+        "BoyDressing", "bg_groom_dressing", groom,
+        [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(["boydress"], "BoyDressing")),
+         side_panel([("DressScroller", "boydress")], active=True),
+         next_button("BoyDressing")],
+        comp(
             "BoyDressing",
             dressingElements={
                 "totalCoins": "/Canvas/TopBar/CoinDisplay/Coins",
@@ -462,8 +444,7 @@ def boy_dressing():
             boyDresses=sprites("boydress"),
             defaultSprite="item_default", selectedSprite="item_selected",
             **{**family_fields("GirlDressing", "Wedding"),
-               "taskParticles": "/Canvas/Groom/Sparkles"})]),
-    ])
+               "taskParticles": "/Canvas/Groom/Sparkles"}))
 
 
 # ---- the wedding --------------------------------------------------------------------------
