@@ -1,26 +1,14 @@
 // CoinsAdder: the animated coin counter that pays scene bonuses.
 #include "game/frontend/CoinsAdder.h"
 
-#include <limits>
 #include <string>
 
+#include "game/core/CoinMath.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"
 
 namespace henna::game {
-namespace {
-
-// A balance near the limits must not wrap around into a negative fortune.
-int32_t SaturatingAdd(int32_t value, int64_t delta) {
-    const int64_t sum = static_cast<int64_t>(value) + delta;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
-
-}  // namespace
-
 void CoinsAdder::Start() {
     ApplyFirstStartRule();
     if (Text* t = coins.get()) t->text = std::to_string(SaveData::Instance().Coins);
@@ -64,14 +52,14 @@ Routine CoinsAdder::CoinsAddition() {
 
     if (AudioSource* s = coinSound.get()) s->Play();
     for (int32_t i = 0; i < steps; ++i) {
-        totalCoins = SaturatingAdd(totalCoins, step);
-        SaveData::Instance().Coins = SaturatingAdd(SaveData::Instance().Coins, step);
+        totalCoins = SaturatingAddCoins(totalCoins, step);
+        SaveData::Instance().Coins = SaturatingAddCoins(SaveData::Instance().Coins, step);
         pendingCoins_ -= step;
         ShowCounter();
         co_await WaitRealtime(0.1);
     }
-    totalCoins = SaturatingAdd(totalCoins, rest);
-    SaveData::Instance().Coins = SaturatingAdd(SaveData::Instance().Coins, rest);
+    totalCoins = SaturatingAddCoins(totalCoins, rest);
+    SaveData::Instance().Coins = SaturatingAddCoins(SaveData::Instance().Coins, rest);
     pendingCoins_ -= rest;
     ShowCounter();
     --running_;
@@ -86,8 +74,8 @@ void CoinsAdder::Settle() {
     // The routines end with the object; pay what they had still to count, once.
     StopAllCoroutines();
     SaveData& record = SaveData::Instance();
-    record.Coins = SaturatingAdd(record.Coins, pendingCoins_);
-    totalCoins = SaturatingAdd(totalCoins, pendingCoins_);
+    record.Coins = SaturatingAddCoins(record.Coins, pendingCoins_);
+    totalCoins = SaturatingAddCoins(totalCoins, pendingCoins_);
     pendingCoins_ = 0;
     running_ = 0;
     if (AudioSource* s = coinSound.get()) s->Stop();

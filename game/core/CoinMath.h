@@ -1,0 +1,24 @@
+// CoinMath: every change of the coin balance goes through here, so a balance near the int32
+// limits saturates instead of wrapping around (signed overflow) into a negative fortune.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace henna::game {
+
+/// `balance + delta`, clamped to the int32 range. Use for every purchase, reward and bonus.
+[[nodiscard]] constexpr int32_t SaturatingAddCoins(int32_t balance, int64_t delta) noexcept {
+    const int64_t sum = static_cast<int64_t>(balance) + delta;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
+/// True when `balance` covers a non-negative `price`. A negative balance (allowed in the save
+/// file) never buys anything, not even a free item priced 0.
+[[nodiscard]] constexpr bool CanAffordCoins(int32_t balance, int64_t price) noexcept {
+    return balance >= 0 && price >= 0 && static_cast<int64_t>(balance) >= price;
+}
+
+}  // namespace henna::game
