@@ -1,4 +1,5 @@
-// Every shipped scene file loads without an error and runs a few seconds without one.
+// Every shipped scene file loads without an error and runs a few seconds without one, and no
+// tap on one of its open dialogs reaches a button behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "game/RegisterGame.h"
 
 namespace henna::game {
@@ -33,6 +37,46 @@ TEST(AllShippedScenes, EveryOneLoadsAndRunsWithoutAnError) {
         tw.StepSeconds(3.0);
         for (const LogLine& line : tw.log().lines())
             EXPECT_NE(line.level, LogLevel::Error) << name << ": " << line.text;
+    }
+}
+
+bool IsWithin(const GameObject* o, const GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// A dialog (a panel tagged "Dialog": final panels, the not-enough-coins panel, leave and exit
+// questions) must catch every tap while it is open, or a tap meant for it buys an item or
+// starts a video behind it.
+TEST(AllShippedScenes, NoTapReachesAButtonBehindAnOpenDialog) {
+    RegisterGameComponents();
+    for (const std::string& name : ShippedScenes()) {
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(name)) << name;
+        tw.Step(2);
+        std::vector<GameObject*> dialogs;
+        tw.world().ForEachObject(
+            [&](GameObject& o) {
+                if (o.CompareTag("Dialog")) dialogs.push_back(&o);
+            },
+            true);
+        for (GameObject* dialog : dialogs) {
+            SCOPED_TRACE(name + ": " + dialog->name());
+            for (GameObject* o = dialog; o; o = o->parent())
+                o->SetActive(true);
+            tw.world().ForEachObject(
+                [&](GameObject& o) {
+                    auto* b = o.GetComponent<Button>();
+                    if (!b || !b->isActiveAndEnabled() || IsWithin(&o, dialog)) return;
+                    const Vec2 at = o.transform().worldRect().center;
+                    if (at.x < 0 || at.x > 540 || at.y < 0 || at.y > 960) return;
+                    EXPECT_TRUE(IsWithin(tw.world().pointer().HitTest(at), dialog))
+                        << "a tap reaches " << o.name() << " at " << at.x << ", " << at.y;
+                },
+                false);
+            dialog->SetActive(false);
+        }
     }
 }
 

@@ -125,6 +125,8 @@ def Glyph(d, name):
     if name == "btn_exit":
         return "stop", [path("M 44,24 L 28,24 L 28,72 L 44,72", **dict(GLYPH, stroke_width=7)),
                         path("M 40,48 L 70,48 M 60,36 L 72,48 L 60,60", **dict(GLYPH, stroke_width=7))]
+    if name == "btn_pause":
+        return "plum", [rect(32, 28, 12, 40, rx=4, **WHITE), rect(52, 28, 12, 40, rx=4, **WHITE)]
     if name == "btn_free_coins":
         return "plum", [rect(18, 24, 40, 30, rx=6, **WHITE),
                         path("M 58,34 L 74,26 L 74,52 L 58,44 Z", **WHITE),
@@ -273,6 +275,16 @@ def CoinDisplay():
     return d
 
 
+def TipRing():
+    """A soft glowing ring that marks where a held tool works."""
+    w, h = L.UI["tip_ring"]
+    d = Doc(w, h)
+    glow = d.radial([(0, "#fff3b0", 0.0), (0.55, "#fff3b0", 0.0), (0.75, "#ffe066", 0.85), (1, "#ffe066", 0)])
+    d.add(circle(w / 2, h / 2, w / 2 - 1, fill=glow),
+          circle(w / 2, h / 2, w / 2 - 9, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.9))
+    return d
+
+
 def CoinsAnim():
     d = Doc(*L.UI["coins_anim"])
     out = [circle(100, 100, 90, fill=d.radial([(0, "#fff3b0", 0.9), (1, "#fff3b0", 0)]))]
@@ -390,6 +402,7 @@ def Register(reg):
     reg.put("coin_icon", CoinIcon())
     reg.put("coin_display", CoinDisplay())
     reg.put("coins_anim", CoinsAnim())
+    reg.put("tip_ring", TipRing())
     reg.put("bar_bg", BarBg())
     reg.put("bar_fill", BarFill())
     reg.put("loading_panel", LoadingPanel())

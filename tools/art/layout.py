@@ -194,7 +194,7 @@ ICON_BUTTONS = ["btn_next", "btn_home", "btn_replay", "btn_play", "btn_settings"
                 "btn_sound_on", "btn_sound_off", "btn_music_on", "btn_music_off",
                 "btn_vibration_on", "btn_vibration_off", "btn_left", "btn_right",
                 "btn_rate", "btn_more", "btn_privacy", "btn_close", "btn_yes", "btn_no",
-                "btn_exit", "btn_free_coins", "btn_done"]
+                "btn_exit", "btn_free_coins", "btn_done", "btn_pause"]
 
 UI = {
     "logo": (440, 200),
@@ -211,6 +211,7 @@ UI = {
     "coin_icon": (48, 48),
     "coin_display": (200, 64),
     "coins_anim": (200, 200),
+    "tip_ring": (56, 56),
     "bar_bg": (400, 28),
     "bar_fill": (400, 28),
     "loading_panel": (540, 960),

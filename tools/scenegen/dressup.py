@@ -292,15 +292,20 @@ def girl_makeup():
     tabs = ["hair", "eyeshade", "lash", "blush", "lipstick"]
     names = ["HairsScroller", "ShadeScroller", "LashScroller", "BlashScroller", "LipstickScroller"]
     side = "/Canvas/SidePanel/"
-    final = obj("FinalPanel", (0, -40), (480, 360), [image("panel")], [
-        label("Title", "Gorgeous!", (0, -110), (420, 60), 40, bold=True),
-        icon_button("Replay", "btn_replay", (-90, 40), [
+    # The final panel covers the whole scene, so no tap reaches the lists behind it. The back
+    # key answers Home.
+    def final_button(name, sprite, x, method, caption, tag=None):
+        return icon_button(name, sprite, (x, 10), [
             call("/Audio/Click", "AudioSource", "Play"),
-            call("/Controller", "GirlMakeup", "Replay")], size=(110, 110)),
-        icon_button("Home", "btn_home", (90, 40), [
-            call("/Audio/Click", "AudioSource", "Play"),
-            call("/Controller", "GirlMakeup", "Home")], size=(110, 110)),
-    ], active=False)
+            call("/Controller", "GirlMakeup", method)], size=(110, 110), tag=tag,
+            children=[label("Caption", caption, (0, 78), (140, 34), 24, bold=True)])
+    final = obj("FinalPanel", (0, 0), (W, H), [image(None, color="#00000066", raycast=True)], [
+        obj("Card", (0, -40), (480, 360), [image("panel")]),
+        label("Title", "Gorgeous!", (0, -150), (420, 60), 40, bold=True),
+        final_button("Replay", "btn_replay", -150, "Replay", "Replay"),
+        final_button("Home", "btn_home", 0, "Home", "Home", tag="DialogClose"),
+        final_button("Next", "btn_next", 150, "Next", "Next"),
+    ], active=False, tag="Dialog")
     done = icon_button("Done", "btn_done", (0, -130), [
         call("/Audio/Click", "AudioSource", "Play"),
         call("/Controller", "GirlMakeup", "MakeupDone")], size=(96, 96))

@@ -11,11 +11,11 @@ def label(name, value, pos, size, font=28, color=DARK, bold=None):
     return obj(name, pos, size, [text(value, font, color, bold)])
 
 
-def icon_button(name, sprite, pos, calls, size=(96, 96), children=None, caption=None):
+def icon_button(name, sprite, pos, calls, size=(96, 96), children=None, caption=None, tag=None):
     kids = list(children or [])
     if caption:
         kids.append(label("Caption", caption, (0, size[1] / 2 + 18), (160, 30), 20))
-    return obj(name, pos, size, [image(sprite, raycast=True), button(*calls)], kids)
+    return obj(name, pos, size, [image(sprite, raycast=True), button(*calls)], kids, tag=tag)
 
 
 def consent():
@@ -84,7 +84,8 @@ def main_menu():
         icon_button("MoreGames", "btn_more", (0, 390), [call("/Audio/Click", "AudioSource", "Play"),
                                                          call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], (72, 72)),
         icon_button("ExitButton", "btn_exit", (150, 390), [call("/Audio/Click", "AudioSource", "Play"),
-                                                            call("/Canvas/ExitDialogue", "GameObject", "SetActive", True)], (72, 72)),
+                                                            call("/Canvas/ExitDialogue", "GameObject", "SetActive", True)], (72, 72),
+                    tag="BackAction"),  # the back key asks whether to leave
     ])
     exit_dialog = obj("ExitDialogue", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
         obj("Panel", (0, 0), (440, 300), [image("panel")], [

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/DialogCloser.h"
 
 #include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 
 namespace henna::sdl {
@@ -37,6 +38,32 @@ bool CloseTopDialog(World& world) {
     } else {
         dialog->SetActive(false);
     }
+    return true;
+}
+
+Button* BackActionButton(World& world) {
+    Button* top = nullptr;
+    world.ForEachObject(
+        [&](GameObject& o) {
+            if (!o.CompareTag(kBackActionTag) || o.destroyPending()) return;
+            auto* b = o.GetComponent<Button>();
+            if (!b || !b->isActiveAndEnabled() || !b->interactable) return;
+            // A control under a panel (loading, a final panel) is out of reach for a finger,
+            // so it is out of reach for the back key too.
+            const GameObject* hit = world.pointer().HitTest(o.transform().worldRect().center);
+            while (hit && hit != &o)
+                hit = hit->parent();
+            if (hit) top = b;
+        },
+        false);
+    return top;
+}
+
+bool PressBackKey(World& world) {
+    if (CloseTopDialog(world)) return true;
+    Button* back = BackActionButton(world);
+    if (!back) return false;
+    back->Click();
     return true;
 }
 

@@ -237,7 +237,7 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                CloseTopDialog(world);
+                PressBackKey(world);
             break;
         default:
             break;

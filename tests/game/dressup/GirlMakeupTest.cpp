@@ -98,7 +98,8 @@ TEST_F(MakeupScene, EachWayOutEndsInItsSceneAndOnlyNextAsksForAnInterstitial) {
     };
     const Case cases[] = {{"/Canvas/NextBtn/Next", "GirlJewelry", 1},
                           {"/Canvas/FinalPanel/Replay", "GirlMakeup", 0},
-                          {"/Canvas/FinalPanel/Home", "MyMainMenu", 0}};
+                          {"/Canvas/FinalPanel/Home", "MyMainMenu", 0},
+                          {"/Canvas/FinalPanel/Next", "GirlJewelry", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         sdk::ResetAll();

@@ -1,9 +1,11 @@
-// Escape closes the top dialog: through its close button when it has one.
+// Escape closes the top dialog (through its close button when it has one); with no dialog open
+// it presses the scene's back control.
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/DialogCloser.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace henna::sdl {
 namespace {
@@ -68,6 +70,84 @@ TEST(DialogCloser, ADialogInsideAHiddenPanelIsNotOpen) {
     panel->SetActive(false);
     EXPECT_EQ(TopDialog(tw.world()), nullptr);
     EXPECT_FALSE(CloseTopDialog(tw.world()));
+}
+
+/// A pressable button at a canvas point: raycast image, button, counting clicks in `clicks`.
+Button* PressableButton(TestWorld& tw, const std::string& name, Vec2 at, int& clicks,
+                        const char* tag = kBackActionTag, GameObject* parent = nullptr) {
+    GameObject* o = tw.Create(name, parent);
+    if (tag) o->SetTag(tag);
+    o->transform().SetLocalPosition({at.x, at.y, 0});
+    o->transform().SetSize({64, 64});
+    o->AddComponent<Image>()->raycastTarget = true;
+    auto* b = o->AddComponent<Button>();
+    b->AddListener([&clicks] { ++clicks; });
+    return b;
+}
+
+struct BackKeyCase {
+    const char* what;
+    void (*arrange)(TestWorld& tw, Button& back);
+    bool pressed;  ///< the back control is clicked
+};
+
+const BackKeyCase kBackKeyCases[] = {
+    {"a usable back control is pressed", [](TestWorld&, Button&) {}, true},
+    {"a hidden back control is not", [](TestWorld&, Button& b) { b.gameObject().SetActive(false); },
+     false},
+    {"a disabled back control is not", [](TestWorld&, Button& b) { b.interactable = false; },
+     false},
+    {"an untagged button is no back control",
+     [](TestWorld&, Button& b) { b.gameObject().SetTag(""); }, false},
+    {"a back control under a full-screen panel is out of reach",
+     [](TestWorld& tw, Button&) {
+         GameObject* loading = tw.Create("LoadingPanel");
+         loading->transform().SetLocalPosition({270, 480, 0});
+         loading->transform().SetSize({540, 960});
+         loading->AddComponent<Image>()->raycastTarget = true;
+     },
+     false},
+    {"a panel that does not cover it leaves it in reach",
+     [](TestWorld& tw, Button&) {
+         GameObject* strip = tw.Create("Strip");
+         strip->transform().SetLocalPosition({270, 900, 0});
+         strip->transform().SetSize({540, 100});
+         strip->AddComponent<Image>()->raycastTarget = true;
+     },
+     true},
+};
+
+TEST(DialogCloser, WithNoDialogOpenTheBackKeyPressesTheSceneBackControl) {
+    for (const BackKeyCase& c : kBackKeyCases) {
+        SCOPED_TRACE(c.what);
+        TestWorld tw;
+        int clicks = 0;
+        Button* back = PressableButton(tw, "Pause", {50, 50}, clicks);
+        c.arrange(tw, *back);
+        EXPECT_EQ(PressBackKey(tw.world()), c.pressed);
+        EXPECT_EQ(clicks, c.pressed ? 1 : 0);
+    }
+}
+
+TEST(DialogCloser, AnOpenDialogIsClosedFirstAndTheBackControlWaits) {
+    TestWorld tw;
+    int backClicks = 0, otherClicks = 0;
+    PressableButton(tw, "Pause", {50, 50}, backClicks);
+    GameObject* dialog = Dialog(tw, "LeaveDialog");
+    dialog->transform().SetLocalPosition({270, 700, 0});
+    dialog->transform().SetSize({400, 200});
+
+    EXPECT_TRUE(PressBackKey(tw.world()));
+    EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_EQ(backClicks, 0) << "one key press does one thing";
+    EXPECT_TRUE(PressBackKey(tw.world()));
+    EXPECT_EQ(backClicks, 1);
+
+    // Two usable back controls: the one drawn on top is the scene's.
+    PressableButton(tw, "Home", {300, 50}, otherClicks);
+    EXPECT_TRUE(PressBackKey(tw.world()));
+    EXPECT_EQ(backClicks, 1);
+    EXPECT_EQ(otherClicks, 1);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The back key in the shipped scenes: it opens each scene's leave question, and a second press
+// answers it with No, so the player is where they were.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestWorld.h"
+#include "game/RegisterGame.h"
+
+namespace henna::game {
+namespace {
+
+struct BackKeyScene {
+    const char* scene;
+    const char* question;  ///< the dialog the back key opens
+};
+
+const BackKeyScene kScenes[] = {
+    {"MyMainMenu", "/Canvas/ExitDialogue"},
+};
+
+TEST(BackKey, OpensTheSceneLeaveQuestionAndAPressMoreAnswersNo) {
+    RegisterGameComponents();
+    for (const BackKeyScene& c : kScenes) {
+        SCOPED_TRACE(c.scene);
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(c.scene));
+        tw.StepSeconds(0.5);
+        GameObject* question = tw.Find(c.question);
+        ASSERT_NE(question, nullptr);
+        ASSERT_FALSE(question->activeInHierarchy());
+        const auto loads = tw.sceneLoads().size();
+
+        EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+        tw.Step();
+        EXPECT_TRUE(question->activeInHierarchy());
+        EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+        tw.Step();
+        EXPECT_FALSE(question->activeInHierarchy());
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_EQ(tw.sceneLoads().size(), loads) << "still in the scene";
+    }
+}
+
+}  // namespace
+}  // namespace henna::game
