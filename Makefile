@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test asan bench fuzz format clean
+.PHONY: setup build play test install package asan bench fuzz format clean
 
 setup:
 	@bash tools/setup.sh
@@ -17,6 +17,16 @@ play: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Installs the game as a desktop application under PREFIX (bin/henna, share/henna/, the
+# menu entry, icons and AppStream metadata). DESTDIR works as usual for staging.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# A Debian package (build/henna_<version>_<arch>.deb) with its library dependencies declared.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 # Tests under the address and undefined-behaviour sanitizers. The window tests run without
 # leak checks: the X client libraries SDL loads keep allocations and are unloaded before the

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
+#include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Prefs.h"
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) Files::SetDataDir(options.dataDir);
 
     WorldConfig config;
-    config.assetDir =
-        options.assetDir.empty() ? std::filesystem::path(HENNA_ASSET_DIR) : options.assetDir;
+    config.assetDir = options.assetDir.empty() ? RunningGameFolders().assets : options.assetDir;
+    Log::Info("Assets from " + config.assetDir.string());
     World world(config);
 
     // The window (and its sound) comes first, so the first scene's sounds can play.

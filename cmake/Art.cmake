@@ -50,3 +50,19 @@ add_custom_command(
 
 file(MAKE_DIRECTORY "${HENNA_ART_DIR}")
 add_custom_target(henna_art ALL DEPENDS ${_artPngs} "${HENNA_ART_DIR}/manifest.json")
+
+# The desktop icon at the sizes desktops look for, from the same drawing (app_icon.svg).
+set(HENNA_ICON_DIR "${CMAKE_BINARY_DIR}/icons")
+set(_iconPngs)
+foreach(_size IN ITEMS 16 24 32 48 64 128 256 512)
+  set(_icon "${HENNA_ICON_DIR}/hicolor/${_size}x${_size}/apps/henna.png")
+  file(MAKE_DIRECTORY "${HENNA_ICON_DIR}/hicolor/${_size}x${_size}/apps")
+  add_custom_command(
+    OUTPUT "${_icon}"
+    COMMAND "${RSVG_CONVERT}" -w ${_size} -h ${_size} -o "${_icon}" "${HENNA_ART_SRC}/svg/app_icon.svg"
+    DEPENDS "${HENNA_ART_SRC}/svg/app_icon.svg"
+    COMMENT "icon ${_size}x${_size}"
+    VERBATIM)
+  list(APPEND _iconPngs "${_icon}")
+endforeach()
+add_custom_target(henna_icons ALL DEPENDS ${_iconPngs})

@@ -49,12 +49,13 @@ struct RunResult {
     std::string err;
 };
 
-/// Runs `henna <args>` (shell words) with no standard input; its standard output and error
+/// Runs `program <args>` (shell words) with no standard input; its standard output and error
 /// are captured through files in `scratch`.
-inline RunResult RunHenna(const std::string& args, const std::filesystem::path& scratch) {
+inline RunResult RunProgram(const std::string& program, const std::string& args,
+                            const std::filesystem::path& scratch) {
     const auto out = scratch / "stdout.txt";
     const auto err = scratch / "stderr.txt";
-    const std::string cmd = std::string(HENNA_EXE) + " " + args + " >'" + out.string() + "' 2>'" +
+    const std::string cmd = "'" + program + "' " + args + " >'" + out.string() + "' 2>'" +
                             err.string() + "' </dev/null";
     const int status = std::system(cmd.c_str());
     RunResult r;
@@ -62,6 +63,11 @@ inline RunResult RunHenna(const std::string& args, const std::filesystem::path& 
     r.out = ReadText(out);
     r.err = ReadText(err);
     return r;
+}
+
+/// Runs the built `henna <args>`, as RunProgram does.
+inline RunResult RunHenna(const std::string& args, const std::filesystem::path& scratch) {
+    return RunProgram(HENNA_EXE, args, scratch);
 }
 
 }  // namespace henna::testing

@@ -63,6 +63,46 @@ def Gear():
     return out + [circle(48, 48, 20, **WHITE), circle(48, 48, 8, fill=BUTTON_COLOURS["plum"][1])]
 
 
+def Camera():
+    return [rect(20, 34, 56, 38, rx=8, **WHITE), rect(36, 26, 24, 12, rx=4, **WHITE),
+            circle(48, 53, 13, fill=BUTTON_COLOURS["pink"][1]), circle(48, 53, 8, **WHITE),
+            circle(66, 42, 3, fill=BUTTON_COLOURS["pink"][1])]
+
+
+def Finger():
+    # A fingertip touching a spot: tap to use.
+    return [circle(48, 66, 12, fill="none", stroke="#ffffff", stroke_width=4, opacity=0.8),
+            path("M 42,66 L 42,30 A 6,6 0 0,1 54,30 L 54,52 L 64,54 C 70,55 72,60 70,66 L 66,76 L 44,76 Z",
+                 fill="#ffffff", stroke="#ffffff", stroke_width=3, stroke_linejoin="round")]
+
+
+def AppIcon():
+    """The desktop icon: the logo's first letter on a maroon tile ringed by a mandala."""
+    d = Doc(*L.UI["app_icon"])
+    tile = d.linear([(0, P["red"]), (1, P["maroon"])])
+    gold = d.linear([(0, "#fff3c4"), (0.5, P["gold"]), (1, P["saffron"])])
+    out = [rect(8, 8, 240, 240, rx=52, fill=tile, stroke=P["gold"], stroke_width=6)]
+    out += Mandala(d, 128, 128, 104, P["gold_light"], 0.35)
+    out += [path("M 88,70 L 88,186 M 88,128 L 168,128 M 168,70 L 168,186", fill="none", stroke=P["maroon"],
+                 stroke_width=40, stroke_linecap="round"),
+            path("M 88,70 L 88,186 M 88,128 L 168,128 M 168,70 L 168,186", fill="none", stroke=gold,
+                 stroke_width=26, stroke_linecap="round"),
+            IK.Sparkle(196, 62, 14)]
+    d.add(out)
+    return d
+
+
+def PhotoFrame():
+    """A little gilt frame the menu puts around the last wedding photo."""
+    w, h = L.UI["photo_frame"]
+    d = Doc(w, h)
+    gold = d.linear([(0, P["gold_light"]), (0.5, P["gold"]), (1, P["gold_dark"])])
+    d.add(rect(3, 5, w - 6, h - 6, rx=10, fill=P["shadow"], opacity=0.25),
+          rect(2, 2, w - 4, h - 6, rx=10, fill="none", stroke=gold, stroke_width=8),
+          rect(8, 8, w - 16, h - 18, rx=5, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.8))
+    return d
+
+
 def Arrow(direction):
     d = "M 38,26 L 60,48 L 38,70" if direction > 0 else "M 58,26 L 36,48 L 58,70"
     return [path(d, **dict(GLYPH, stroke_width=11))]
@@ -127,6 +167,12 @@ def Glyph(d, name):
                         path("M 40,48 L 70,48 M 60,36 L 72,48 L 60,60", **dict(GLYPH, stroke_width=7))]
     if name == "btn_pause":
         return "plum", [rect(32, 28, 12, 40, rx=4, **WHITE), rect(52, 28, 12, 40, rx=4, **WHITE)]
+    if name == "btn_camera":
+        return "pink", Camera()
+    if name == "btn_tap_on":
+        return "teal", Finger()
+    if name == "btn_tap_off":
+        return "off", Finger() + Slash()
     if name == "btn_free_coins":
         return "plum", [rect(18, 24, 40, 30, rx=6, **WHITE),
                         path("M 58,34 L 74,26 L 74,52 L 58,44 Z", **WHITE),
@@ -410,3 +456,5 @@ def Register(reg):
     reg.put("particle_coin", ParticleCoin())
     reg.put("ad_overlay", AdOverlay())
     reg.put("no_video_panel", NoVideoPanel())
+    reg.put("app_icon", AppIcon())
+    reg.put("photo_frame", PhotoFrame())

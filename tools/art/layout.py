@@ -194,7 +194,8 @@ ICON_BUTTONS = ["btn_next", "btn_home", "btn_replay", "btn_play", "btn_settings"
                 "btn_sound_on", "btn_sound_off", "btn_music_on", "btn_music_off",
                 "btn_vibration_on", "btn_vibration_off", "btn_left", "btn_right",
                 "btn_rate", "btn_more", "btn_privacy", "btn_close", "btn_yes", "btn_no",
-                "btn_exit", "btn_free_coins", "btn_done", "btn_pause"]
+                "btn_exit", "btn_free_coins", "btn_done", "btn_pause", "btn_camera",
+                "btn_tap_on", "btn_tap_off"]
 
 UI = {
     "logo": (440, 200),
@@ -219,6 +220,8 @@ UI = {
     "particle_coin": (32, 32),
     "ad_overlay": (540, 960),
     "no_video_panel": (400, 260),
+    "app_icon": (256, 256),
+    "photo_frame": (120, 200),
 }
 ICON_BUTTON_SIZE = (96, 96)
 ICON_SIZE = (96, 96)

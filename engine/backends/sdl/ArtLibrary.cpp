@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
 
 namespace henna::sdl {
@@ -17,8 +18,7 @@ namespace {
 constexpr int kMinLevelSize = 4;
 
 std::filesystem::path DefaultArtDir() {
-    if (const char* env = std::getenv("HENNA_ART_DIR"); env && *env) return env;
-    return HENNA_ART_DIR;
+    return RunningGameFolders().art;
 }
 
 bool AllOpaque(SDL_Surface* s) {
