@@ -6,6 +6,7 @@
 #include "game/story/Drag.h"
 #include "game/story/GirlMehndi.h"
 #include "game/story/GirlSpa.h"
+#include "game/story/PauseDialog.h"
 
 namespace henna::game {
 namespace {
@@ -24,6 +25,10 @@ void RegisterStoryComponents() {
     ComponentRegistry::Register<Drag>("Drag")
         .Method("DisableObjects", &Drag::DisableObjects)
         .Method("ColliderManager", &Drag::ColliderManager);
+    ComponentRegistry::Register<PauseDialog>("PauseDialog")
+        .Method("Open", &PauseDialog::Open)
+        .Method("Resume", &PauseDialog::Resume)
+        .Method("LeaveToMenu", &PauseDialog::LeaveToMenu);
     RegisterTaskScene<GirlSpa>("GirlSpa");
     RegisterTaskScene<BoySpa>("BoySpa");
     RegisterTaskScene<GirlMehndi>("GirlMehndi");

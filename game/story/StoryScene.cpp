@@ -40,6 +40,11 @@ void StoryScene::Next() {
     if (info_.interstitialOnLeaving) RequestInterstitial();
 }
 
+void StoryScene::LeaveToMainMenu() {
+    if (fillNow) return;
+    StartLoadingBar(SceneName(Scenes::MyMainMenu));
+}
+
 void StoryScene::TaskEffect(bool addCoins) {
     if (ParticleSystem* p = taskParticles.get()) p->Play();
     if (AudioSource* s = taskSFX.get()) s->Play();

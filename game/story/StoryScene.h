@@ -137,6 +137,10 @@ class StoryScene : public Component {
     /// interstitial when the row asks for one and the ad service exists.
     virtual void Next();
 
+    /// Leaves for the main menu through the loading bar (the pause dialog's Yes): no leaving
+    /// event, no interstitial. Nothing happens while the bar is already filling.
+    void LeaveToMainMenu();
+
     /// Reward of a finished task: task particles, task sound and, when `addCoins`, the row's
     /// coin bonus through the coin counter.
     void TaskEffect(bool addCoins);

@@ -18,7 +18,11 @@ struct BackKeyScene {
 };
 
 const BackKeyScene kScenes[] = {
-    {"MyMainMenu", "/Canvas/ExitDialogue"},
+    {"MyMainMenu", "/Canvas/ExitDialogue"}, {"GirlSpa", "/Canvas/PauseDialog"},
+    {"BoySpa", "/Canvas/PauseDialog"},      {"GirlMehndi", "/Canvas/PauseDialog"},
+    {"BoyMehndi", "/Canvas/PauseDialog"},   {"GirlMakeup", "/Canvas/PauseDialog"},
+    {"GirlJewelry", "/Canvas/PauseDialog"}, {"GirlDressing", "/Canvas/PauseDialog"},
+    {"BoyDressing", "/Canvas/PauseDialog"},
 };
 
 TEST(BackKey, OpensTheSceneLeaveQuestionAndAPressMoreAnswersNo) {

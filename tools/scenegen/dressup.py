@@ -14,6 +14,7 @@ in reach at once and others are worth saving for.
 """
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene, manifest
+from pause import pause_button, pause_dialog
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -167,9 +168,9 @@ def bride_path(part):
 def top_bar(controller, free_coins=True):
     kids = [obj("CoinDisplay", (150, 0), (200, 64), [image("coin_display")], [
         obj("Coins", (20, 0), (130, 50), [text("0", 30, LIGHT, True)]),
-    ])]
+    ]), pause_button((-220, 0))]
     if free_coins:
-        kids.append(icon_button("FreeCoins", "btn_free_coins", (-200, 0), [
+        kids.append(icon_button("FreeCoins", "btn_free_coins", (-120, 0), [
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", controller, "GetRewardedCoins")]))
     return obj("TopBar", (0, -420), (W, 100), [], kids)
@@ -276,11 +277,12 @@ def hair_images():
 def dressup_scene(name, background, figure, controls, controller, overlays=()):
     """Writes one dress-up scene: the character, the top bar and the scene's own controls on
     the canvas, then what every dress-up scene shares (coin animation, any overlays, the
-    not-enough-coins and loading panels), the sounds, the coin counter and the controller."""
+    not-enough-coins panel, the pause question and the loading panel), the sounds, the coin
+    counter and the controller."""
     write_scene(name, [
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
             figure, top_bar(name), *controls,
-            coins_anim(), *overlays, not_enough_panel(), loading_panel(),
+            coins_anim(), *overlays, not_enough_panel(), pause_dialog(), loading_panel(),
         ]),
         audio(),
         coin_counter(),
@@ -468,7 +470,7 @@ def wedding():
     final = obj("FinalPanel", (0, 350), (500, 150), [image("panel")], [
         icon_button(name, sprite, (-180 + 120 * i, 0), [
             call("/Audio/Click", "AudioSource", "Play"),
-            call("/Controller", "Wedding", method)])
+            call("/Controller", "Wedding", method)], tag="BackAction" if name == "Home" else None)
         for i, (name, sprite, method) in enumerate(panel_calls)
     ], active=False)
     write_scene("Wedding", [

@@ -2,7 +2,7 @@
 
 Layout (portrait, 540 x 960): the character's face fills the upper two thirds, centred at
 (270, 390); the tool in use rests on a tray spot at (270, 840) below it, one tool at a time;
-the coin display sits top right and the next button bottom right. Every tool is dragged
+the coin display sits top right, the pause button top left and the next button bottom right. Every tool is dragged
 straight up from the tray onto its target. Part rectangles come from the art manifest.
 
 Drawing order is hierarchy order (later on top), and a press goes to the topmost object with
@@ -11,6 +11,7 @@ panel (shown while leaving) covers them.
 """
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene, manifest
+from pause import pause_button, pause_dialog
 
 W, H = 540, 960
 LIGHT = "#fff6eaff"
@@ -97,7 +98,8 @@ def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_trigge
 
 
 def hud(controller_type):
-    """Coin display with its counter, the next button and the loading panel."""
+    """Coin display with its counter, the pause button and its question, the next button and
+    the loading panel."""
     coin_path = "/Canvas/Hud/CoinDisplay"
     return [
         obj("TaskParticles", FACE_POS, (300, 300),
@@ -117,7 +119,9 @@ def hud(controller_type):
                 button(call("/Sounds/Click", "AudioSource", "Play"),
                        call("/Controller", controller_type, "Next")),
             ], active=False),
+            pause_button((-215, -420), click="/Sounds/Click"),
         ]),
+        pause_dialog(click="/Sounds/Click"),
         obj("LoadingPanel", (0, 0), (W, H), [image("loading_panel", raycast=True)], [
             obj("Text", (0, 60), (400, 50), [text("Getting ready...", 30, LIGHT, True)]),
             obj("BarBack", (0, 120), sprite_size("bar_bg"), [image("bar_bg")], [
