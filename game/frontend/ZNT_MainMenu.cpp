@@ -8,11 +8,17 @@
 #include "game/ads/KelvaneSDK.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"
+#include "game/core/ProgressReset.h"
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"
 
 namespace henna::game {
 namespace {
+
+// The bar's time is summed in double and compared with a margin far below a frame, so it is
+// full on the frame at which four seconds have passed, not one frame later.
+constexpr double kFillSeconds = 4.0;
+constexpr double kFillMargin = 1e-6;
 
 void Show(const Ref<GameObject>& marker, bool visible) {
     if (GameObject* o = marker.get()) o->SetActive(visible);
@@ -78,8 +84,10 @@ void ZNT_MainMenu::ShowAds(int /*id*/) {
 void ZNT_MainMenu::Update() {
     Image* bar = menu_UI.fillBar.get();
     if (!fillNow || !bar) return;
-    bar->SetFillAmount(bar->fillAmount + 0.25f * Time::deltaTime());
-    if (bar->fillAmount >= 1.0f) {
+    fillElapsed_ += Time::deltaTime();
+    const bool full = fillElapsed_ >= kFillSeconds - kFillMargin;
+    bar->SetFillAmount(full ? 1.0f : static_cast<float>(fillElapsed_ / kFillSeconds));
+    if (full) {
         fillNow = false;
         SceneManager::LoadScene(SceneName(NextScene));
     }
@@ -89,6 +97,7 @@ void ZNT_MainMenu::PlayBtn() {
     if (Image* bar = menu_UI.fillBar.get()) bar->SetFillAmount(0.0f);
     Show(menu_UI.loadingPanel, true);
     fillNow = true;
+    fillElapsed_ = 0.0;
     LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
 }
 
@@ -130,8 +139,10 @@ void ZNT_MainMenu::MoreFunBtn() {
 }
 
 void ZNT_MainMenu::ResetSaveData() {
-    ZNT_SaveLoad::DeleteProgress();
-    ZNT_SaveLoad::LoadProgress();
+    // Deleting the file and loading again would write the old record, still in memory, back:
+    // the record itself goes back to a new game's, and then the menu shows it.
+    ResetProgressKeepingSettings();
+    InitializeUI();
 }
 
 }  // namespace henna::game

@@ -79,6 +79,8 @@ class ZNT_MainMenu final : public Component {
     void Exit();
     void RateUs();
     void MoreFunBtn();
+    /// Starts a new game: the progress record back to its defaults except the settings, the
+    /// run state's choices cleared, saved, and the menu refreshed.
     void ResetSaveData();
 
     void InitializeUI();
@@ -89,6 +91,7 @@ class ZNT_MainMenu final : public Component {
 
   private:
     bool fillNow = false;
+    double fillElapsed_ = 0.0;  ///< game seconds since play was pressed
 };
 
 }  // namespace henna::game

@@ -13,7 +13,8 @@ free-coins video. Prices range from a few hundred to a few thousand so that some
 in reach at once and others are worth saving for.
 """
 
-from scenelib import obj, comp, image, text, call, button, sound, write_scene, manifest
+from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
+                      coin_display)
 from pause import pause_button, pause_dialog
 
 W, H = 540, 960
@@ -166,9 +167,7 @@ def bride_path(part):
 # ---- shared pieces of a dress-up scene --------------------------------------------------
 
 def top_bar(controller, free_coins=True):
-    kids = [obj("CoinDisplay", (150, 0), (200, 64), [image("coin_display")], [
-        obj("Coins", (20, 0), (130, 50), [text("0", 30, LIGHT, True)]),
-    ]), pause_button((-220, 0))]
+    kids = [coin_display((150, 0)), pause_button((-220, 0))]
     if free_coins:
         kids.append(icon_button("FreeCoins", "btn_free_coins", (-120, 0), [
             call("/Audio/Click", "AudioSource", "Play"),

@@ -1,6 +1,6 @@
 """Consent dialog and main menu scenes."""
 
-from scenelib import obj, comp, image, text, call, button, sound, write_scene
+from scenelib import obj, comp, image, text, call, button, sound, write_scene, coin_display
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -60,57 +60,100 @@ def side_choice(name, sprite, method, pos, caption):
     ])
 
 
+def dialog(name, panel_size, children, panel_pos=(0, 0)):
+    """A dialog over the whole canvas: a dimmed backdrop that takes every tap, and its panel.
+    Tagged so that the back key closes it (through its `DialogClose` button, if any)."""
+    return obj(name, (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
+        obj("Panel", panel_pos, panel_size, [image("panel")], children),
+    ], active=False, tag="Dialog")
+
+
+def text_button(name, caption, pos, calls, size=(170, 76), color=None, tag=None, font=30):
+    return obj(name, pos, size, [image("button_primary", color=color, raycast=True), button(*calls)],
+               [label("Text", caption, (0, 0), (size[0] - 20, size[1] - 16), font, LIGHT, True)],
+               tag=tag)
+
+
+def show(path, visible):
+    return call(path, "GameObject", "SetActive", visible)
+
+
+CLICK = call("/Audio/Click", "AudioSource", "Play")
+SETTINGS = "/Canvas/SettingsPanel"
+RESET = "/Canvas/ResetDialog"
+
+
+def settings_panel():
+    """Sound, music, vibration, the controls' side and starting over. The gap between the
+    controls and the reset button is kept for further settings."""
+    return dialog("SettingsPanel", (480, 640), [
+        label("Title", "Settings", (0, -268), (300, 50), 34, bold=True),
+        icon_button("Close", "btn_close", (196, -268), [CLICK, show(SETTINGS, False)], (72, 72),
+                    tag="DialogClose"),
+        toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-140, -160), "Sound"),
+        toggle("Music", "btn_music_on", "btn_music_off", "AdjustMusic", (0, -160), "Music"),
+        toggle("Vibration", "btn_vibration_on", "btn_vibration_off", "AdjustVibration",
+               (140, -160), "Vibration"),
+        label("ControlsTitle", "Controls", (0, -44), (300, 36), 22),
+        side_choice("LeftControls", "btn_left", "LeftControls", (-85, 4), "Left"),
+        side_choice("RightControls", "btn_right", "RightControls", (85, 4), "Right"),
+        text_button("ResetProgress", "Reset progress", (0, 250),
+                    [CLICK, show(RESET, True)], size=(280, 72), color="#c0504dff", font=26),
+    ], panel_pos=(0, -20))
+
+
+def reset_dialog():
+    return dialog("ResetDialog", (460, 400), [
+        label("Title", "Start over?", (0, -135), (400, 50), 32, bold=True),
+        label("Body", "Your coins, unlocked items, levels\nand chosen looks will be lost.\n"
+              "Your settings are kept.", (0, -35), (420, 110), 22),
+        text_button("Yes", "Reset", (-100, 110), [
+            CLICK, call("/Menu", "ZNT_MainMenu", "ResetSaveData"), show(RESET, False),
+            show(SETTINGS, False)], color="#c0504dff"),
+        text_button("No", "Keep", (100, 110), [CLICK, show(RESET, False)], color="#c9a9b8ff",
+                    tag="DialogClose"),
+    ])
+
+
 def main_menu():
+    row = [("Settings", "btn_settings", [CLICK, show(SETTINGS, True)], None),
+           ("RateUs", "btn_rate", [CLICK, call("/Menu", "ZNT_MainMenu", "RateUs")], None),
+           ("MoreGames", "btn_more", [CLICK, call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], None),
+           # the back key asks whether to leave
+           ("ExitButton", "btn_exit", [CLICK, show("/Canvas/ExitDialogue", True)], "BackAction")]
     menu = obj("MenuPanel", (0, 0), (W, H), [], [
         obj("Logo", (0, -290), (400, 190), [image("logo", preserveAspect=True)]),
-        obj("CoinDisplay", (160, -430), (170, 60), [image("coin_display")], [
-            obj("Coins", (18, 0), (110, 44), [text("000", 30, LIGHT, True)]),
-        ]),
+        coin_display((150, -430), "000"),
         obj("Play", (0, 0), (260, 110), [image("button_primary", raycast=True),
                                           button(call("/Audio/PlayClick", "AudioSource", "Play"),
                                                  call("/Menu", "ZNT_MainMenu", "PlayBtn"))], [
             obj("Icon", (-80, 0), (64, 64), [image("btn_play")]),
             label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
         ]),
-        label("SettingsTitle", "Settings", (0, 98), (300, 40), 26, bold=True),
-        toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-150, 160), "Sound"),
-        toggle("Music", "btn_music_on", "btn_music_off", "AdjustMusic", (0, 160), "Music"),
-        toggle("Vibration", "btn_vibration_on", "btn_vibration_off", "AdjustVibration", (150, 160), "Vibration"),
-        label("ControlsTitle", "Controls", (0, 264), (300, 36), 22),
-        side_choice("LeftControls", "btn_left", "LeftControls", (-85, 310), "Left"),
-        side_choice("RightControls", "btn_right", "RightControls", (85, 310), "Right"),
-        icon_button("RateUs", "btn_rate", (-150, 390), [call("/Audio/Click", "AudioSource", "Play"),
-                                                         call("/Menu", "ZNT_MainMenu", "RateUs")], (72, 72)),
-        icon_button("MoreGames", "btn_more", (0, 390), [call("/Audio/Click", "AudioSource", "Play"),
-                                                         call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], (72, 72)),
-        icon_button("ExitButton", "btn_exit", (150, 390), [call("/Audio/Click", "AudioSource", "Play"),
-                                                            call("/Canvas/ExitDialogue", "GameObject", "SetActive", True)], (72, 72),
-                    tag="BackAction"),  # the back key asks whether to leave
+        # The small round buttons, in one row well above the banner.
+        *[icon_button(name, sprite, (-180 + 120 * i, 290), calls, (80, 80), tag=tag)
+          for i, (name, sprite, calls, tag) in enumerate(row)],
     ])
-    exit_dialog = obj("ExitDialogue", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
-        obj("Panel", (0, 0), (440, 300), [image("panel")], [
-            label("Title", "Leave the game?", (0, -70), (400, 50), 32, bold=True),
-            obj("Yes", (-95, 60), (170, 76), [image("button_primary", raycast=True),
-                                               button(call("/Menu", "ZNT_MainMenu", "Exit"))],
-                [label("Text", "Yes", (0, 0), (150, 60), 30, LIGHT, True)]),
-            obj("No", (95, 60), (170, 76), [image("button_primary", color="#c9a9b8ff", raycast=True),
-                                             button(call("/Canvas/ExitDialogue", "GameObject", "SetActive", False))],
-                [label("Text", "No", (0, 0), (150, 60), 30, LIGHT, True)], tag="DialogClose"),
-        ]),
-    ], active=False, tag="Dialog")
+    exit_dialog = dialog("ExitDialogue", (440, 300), [
+        label("Title", "Leave the game?", (0, -70), (400, 50), 32, bold=True),
+        text_button("Yes", "Yes", (-95, 60), [call("/Menu", "ZNT_MainMenu", "Exit")]),
+        text_button("No", "No", (95, 60), [show("/Canvas/ExitDialogue", False)],
+                    color="#c9a9b8ff", tag="DialogClose"),
+    ])
     loading = obj("LoadingPanel", (0, 0), (W, H), [image("loading_panel", raycast=True)], [
         label("Text", "Getting ready...", (0, 60), (400, 50), 30, LIGHT, True),
         obj("BarBack", (0, 120), (400, 28), [image("bar_bg")], [
             obj("BarFill", (0, 0), (400, 28), [image("bar_fill", fillMethod="Horizontal", fillAmount=0)]),
         ]),
     ], active=False)
-    markers = {k: "/Canvas/MenuPanel/" + v for k, v in {
+    markers = {k: SETTINGS + "/Panel/" + v for k, v in {
         "soundOn": "Sound/On", "soundOff": "Sound/Off", "musicOn": "Music/On", "musicOff": "Music/Off",
         "vibrationOn": "Vibration/On", "vibrationOff": "Vibration/Off",
         "leftControlOn": "LeftControls/On", "leftControlOff": "LeftControls/Off",
         "rightControlOn": "RightControls/On", "rightControlOff": "RightControls/Off"}.items()}
     write_scene("MyMainMenu", [
-        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")], [menu, exit_dialog, loading]),
+        obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")],
+            [menu, settings_panel(), reset_dialog(), exit_dialog, loading]),
         obj("Audio", (0, 0), (1, 1), [], [
             obj("Music", (0, 0), (1, 1), [comp("AudioSource", clip="menu_music", loop=True, enabled=False)]),
             obj("Click", (0, 0), (1, 1), [sound("click")]),

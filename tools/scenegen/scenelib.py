@@ -69,6 +69,21 @@ def sound(clip, loop=None, play_on_awake=None):
     return comp("AudioSource", clip=clip, loop=loop, playOnAwake=play_on_awake)
 
 
+# The coin display picture (200 x 64): a coin on the left, a "+" on the right, and between
+# them the room the balance is written in, wide enough for seven digits.
+COIN_DISPLAY = (200, 64)
+COIN_TEXT_POS, COIN_TEXT_SIZE = (10, 0), (100, 44)
+
+
+def coin_display(pos, value="0", components=(), children=(), name="CoinDisplay"):
+    """The coin display with its balance text as the child "Coins"."""
+    return obj(name, pos, COIN_DISPLAY, [image("coin_display"), *components], [
+        obj("Coins", COIN_TEXT_POS, COIN_TEXT_SIZE,
+            [text(value, 30, "#fff6eaff", True)]),
+        *children,
+    ])
+
+
 def write_scene(name, objects):
     os.makedirs(SCENES, exist_ok=True)
     path = os.path.join(SCENES, name + ".json")

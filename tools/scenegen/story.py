@@ -10,7 +10,8 @@ a collider or a raycast image, so the tools come after the character, and only t
 panel (shown while leaving) covers them.
 """
 
-from scenelib import obj, comp, image, text, call, button, sound, write_scene, manifest
+from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
+                      coin_display)
 from pause import pause_button, pause_dialog
 
 W, H = 540, 960
@@ -105,12 +106,10 @@ def hud(controller_type):
         obj("TaskParticles", FACE_POS, (300, 300),
             [comp("ParticleSystem", count=24, duration=1.0, sprite="particle_sparkle")]),
         obj("Hud", (0, 0), (W, H), [], [
-            obj("CoinDisplay", (150, -420), sprite_size("coin_display"), [
-                image("coin_display"),
+            coin_display((150, -420), components=[
                 comp("CoinsAdder", coins=coin_path + "/Coins", coinSound="/Sounds/Coins",
                      coinsAnim=coin_path + "/CoinsAnim", doItrations=10),
-            ], [
-                obj("Coins", (18, 0), (130, 44), [text("0", 30, LIGHT, True)]),
+            ], children=[
                 obj("CoinsAnim", (0, 90), sprite_size("coins_anim"), [image("coins_anim")],
                     active=False),
             ]),

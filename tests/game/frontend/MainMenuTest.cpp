@@ -5,10 +5,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"
 #include "game/frontend/ZNT_MainMenu.h"
@@ -24,12 +26,17 @@ struct MainMenuTest : ::testing::Test {
         menu = tw.Find("/Menu")->GetComponent<ZNT_MainMenu>();
     }
     bool Visible(const char* path) {
-        GameObject* o = tw.Find(std::string("/Canvas/MenuPanel/") + path);
+        GameObject* o = tw.Find(std::string("/Canvas/SettingsPanel/Panel/") + path);
         return o && o->activeInHierarchy();
     }
-    void Press(const char* path) {
-        tw.TapObject(tw.Find(std::string("/Canvas/MenuPanel/") + path));
+    // Taps the object at the path below the canvas; it must be showing.
+    void Press(const std::string& path) {
+        GameObject* o = tw.Find("/Canvas/" + path);
+        ASSERT_TRUE(o && o->activeInHierarchy()) << path;
+        tw.TapObject(o);
     }
+    void PressSetting(const char* path) { Press(std::string("SettingsPanel/Panel/") + path); }
+    void OpenSettings() { Press("MenuPanel/Settings"); }
     std::string SaveText() { return tw.ReadDataFile("SavedGame.json"); }
     TestWorld tw;
     ZNT_MainMenu* menu = nullptr;
@@ -55,75 +62,120 @@ TEST_F(MainMenuTest, EachSettingFlipsItsMarkersAndIsSaved) {
         {"Music", "Music/On", "Music/Off", &SaveData::isMusic},
         {"Vibration", "Vibration/On", "Vibration/Off", &SaveData::isVibration},
     };
+    OpenSettings();
     for (const Case& c : cases) {
         EXPECT_TRUE(Visible(c.on)) << c.button;
         EXPECT_FALSE(Visible(c.off)) << c.button;
-        Press(c.button);
+        PressSetting(c.button);
         EXPECT_FALSE(SaveData::Instance().*c.field) << c.button;
         EXPECT_FALSE(Visible(c.on)) << c.button;
         EXPECT_TRUE(Visible(c.off)) << c.button;
         EXPECT_NE(SaveText().find(std::string("\"is") + c.button + "\": false"), std::string::npos)
             << c.button;
-        Press(c.button);
+        PressSetting(c.button);
         EXPECT_TRUE(SaveData::Instance().*c.field) << c.button;
         EXPECT_NE(SaveText().find(std::string("\"is") + c.button + "\": true"), std::string::npos);
     }
 }
 
 TEST_F(MainMenuTest, ControlsChooseASideAndMusicFollowsItsSetting) {
-    Press("LeftControls");
+    OpenSettings();
+    PressSetting("LeftControls");
     EXPECT_FALSE(SaveData::Instance().isRightControls);
     EXPECT_TRUE(Visible("LeftControls/On"));
     EXPECT_TRUE(Visible("RightControls/Off"));
     EXPECT_FALSE(Visible("RightControls/On"));
-    Press("RightControls");
+    PressSetting("RightControls");
     EXPECT_TRUE(SaveData::Instance().isRightControls);
     EXPECT_TRUE(Visible("RightControls/On"));
 
     auto* music = tw.Find("/Audio/Music")->GetComponent<AudioSource>();
     EXPECT_TRUE(music->enabled());
     EXPECT_EQ(music->playCount(), 1);
-    Press("Music");
+    PressSetting("Music");
     EXPECT_FALSE(music->enabled());
     EXPECT_FALSE(music->isPlaying());
-    Press("Music");
+    PressSetting("Music");
     EXPECT_TRUE(music->enabled());
     EXPECT_EQ(music->playCount(), 2);  // switching on starts the music again
 }
 
 TEST_F(MainMenuTest, PlayFillsTheBarInFourSecondsAndPressingAgainRestartsIt) {
-    Press("Play");
+    Press("MenuPanel/Play");
     auto* bar = tw.Find("/Canvas/LoadingPanel/BarBack/BarFill")->GetComponent<Image>();
     EXPECT_TRUE(tw.Find("/Canvas/LoadingPanel")->activeSelf());
     tw.StepSeconds(2.0);
     EXPECT_NEAR(bar->fillAmount, 0.5f, 0.02f);
     menu->PlayBtn();  // the panel covers the button; a second press comes from the operation
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f);
-    tw.StepSeconds(3.9);
+    // Four seconds are 240 frames of 1/60 s: full on the 240th, not a frame later.
+    tw.Step(239);
     EXPECT_TRUE(menu->filling());
+    EXPECT_LT(bar->fillAmount, 1.0f);
     EXPECT_EQ(tw.world().scenes().activeScene(), "MyMainMenu");
-    tw.StepSeconds(0.2);
+    tw.Step();
     // The menu is gone with its scene: only the scene switch can be looked at now.
     EXPECT_EQ(tw.world().scenes().activeScene(), "GirlSpa");
 }
 
-TEST_F(MainMenuTest, ResetWritesTheRecordInMemoryAsANewFile) {
-    SaveData::Instance().Coins = 1234;
+TEST_F(MainMenuTest, ResetProgressAsksFirstThenStartsANewGameKeepingTheSettings) {
+    SaveData& save = SaveData::Instance();
+    save.Coins = 5400;
+    save.LevelsUnlocked = 4;
+    save.girlDressingProps.dressUnlocked = {false, false, false, true};
+    save.isSound = false;
+    save.isRightControls = false;
+    GameManager& run = GameManager::Instance();
+    run.selectedDress = 3;
+    run.selectedLipstick = 2;
+    run.selectedLevel = 2;
+    Prefs::SetInt("IsFirstTime", 1);
     ZNT_SaveLoad::SaveProgress();
-    SaveData::Instance().Coins = 99;  // changed in memory, not yet saved
-    tw.log().Clear();
-    menu->ResetSaveData();
-    EXPECT_TRUE(tw.log().Contains("New Game Creation Successful --> "));
-    EXPECT_NE(SaveText().find("\"Coins\": 99"), std::string::npos);
+    menu->InitializeUI();
+    menu->SettingsAdjustment();
+
+    OpenSettings();
+    PressSetting("ResetProgress");
+    GameObject* dialog = tw.Find("/Canvas/ResetDialog");
+    ASSERT_TRUE(dialog->activeInHierarchy());
+    Press("ResetDialog/Panel/No");  // keeps everything
+    EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_EQ(save.Coins, 5400);
+    EXPECT_EQ(run.selectedDress, 3);
+
+    PressSetting("ResetProgress");
+    Press("ResetDialog/Panel/Yes");
+    EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_FALSE(tw.Find("/Canvas/SettingsPanel")->activeSelf());
+    EXPECT_EQ(save.Coins, 0);
+    EXPECT_EQ(save.LevelsUnlocked, 1);
+    EXPECT_TRUE(save.girlDressingProps.dressUnlocked.empty());
+    EXPECT_FALSE(save.isSound);
+    EXPECT_FALSE(save.isRightControls);
+    EXPECT_TRUE(save.isMusic);
+    EXPECT_EQ(run.selectedDress, 0);
+    EXPECT_EQ(run.selectedLipstick, 0);
+    EXPECT_EQ(run.selectedLevel, 0);
+    EXPECT_TRUE(run.Initialized);
+    EXPECT_EQ(Prefs::GetInt("IsFirstTime"), 1);
+    EXPECT_EQ(tw.Find("/Canvas/MenuPanel/CoinDisplay/Coins")->GetComponent<Text>()->text, "000");
+
+    // The file holds the new game: read back, it is what a new player starts with.
+    EXPECT_NE(SaveText().find("\"Coins\": 0"), std::string::npos);
+    save.Coins = 77;
+    ZNT_SaveLoad::LoadProgress();
+    EXPECT_EQ(save.Coins, 0);
+    EXPECT_EQ(save.LevelsUnlocked, 1);
+    EXPECT_FALSE(save.isSound);
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstThenQuits) {
-    Press("ExitButton");
+    Press("MenuPanel/ExitButton");
     EXPECT_TRUE(tw.Find("/Canvas/ExitDialogue")->activeSelf());
     tw.TapObject(tw.Find("/Canvas/ExitDialogue/Panel/No"));
     EXPECT_FALSE(tw.Find("/Canvas/ExitDialogue")->activeSelf());
     EXPECT_FALSE(Platform::QuitRequested());
-    Press("ExitButton");
+    Press("MenuPanel/ExitButton");
     tw.TapObject(tw.Find("/Canvas/ExitDialogue/Panel/Yes"));
     EXPECT_TRUE(Platform::QuitRequested());
 }
