@@ -2,6 +2,7 @@
 #include "game/ads/RegisterAdService.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdServiceLinks.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/ads/NoVideoPanel.h"
 
@@ -23,6 +24,9 @@ void RegisterAdServiceComponents() {
         .Method("Twitter", &KelvaneSDK::Twitter)
         .Method("Gmail", &KelvaneSDK::Gmail)
         .Method("SendEmail", &KelvaneSDK::SendEmail);
+    ComponentRegistry::Register<AdServiceLinks>("AdServiceLinks")
+        .Method("RateUsRUL", &AdServiceLinks::RateUsRUL)
+        .Method("MoreGames", &AdServiceLinks::MoreGames);
     ComponentRegistry::Register<NoVideoPanel>("NoVideoPanel").Method("Close", &NoVideoPanel::Close);
 }
 

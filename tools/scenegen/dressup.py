@@ -463,14 +463,18 @@ def wedding():
     def b(part):
         return "/Canvas/Bride/" + part_name(part)
 
-    panel_calls = [("Home", "btn_home", "Home"), ("RateUs", "btn_rate", "RateUs"),
-                   ("MoreGames", "btn_more", "MoreFunBtn"),
-                   ("Privacy", "btn_privacy", "PrivacyPolicy")]
+    # Rate us and more games open their pages through the ad service's links, after the
+    # scene's own event.
+    panel_calls = [("Home", "btn_home", "Home", None), ("RateUs", "btn_rate", "RateUs", "RateUsRUL"),
+                   ("MoreGames", "btn_more", "MoreFunBtn", "MoreGames"),
+                   ("Privacy", "btn_privacy", "PrivacyPolicy", None)]
     final = obj("FinalPanel", (0, 350), (500, 150), [image("panel")], [
         icon_button(name, sprite, (-180 + 120 * i, 0), [
             call("/Audio/Click", "AudioSource", "Play"),
-            call("/Controller", "Wedding", method)], tag="BackAction" if name == "Home" else None)
-        for i, (name, sprite, method) in enumerate(panel_calls)
+            call("/Controller", "Wedding", method),
+            *([call("/Links", "AdServiceLinks", link)] if link else [])],
+            tag="BackAction" if name == "Home" else None)
+        for i, (name, sprite, method, link) in enumerate(panel_calls)
     ], active=False)
     write_scene("Wedding", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_wedding")], [
@@ -486,6 +490,7 @@ def wedding():
             obj("Ding", (0, 0), (1, 1), [sound("ding")]),
             obj("Band", (0, 0), (1, 1), [sound("band_music", loop=True)]),
         ]),
+        obj("Links", (0, 0), (1, 1), [comp("AdServiceLinks")]),
         obj("Controller", (0, 0), (1, 1), [comp(
             "Wedding",
             weddingElements={

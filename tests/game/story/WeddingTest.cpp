@@ -136,12 +136,17 @@ TEST_F(WeddingScene, MusicPlaysBothBlinkInStepAndThePanelComesAfterTwoSeconds) {
     EXPECT_EQ(run().Plays("/Audio/Ding"), dings + 1);
 }
 
-TEST_F(WeddingScene, RateAndMoreGamesOpenNothingAndPrivacyOpensTheConfiguredPage) {
+TEST_F(WeddingScene, RateAndMoreGamesOpenTheAdServicePagesAndPrivacyOpensTheConfiguredPage) {
     run().Enter("Wedding");
     run().tw().StepSeconds(2.1);
+    KelvaneSDK* ads = run().ads();
+    ASSERT_NE(ads, nullptr);
     run().Tap("/Canvas/FinalPanel/RateUs");
     run().Tap("/Canvas/FinalPanel/MoreGames");
-    EXPECT_TRUE(run().tw().urls().opened().empty());
+    EXPECT_EQ(run().tw().urls().opened(),
+              (std::vector<std::string>{ads->storeDetailsURL + "?id=" + ads->bundleIdentifier,
+                                        ads->moreGames}));
+    run().tw().urls().Clear();
     run().Tap("/Canvas/FinalPanel/Privacy");
     ASSERT_EQ(run().tw().urls().opened().size(), 1u);
     EXPECT_EQ(run().tw().urls().opened()[0], scene()->privacyPolicyUrl);
