@@ -40,6 +40,32 @@ foreach(_svg IN LISTS _artSvgs)
   list(APPEND _artPngs "${_png}")
 endforeach()
 
+# The cross-promotion icons live beside their lists (assets/CrossPromotion/Icons/<account>/
+# <bundleid>.svg); their sprite name is that path without ".svg", and so is the PNG's.
+file(GLOB_RECURSE _promoSvgs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/CrossPromotion/Icons/*.svg")
+foreach(_svg IN LISTS _promoSvgs)
+  file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}/assets" "${_svg}")
+  string(REGEX REPLACE "\\.svg$" "" _name "${_rel}")
+  string(JSON _w ERROR_VARIABLE _artErr GET "${_artManifest}" sprites ${_name} w)
+  if(_artErr)
+    message(WARNING "art: ${_rel} has no entry in manifest.json; skipped")
+    continue()
+  endif()
+  string(JSON _h GET "${_artManifest}" sprites ${_name} h)
+  math(EXPR _pw "${_w} * ${_artScale}")
+  math(EXPR _ph "${_h} * ${_artScale}")
+  set(_png "${HENNA_ART_DIR}/${_name}.png")
+  get_filename_component(_pngDir "${_png}" DIRECTORY)
+  add_custom_command(
+    OUTPUT "${_png}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${_pngDir}"
+    COMMAND "${RSVG_CONVERT}" -w ${_pw} -h ${_ph} -o "${_png}" "${_svg}"
+    DEPENDS "${_svg}"
+    COMMENT "art ${_name}.png"
+    VERBATIM)
+  list(APPEND _artPngs "${_png}")
+endforeach()
+
 # The renderer reads sizes and character layouts from the manifest beside the pictures.
 add_custom_command(
   OUTPUT "${HENNA_ART_DIR}/manifest.json"

@@ -5,6 +5,7 @@
 #include "game/dressup/RegisterDressUp.h"
 #include "game/frontend/RegisterLoadingAndCoins.h"
 #include "game/frontend/RegisterMenu.h"
+#include "game/promo/RegisterPromo.h"
 #include "game/story/RegisterStory.h"
 #include "game/ui_anim/RegisterUiAnim.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterLoadingAndCoinsComponents();
     RegisterAdServiceComponents();
     RegisterMenuComponents();
+    RegisterPromoComponents();
 }
 
 }  // namespace henna::game

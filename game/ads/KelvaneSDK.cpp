@@ -357,8 +357,13 @@ void KelvaneSDK::HandleShowResult(sdk::ShowResult result) {
 
 // ---- outbound links --------------------------------------------------------------------
 
+std::string KelvaneSDK::StorePageAddress(const std::string& detailsUrl,
+                                         const std::string& storeId) {
+    return detailsUrl + "?id=" + storeId;
+}
+
 void KelvaneSDK::RateUsRUL() {
-    Platform::OpenURL(storeDetailsURL + "?id=" + bundleIdentifier);
+    Platform::OpenURL(StorePageAddress(storeDetailsURL, bundleIdentifier));
     Log::Info("Visited rate us link");
 }
 

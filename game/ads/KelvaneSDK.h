@@ -75,8 +75,11 @@ class KelvaneSDK final : public Component {
     std::string testBannerID{sdk::BannerNetwork::testBannerUnitId};
     std::string testInterstitialID{sdk::BannerNetwork::testInterstitialUnitId};
     std::string testRewardedID{sdk::BannerNetwork::testRewardedUnitId};
+    /// The store's application-details page; a game's page is this with `?id=<store id>`.
+    static constexpr const char* kDefaultStoreDetailsURL =
+        "https://play.google.com/store/apps/details";
     /// Where the outbound links go.
-    std::string storeDetailsURL = "https://play.google.com/store/apps/details";
+    std::string storeDetailsURL = kDefaultStoreDetailsURL;
     std::string facebookPage = "https://www.facebook.com/";
     std::string gmailPage = "https://plus.google.com/";
     std::string developerMail = "support@henna-games.example";
@@ -181,6 +184,9 @@ class KelvaneSDK final : public Component {
     // ---- outbound links ----------------------------------------------------------------
     /// Opens the store page of `bundleIdentifier`; logs "Visited rate us link".
     void RateUsRUL();
+    /// The store page of the game `storeId` under `detailsUrl` (the rate-us address form).
+    [[nodiscard]] static std::string StorePageAddress(const std::string& detailsUrl,
+                                                      const std::string& storeId);
     /// Opens `moreGames`; logs "Visited more fun link".
     void MoreGames();
     /// Opens `facebookPage`; logs "Visited Facebook link".

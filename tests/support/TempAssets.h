@@ -32,6 +32,7 @@ class TempAssets {
         Write("prefabs/" + name + ".json", json);
     }
     void Write(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories((dir_ / relative).parent_path());
         std::ofstream(dir_ / relative, std::ios::binary) << text;
     }
     [[nodiscard]] const std::filesystem::path& dir() const { return dir_; }

@@ -128,7 +128,13 @@ def main():
             os.remove(os.path.join(SVG_DIR, old))
     for name, doc in reg.sprites.items():
         WriteIfChanged(os.path.join(SVG_DIR, name + ".svg"), doc.text())
-    WriteIfChanged(os.path.join(OUT_DIR, "manifest.json"), ManifestText(Manifest(expected)))
+    # Pictures that live outside the sprite folder (the cross-promotion icons) are named by
+    # their path under assets/.
+    sizes = dict(expected)
+    for mod in Modules():
+        if hasattr(mod, "WriteExtra"):
+            sizes.update(mod.WriteExtra(ROOT, WriteIfChanged))
+    WriteIfChanged(os.path.join(OUT_DIR, "manifest.json"), ManifestText(Manifest(sizes)))
     print("%d sprites written to %s" % (len(reg.sprites), os.path.relpath(SVG_DIR, ROOT)))
 
 
@@ -146,7 +152,7 @@ def Modules():
     import importlib
     mods = []
     for name in ("draw_faces", "draw_bodies", "draw_items", "draw_tools", "draw_ui",
-                 "draw_backgrounds"):
+                 "draw_backgrounds", "draw_promo"):
         if os.path.exists(os.path.join(HERE, name + ".py")):
             mods.append(importlib.import_module(name))
     return mods

@@ -199,6 +199,8 @@ ICON_BUTTONS = ["btn_next", "btn_home", "btn_replay", "btn_play", "btn_settings"
 
 UI = {
     "logo": (440, 200),
+    "promo_banner": (500, 72),
+    "promo_frame": (112, 112),
     "panel": (480, 360),
     "panel_small": (400, 240),
     "button_primary": (220, 80),

@@ -16,6 +16,7 @@ in reach at once and others are worth saving for.
 from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
                       coin_display)
 from pause import pause_button, pause_dialog
+import promo
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -475,7 +476,7 @@ def wedding():
             *([call("/Links", "AdServiceLinks", link)] if link else [])],
             tag="BackAction" if name == "Home" else None)
         for i, (name, sprite, method, link) in enumerate(panel_calls)
-    ], active=False)
+    ] + [promo.frame("/Canvas/FinalPanel/PromoFrame", (0, -135), (100, 100))], active=False)
     write_scene("Wedding", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_wedding")], [
             bride, groom,

@@ -1,6 +1,7 @@
 """Consent dialog and main menu scenes."""
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene, coin_display
+import promo
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -133,6 +134,8 @@ def main_menu():
         # The small round buttons, in one row well above the banner.
         *[icon_button(name, sprite, (-180 + 120 * i, 290), calls, (80, 80), tag=tag)
           for i, (name, sprite, calls, tag) in enumerate(row)],
+        # Just above the ad banner strip (y 910-960).
+        promo.banner("/Canvas/MenuPanel/PromoBanner", (0, 387)),
     ])
     exit_dialog = dialog("ExitDialogue", (440, 300), [
         label("Title", "Leave the game?", (0, -70), (400, 50), 32, bold=True),
