@@ -45,7 +45,12 @@ void Drag::OnEnable() {
     taskDone = false;
 }
 
+void Drag::Update() {
+    tap_.Update(*this);
+}
+
 void Drag::OnDisable() {
+    tap_.Stop();
     // As DisableObjects, except for the tool's own active state, which is already going.
     if (BoxCollider2D* box = boxCollider.get()) box->SetEnabled(false);
     HideIndicators();
@@ -56,6 +61,7 @@ void Drag::OnDisable() {
 }
 
 void Drag::OnPointerDown(const PointerEvent& event) {
+    if (tap_.Pressed(*this, event)) return;
     if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(false);
     if (GameObject* down = MouseDownIndicator.get()) down->SetActive(true);
     if (GameObject* up = MouseUpIndicator.get()) up->SetActive(false);
@@ -80,6 +86,7 @@ void Drag::OnPointerDown(const PointerEvent& event) {
 }
 
 void Drag::OnPointerDrag(const PointerEvent& event) {
+    if (tap_.swallowing()) return;
     if (isCanvasObject) {
         transform().SetPosition(CanvasPoint(event.screen) + offset);
     } else {
@@ -89,7 +96,12 @@ void Drag::OnPointerDrag(const PointerEvent& event) {
     }
 }
 
-void Drag::OnPointerUp(const PointerEvent& /*event*/) {
+void Drag::OnPointerUp(const PointerEvent& event) {
+    if (tap_.Released(*this, event)) return;
+    ReturnToRest();
+}
+
+void Drag::ReturnToRest() {
     if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(true);
     if (GameObject* down = MouseDownIndicator.get()) down->SetActive(false);
     if (restPos) {

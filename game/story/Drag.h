@@ -16,6 +16,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "game/story/ToolTap.h"
 #include "game/ui_anim/ScalePingPong.h"
 
 namespace henna::game {
@@ -47,6 +48,7 @@ class Drag final : public Component {
 
     void Start() override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;
@@ -56,6 +58,9 @@ class Drag final : public Component {
 
     /// Finishes the tool: collider off, indicators hidden, object inactive, no more contacts.
     void DisableObjects();
+    /// The release step: pulsing again, press indicator hidden, back at the rest position with
+    /// the rest indicator, particles stopped.
+    void ReturnToRest();
     /// Enables or disables every collider found at set-up except the tool's own.
     void ColliderManager(bool isTrue);
 
@@ -74,6 +79,9 @@ class Drag final : public Component {
     int didTrigger = 0;
     bool taskDone = false;
 
+    /// True while a tapped tool goes over its targets by itself.
+    [[nodiscard]] bool goingByItself() const { return tap_.running(); }
+
     /// The point of the canvas under the pointer, through the main camera.
     static Vec3 PointerWorld(Vec2 screen);
 
@@ -82,6 +90,8 @@ class Drag final : public Component {
     [[nodiscard]] Vec3 CanvasPoint(Vec2 screen) const;
     void HideIndicators();
     static void SetIndicatorImage(const Ref<GameObject>& indicator, bool enabled);
+
+    ToolTap tap_;  // a tapped tool goes over its targets by itself
 };
 
 }  // namespace henna::game
