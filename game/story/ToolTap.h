@@ -30,9 +30,9 @@ class Drag;
 
 class ToolTap {
   public:
-    static constexpr float kTapDistance = 8.0f;  ///< canvas points between press and release
-    static constexpr double kTapSeconds = 0.3;   ///< real seconds from press to release
-    static constexpr float kSpeed = 1200.0f;     ///< canvas points per second of travel
+    static constexpr float kTapDistance = 8.0f;   ///< canvas points between press and release
+    static constexpr double kTapSeconds = 0.3;    ///< real seconds from press to release
+    static constexpr float kSpeed = 1200.0f;      ///< canvas points per second of travel
     static constexpr float kStrokeDepth = 24.0f;  ///< how far a stroke reaches onto a layer
     static constexpr float kClearMargin = 8.0f;   ///< gap off a layer between two strokes
     static constexpr int kMaxGoals = 400;  ///< moves in one run; more than any treatment needs

@@ -61,6 +61,23 @@ def side_choice(name, sprite, method, pos, caption):
     ])
 
 
+def tap_tools_toggle(pos):
+    """Whether a tapped makeover tool goes to work by itself; remembered by the game."""
+    path = SETTINGS + "/Panel/TapTools"
+
+    def face(name, colour, icon, active):
+        return obj(name, (0, 0), (300, 64), [image("button_primary", color=colour)], [
+            obj("Icon", (-112, 0), (52, 52), [image(icon)])], active=active)
+    return obj("TapTools", pos, (300, 64), [
+        image("button_primary", color="#e8c7d4ff", raycast=True),
+        button(CLICK, call(path, "ToolTapToggle", "Toggle")),
+        comp("ToolTapToggle", onMark=path + "/On", offMark=path + "/Off")], [
+        face("On", None, "btn_tap_on", True),
+        face("Off", "#8a8088ff", "btn_tap_off", False),
+        label("Caption", "Tap to use tools", (28, 0), (220, 40), 22, LIGHT, True),
+    ])
+
+
 def dialog(name, panel_size, children, panel_pos=(0, 0)):
     """A dialog over the whole canvas: a dimmed backdrop that takes every tap, and its panel.
     Tagged so that the back key closes it (through its `DialogClose` button, if any)."""
@@ -98,6 +115,7 @@ def settings_panel():
         label("ControlsTitle", "Controls", (0, -44), (300, 36), 22),
         side_choice("LeftControls", "btn_left", "LeftControls", (-85, 4), "Left"),
         side_choice("RightControls", "btn_right", "RightControls", (85, 4), "Right"),
+        tap_tools_toggle((0, 110)),
         text_button("ResetProgress", "Reset progress", (0, 250),
                     [CLICK, show(RESET, True)], size=(280, 72), color="#c0504dff", font=26),
     ], panel_pos=(0, -20))

@@ -78,8 +78,8 @@ Outcome PlayedByTheBot(const std::string& scene) {
     EXPECT_TRUE(tw.LoadScene(scene));
     std::ostringstream lines;
     autoplay::Bot bot(lines);
-    EXPECT_TRUE(StepUntil(tw, 120.0, [&] { return NextShows(tw.world()); },
-                          [&] { bot.BeforeFrame(tw.world()); }))
+    EXPECT_TRUE(StepUntil(
+        tw, 120.0, [&] { return NextShows(tw.world()); }, [&] { bot.BeforeFrame(tw.world()); }))
         << lines.str();
     tw.StepSeconds(kSettleSeconds);
     return Observe(tw.world());
@@ -101,7 +101,8 @@ Outcome PlayedByTaps(const std::string& scene) {
             return;
         }
     };
-    EXPECT_TRUE(StepUntil(tw, 120.0, [&] { return NextShows(tw.world()); }, tapReadyTools));
+    EXPECT_TRUE(StepUntil(
+        tw, 120.0, [&] { return NextShows(tw.world()); }, tapReadyTools));
     EXPECT_GT(taps, 0);
     tw.StepSeconds(kSettleSeconds);
     return Observe(tw.world());
@@ -203,19 +204,31 @@ TEST_P(TweezerNotTapped, ReturnsToRestAndTouchesNothing) {
     EXPECT_EQ(Plucked(), 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TweezerNotTapped,
-    ::testing::Values(NotATap{"tapping switched off in the settings", false, 0.0, 0.0f},
-                      NotATap{"held too long", true, 0.4, 0.0f},
-                      NotATap{"moved too far", true, 0.0, 20.0f}));
+INSTANTIATE_TEST_SUITE_P(Cases, TweezerNotTapped,
+                         ::testing::Values(NotATap{"tapping switched off in the settings", false,
+                                                   0.0, 0.0f},
+                                           NotATap{"held too long", true, 0.4, 0.0f},
+                                           NotATap{"moved too far", true, 0.0, 20.0f}));
 
-TEST(ToolTapSetting, IsOnUntilSwitchedOffAndIsRememberedAcrossRuns) {
+TEST(ToolTapSetting, TheMenuSwitchTurnsTappingOffAndTheChoiceOutlivesTheRun) {
+    RegisterGameComponents();
     TestWorld tw;
-    EXPECT_TRUE(ToolTap::Enabled());
-    ToolTap::SetEnabled(false);
+    ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
+    tw.Step(2);
+    tw.TapObject(tw.Find("/Canvas/MenuPanel/Settings"));
+    GameObject* toggle = tw.Find("/Canvas/SettingsPanel/Panel/TapTools");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(ToolTap::Enabled()) << "on until the player turns it off";
+    EXPECT_TRUE(tw.Find("/Canvas/SettingsPanel/Panel/TapTools/On")->activeSelf());
+
+    tw.TapObject(toggle);
+    EXPECT_FALSE(ToolTap::Enabled());
+    EXPECT_FALSE(tw.Find("/Canvas/SettingsPanel/Panel/TapTools/On")->activeSelf());
+    EXPECT_TRUE(tw.Find("/Canvas/SettingsPanel/Panel/TapTools/Off")->activeSelf());
     Prefs::Reload();  // what the next start of the game reads
     EXPECT_FALSE(ToolTap::Enabled());
-    ToolTap::SetEnabled(true);
+
+    tw.TapObject(toggle);
     Prefs::Reload();
     EXPECT_TRUE(ToolTap::Enabled());
 }
