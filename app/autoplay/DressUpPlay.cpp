@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ads/KelvaneSDK.h"
+#include "game/core/CoinMath.h"
 #include "game/dressup/DressUpScene.h"
 #include "game/dressup/GirlDressing.h"
 #include "game/dressup/ItemList.h"
@@ -231,7 +232,9 @@ std::optional<Offer> CheapestAffordable(const DressUpScene& scene, int32_t coins
         if (!list) continue;
         for (std::size_t i = 0; i < list->itemValues.size(); ++i) {
             const ItemValues& v = list->itemValues[i];
-            if (!v.isLocked || v.videoUnlock || !v.coinsUnlock || v.requiredCoins > coins) continue;
+            if (!v.isLocked || v.videoUnlock || !v.coinsUnlock ||
+                !game::CanAffordCoins(coins, v.requiredCoins))
+                continue;
             if (!ItemButton(*list, static_cast<int>(i))) continue;
             if (!best || v.requiredCoins < best->price)
                 best = Offer{c.tab, static_cast<int>(i), v.requiredCoins, c.name};
@@ -271,7 +274,8 @@ BotTask<> BuyCheapest(Bot& bot, Ref<DressUpScene> sceneRef,
         co_await Halt();
     }
     auto bought = [&] { return !IsLocked(list, offer->index); };
-    if (!co_await WaitUntil(bot, bought, 2.0) || Bot::Coins() != coins - offer->price) {
+    if (!co_await WaitUntil(bot, bought, 2.0) ||
+        Bot::Coins() != game::SaturatingAddCoins(coins, -static_cast<int64_t>(offer->price))) {
         bot.GiveUp("pressing " + what + " for " + std::to_string(offer->price) +
                    " coins did not buy it");
         co_await Halt();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/services/Log.h"
+
 namespace henna {
 
 double records_detail::FloatForJson(float value) {
@@ -21,7 +23,9 @@ std::string ToIndentedText(const nlohmann::ordered_json& j) {
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string* error) {
     try {
         return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {
+        // Every kind the library throws: a syntax error, but also a number out of range for
+        // a double ("1e400") or text that is not UTF-8.
         if (error) {
             // Drop the library's "[json.exception.parse_error.101] " tag: it means nothing
             // to whoever reads the message.
@@ -29,6 +33,17 @@ std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::stri
             if (auto end = message.find("] ");
                 message.starts_with("[json.") && end != std::string::npos) {
                 message.erase(0, end + 2);
+            }
+            // The library quotes the last token whole; a long one would swamp the message.
+            constexpr std::string_view lastRead = "last read: '";
+            if (auto at = message.find(lastRead); at != std::string::npos) {
+                const std::size_t from = at + lastRead.size();
+                const std::size_t to = message.rfind('\'');
+                if (to != std::string::npos && to >= from) {
+                    message = message.substr(0, from) +
+                              Excerpt(std::string_view(message).substr(from, to - from)) +
+                              message.substr(to);
+                }
             }
             *error = message;
         }

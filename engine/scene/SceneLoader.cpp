@@ -1,12 +1,11 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/records/Json.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/services/Files.h"
 #include "engine/services/Log.h"
 
 namespace henna {
@@ -130,19 +129,20 @@ std::filesystem::path SceneFilePath(const World& world, const std::string& name)
 }
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         error = file.string() + ": no such file";
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    try {
-        return Json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": not valid JSON (" + e.what() + ")";
+    std::string why;
+    auto text = Files::ReadAll(file, &why);
+    if (!text) {
+        error = why;
         return std::nullopt;
     }
+    auto json = ParseJson(*text, &why);
+    if (!json) error = file.string() + ": not valid JSON (" + why + ")";
+    return json;
 }
 
 SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& source) {

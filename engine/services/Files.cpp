@@ -2,15 +2,22 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <vector>
 
+#include "engine/services/FileCalls.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 
@@ -58,15 +65,29 @@ bool InjectedFailure(WriteStep step) {
     return false;
 }
 
+// Start of this run, for telling stale temporary files from those of a live writer.
+const fs::file_time_type kRunStart = fs::file_time_type::clock::now();
+
+std::string TempPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".tmp.";
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+    for (;;) {
+        int fd = FileCalls::Current().Open(path, flags, mode);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
 int OpenTempBeside(const fs::path& target, fs::path& tempPath) {
     static std::atomic<unsigned> counter{0};
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Hidden, named after the target and unique per process and call, so two writers never
         // share a temporary file and a leftover one is easy to recognise.
-        tempPath = dir / ("." + target.filename().string() + ".tmp." + std::to_string(getpid()) +
-                          "." + std::to_string(counter++));
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        tempPath =
+            dir / (TempPrefix(target) + std::to_string(getpid()) + "." + std::to_string(counter++));
+        int fd = OpenRetrying(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -77,9 +98,14 @@ bool WriteFully(int fd, std::string_view content) {
     const char* data = content.data();
     size_t left = content.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
+        ssize_t n = FileCalls::Current().Write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            // No progress and no error: a full disk that does not say so.
+            errno = ENOSPC;
             return false;
         }
         data += n;
@@ -89,11 +115,12 @@ bool WriteFully(int fd, std::string_view content) {
 }
 
 bool FsyncFolder(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FileCalls& calls = FileCalls::Current();
+    int fd = OpenRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
+    bool ok = calls.Fsync(fd) == 0;
     int err = errno;
-    ::close(fd);
+    calls.Close(fd);
     errno = err;
     return ok;
 }
@@ -172,32 +199,50 @@ fs::path Files::DataPath(std::string_view fileName) {
 }
 
 std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* error) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    FileCalls& calls = FileCalls::Current();
+    // Without blocking: opening a FIFO for reading would wait for a writer forever.
+    int fd = OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) {
         SetError(error, SysError("Cannot open", file, errno));
         return std::nullopt;
     }
-    std::string content;
+    auto refuse = [&](std::string why) {
+        calls.Close(fd);
+        SetError(error, "Cannot read " + file.string() + ": " + why);
+        return std::nullopt;
+    };
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) {
+        return refuse(S_ISDIR(st.st_mode) ? "it is a folder, not a file"
+                                          : "it is not a regular file (a device, FIFO or socket)");
+    }
+    auto tooLarge = [&] {
+        return refuse("it is larger than " + std::to_string(kMaxReadBytes >> 20) + " MB");
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) return tooLarge();
+    std::string content;
+    content.reserve(static_cast<size_t>(st.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = calls.Read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            SetError(error, SysError("Cannot read", file, err));
-            return std::nullopt;
+            return refuse(std::strerror(errno));
         }
         content.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (content.size() > kMaxReadBytes) return tooLarge();
     }
-    ::close(fd);
+    calls.Close(fd);
     return content;
 }
 
-bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::string* error) {
+bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::string* error,
+                        bool* inPlace) {
+    if (inPlace) *inPlace = false;
+    FileCalls& calls = FileCalls::Current();
     auto report = [&](WriteStep step, int err) {
         SetError(error, std::string("Cannot write ") + file.string() + " (" + WriteStepName(step) +
                             " failed): " + std::strerror(err) + "; the old file is unchanged");
@@ -208,7 +253,7 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::str
     int fd = OpenTempBeside(file, temp);
     if (fd < 0) return report(WriteStep::CreateTemp, errno);
     auto fail = [&](WriteStep step, int err, bool open) {
-        if (open) ::close(fd);
+        if (open) calls.Close(fd);
         ::unlink(temp.c_str());
         return report(step, err);
     };
@@ -220,11 +265,16 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::str
     }
     if (!WriteFully(fd, content)) return fail(WriteStep::Write, errno, true);
     if (InjectedFailure(WriteStep::Fsync)) return fail(WriteStep::Fsync, EIO, true);
-    if (::fsync(fd) != 0) return fail(WriteStep::Fsync, errno, true);
+    if (calls.Fsync(fd) != 0) return fail(WriteStep::Fsync, errno, true);
     if (InjectedFailure(WriteStep::Close)) return fail(WriteStep::Close, EIO, true);
-    if (::close(fd) != 0) return fail(WriteStep::Close, errno, false);
+    if (calls.Close(fd) != 0) return fail(WriteStep::Close, errno, false);
     if (InjectedFailure(WriteStep::Rename)) return fail(WriteStep::Rename, EIO, false);
-    if (::rename(temp.c_str(), file.c_str()) != 0) return fail(WriteStep::Rename, errno, false);
+    int renamed = -1;
+    do {
+        renamed = calls.Rename(temp.c_str(), file.c_str());
+    } while (renamed != 0 && errno == EINTR);
+    if (renamed != 0) return fail(WriteStep::Rename, errno, false);
+    if (inPlace) *inPlace = true;
 
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     int err = 0;
@@ -252,21 +302,83 @@ bool Files::Delete(const fs::path& file, std::string* error) {
     return false;
 }
 
+namespace {
+
+// The highest N of the names `base` + "." + N in the folder, or 0 when there is none.
+std::uint64_t HighestNumberTaken(const std::string& base) {
+    const fs::path basePath(base);
+    const std::string prefix = basePath.filename().string() + ".";
+    std::uint64_t highest = 0;
+    std::error_code ec;
+    const fs::path dir = basePath.has_parent_path() ? basePath.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::uint64_t n = 0;
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        auto [ptr, err] = std::from_chars(first, last, n);
+        if (err == std::errc() && ptr == last && n > highest) highest = n;
+    }
+    return highest;
+}
+
+}  // namespace
+
 std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view suffix,
                                          std::string* error) {
     const std::string base = file.string() + std::string(suffix);
-    for (int n = 0; n < 10000; ++n) {
-        fs::path candidate = n == 0 ? fs::path(base) : fs::path(base + "." + std::to_string(n));
+    auto failed = [&](const fs::path& candidate) {
+        SetError(error, "Cannot move " + file.string() + " aside to " + candidate.string() + ": " +
+                            std::strerror(errno));
+        return std::nullopt;
+    };
+    if (RenameNoReplace(file, base)) return fs::path(base);
+    if (errno != EEXIST) return failed(base);
+    // Above the highest number taken, so a name never collides however many were kept before;
+    // a few tries cover another process taking the same number at the same moment.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::uint64_t highest = HighestNumberTaken(base);
+        if (highest == std::numeric_limits<std::uint64_t>::max()) break;
+        const fs::path candidate = base + "." + std::to_string(highest + 1);
         if (RenameNoReplace(file, candidate)) return candidate;
-        if (errno != EEXIST) {
-            SetError(error, "Cannot move " + file.string() + " aside to " + candidate.string() +
-                                ": " + std::strerror(errno));
-            return std::nullopt;
-        }
+        if (errno != EEXIST) return failed(candidate);
     }
-    SetError(error, "Cannot move " + file.string() + " aside: every name up to " + base +
-                        ".9999 is taken");
+    SetError(error, "Cannot move " + file.string() + " aside: no free name after " + base);
     return std::nullopt;
+}
+
+void Files::RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = TempPrefix(target);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        // Exactly ".<target>.tmp.<pid>.<counter>", as OpenTempBeside names them.
+        long pid = 0;
+        unsigned long counter = 0;
+        const char* last = name.data() + name.size();
+        auto [dot, pidErr] = std::from_chars(name.data() + prefix.size(), last, pid);
+        if (pidErr != std::errc() || pid <= 0 || dot == last || *dot != '.') continue;
+        auto [end2, counterErr] = std::from_chars(dot + 1, last, counter);
+        if (counterErr != std::errc() || end2 != last || dot + 1 == last) continue;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        if (pid == static_cast<long>(::getpid())) continue;  // this run's own write in progress
+        const bool writerAlive = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+        // A live process of that number whose file is much older than this run is not the
+        // writer any more (the number was reused); a write takes far less than a minute.
+        const auto written = it->last_write_time(typeEc);
+        const bool longBeforeThisRun = !typeEc && written < kRunStart - std::chrono::minutes(1);
+        if (writerAlive && !longBeforeThisRun) continue;
+        stale.push_back(it->path());
+    }
+    for (const auto& file : stale) {
+        std::string why;
+        if (!Delete(file, &why)) Log::Warning(why);
+    }
 }
 
 void Files::FailNextWriteAt(WriteStep step) {

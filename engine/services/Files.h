@@ -6,6 +6,7 @@
 // nothing throws. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,21 +41,31 @@ class Files {
     /// DataDir() joined with `fileName`.
     [[nodiscard]] static std::filesystem::path DataPath(std::string_view fileName);
 
+    /// Largest file ReadAll reads; no data file of the game comes near it.
+    static constexpr std::size_t kMaxReadBytes = 64u << 20;
+
     /// The whole file, byte for byte; empty when it cannot be read, with the reason in `error`.
+    /// Only a regular file (after following links) of at most kMaxReadBytes is read; a FIFO,
+    /// device or folder is refused without blocking.
     [[nodiscard]] static std::optional<std::string> ReadAll(const std::filesystem::path& file,
                                                             std::string* error = nullptr);
     /// Replaces `file` with `content` atomically (temporary file, fsync, rename, fsync folder).
     /// On failure the old file is left as it was and no temporary file remains, except when
     /// only the final folder flush failed: the new content is then in place but may not
-    /// survive a power cut, and the result is still false.
+    /// survive a power cut, the result is still false and `inPlace` is set.
     [[nodiscard]] static bool WriteAtomic(const std::filesystem::path& file,
-                                          std::string_view content, std::string* error = nullptr);
+                                          std::string_view content, std::string* error = nullptr,
+                                          bool* inPlace = nullptr);
+    /// Removes the temporary files WriteAtomic of `target` left when its writer was killed:
+    /// ours by name, written by a process that is gone (or long before this run began).
+    /// Nothing else in the folder is touched.
+    static void RemoveStaleTemporaries(const std::filesystem::path& target);
     /// True when something exists at `file` (symbolic links followed).
     [[nodiscard]] static bool Exists(const std::filesystem::path& file);
     /// Deletes `file`; a missing file counts as deleted. Refuses folders.
     static bool Delete(const std::filesystem::path& file, std::string* error = nullptr);
-    /// Renames `file` to `file` + `suffix`, or when that is taken to `file` + `suffix` + ".1",
-    /// ".2", ...; never replaces an earlier one. Returns the new path.
+    /// Renames `file` to `file` + `suffix`, or when that is taken to `file` + `suffix` + "." +
+    /// a number above every one taken; never replaces an earlier one. Returns the new path.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                           std::string_view suffix,
                                                           std::string* error = nullptr);

@@ -4,6 +4,7 @@
 // Tests attach a capturing sink to read what the game reported.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 [[nodiscard]] bool ParseLogLevel(std::string_view text, LogLevel& out);
 /// "info", "warning" or "error".
 [[nodiscard]] const char* LogLevelName(LogLevel level);
+
+/// Longest piece of outside text (a file's token, a command-line value) a message quotes.
+inline constexpr std::size_t kMaxQuotedChars = 80;
+
+/// `text` as a message quotes it: whole when short, else its first kMaxQuotedChars bytes
+/// (never cutting a UTF-8 character) and "...". Line breaks become spaces, so a message stays
+/// one line.
+[[nodiscard]] std::string Excerpt(std::string_view text);
 
 /// One line as a sink receives it.
 struct LogLine {

@@ -22,8 +22,9 @@ using Value = std::variant<int, float, std::string>;
 struct PrefsState {
     bool loaded = false;
     bool dirty = false;
-    // Set when a damaged file could not be moved aside: saving would destroy it.
-    bool protectFile = false;
+    // Set when the file must not be written over this run (it could not be read, or it is
+    // damaged and could not be moved aside): saving would destroy it. Holds why.
+    std::string protectFile;
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -32,7 +33,7 @@ PrefsState& State() {
     return state;
 }
 
-std::optional<Value> ValueFromJson(const nlohmann::json& j) {
+std::optional<Value> ValueFromJson(const nlohmann::ordered_json& j) {
     if (j.is_number_unsigned()) {
         auto v = j.get<std::uint64_t>();
         if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
@@ -72,7 +73,7 @@ void KeepAside(PrefsState& s, const std::filesystem::path& file, const std::stri
         Log::Error("Preferences file " + file.string() + " " + problem + "; kept it as " +
                    aside->string() + " and " + outcome);
     } else {
-        s.protectFile = true;
+        s.protectFile = "it is damaged and could not be kept aside";
         Log::Error("Preferences file " + file.string() + " " + problem + " and could not be " +
                    "kept aside (" + error + "); it will not be overwritten this run");
     }
@@ -81,29 +82,37 @@ void KeepAside(PrefsState& s, const std::filesystem::path& file, const std::stri
 void Load(PrefsState& s) {
     s.loaded = true;
     s.dirty = false;
-    s.protectFile = false;
+    s.protectFile.clear();
     s.values.clear();
     const std::filesystem::path file = Prefs::FilePath();
-    if (!Files::Exists(file)) return;
+    Files::RemoveStaleTemporaries(file);
+    std::error_code ec;
+    if (!Files::Exists(file) && !std::filesystem::is_symlink(file, ec)) return;
 
     std::string error;
     std::optional<std::string> text = Files::ReadAll(file, &error);
     if (!text) {
-        KeepAside(s, file, "cannot be read (" + error + ")", "started with empty preferences");
+        // Unreadable is not damaged: what the player chose may be in it, so leave it alone.
+        s.protectFile = "it could not be read at start";
+        Log::Error("Preferences file " + file.string() + " cannot be read (" + error +
+                   "); it is left as it is, the store starts empty and is not saved over it "
+                   "this run");
         return;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
-        KeepAside(s, file, j.is_discarded() ? "is not valid JSON" : "does not hold a JSON object",
+    std::string parseError;
+    std::optional<nlohmann::ordered_json> j = ParseJson(*text, &parseError);
+    if (!j || !j->is_object()) {
+        KeepAside(s, file,
+                  !j ? "is not valid JSON (" + parseError + ")" : "does not hold a JSON object",
                   "started with empty preferences");
         return;
     }
     std::string skipped;
-    for (const auto& [key, item] : j.items()) {
+    for (const auto& [key, item] : j->items()) {
         if (auto value = ValueFromJson(item)) {
             s.values.emplace(key, std::move(*value));
         } else {
-            skipped += (skipped.empty() ? "\"" : ", \"") + key + "\"";
+            skipped += (skipped.empty() ? "\"" : ", \"") + Excerpt(key) + "\"";
         }
     }
     if (!skipped.empty()) {
@@ -111,7 +120,7 @@ void Load(PrefsState& s) {
                   "has values that are not 32-bit integers, floats or texts under " + skipped,
                   "kept the other keys");
         // Write the usable keys back at once, so the next start does not find the file gone.
-        if (!s.protectFile) {
+        if (s.protectFile.empty()) {
             s.dirty = true;
             Prefs::Save();
         }
@@ -198,9 +207,9 @@ void Prefs::DeleteAll() {
 bool Prefs::Save() {
     PrefsState& s = Loaded();
     const std::filesystem::path file = FilePath();
-    if (s.protectFile) {
-        Log::Error("Preferences not saved: " + file.string() +
-                   " is damaged and could not be kept aside");
+    if (!s.protectFile.empty()) {
+        Log::Error("Preferences not saved: " + file.string() + " is left as it is, since " +
+                   s.protectFile);
         return false;
     }
     nlohmann::json j = nlohmann::json::object();
@@ -209,9 +218,14 @@ bool Prefs::Save() {
     // Bytes that are not UTF-8 are written as U+FFFD instead of failing the whole save.
     const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
-    if (!Files::WriteAtomic(file, text, &error)) {
-        Log::Error("Preferences not saved: " + error);
-        return false;
+    bool inPlace = false;
+    if (!Files::WriteAtomic(file, text, &error, &inPlace)) {
+        if (!inPlace) {
+            Log::Error("Preferences not saved: " + error);
+            return false;
+        }
+        Log::Warning("Preferences saved to " + file.string() +
+                     ", but their durability is not confirmed: " + error);
     }
     s.dirty = false;
     return true;
@@ -230,7 +244,7 @@ void Prefs::Reload() {
     PrefsState& s = State();
     s.loaded = false;
     s.dirty = false;
-    s.protectFile = false;
+    s.protectFile.clear();
     s.values.clear();
 }
 

@@ -1,11 +1,6 @@
 // ZNT_SaveLoad: the save file of the progress record.
 #include "game/core/ZNT_SaveLoad.h"
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -38,35 +33,12 @@ bool SnapshotMembersAtDefaults(const SaveData& record) {
 // The digest is the last member, so a text written with it empty ends like this.
 constexpr std::string_view kEmptyDigestEnd = "\"hashOfSaveData\": \"\"\n}";
 
-// Prefix of the temporary files an atomic write leaves behind when the game is killed mid-save.
-std::string TempPrefix() {
-    return "." + std::string(ZNT_SaveLoad::fileName) + ".tmp.";
-}
-
-// Removes temporary files of earlier runs that were killed while saving. A file of a process
-// that is still alive (another copy of the game on the same folder) is left to it.
-void RemoveStaleTempFiles(const fs::path& folder) {
-    const std::string prefix = TempPrefix();
-    std::error_code ec;
-    std::vector<fs::path> stale;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        long pid = 0;
-        const char* first = name.data() + prefix.size();
-        const char* last = name.data() + name.size();
-        auto [ptr, err] = std::from_chars(first, last, pid);
-        const bool named = err == std::errc() && ptr != first && pid > 0;
-        if (named && pid != static_cast<long>(::getpid()) &&
-            (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) {
-            continue;
-        }
-        stale.push_back(it->path());
-    }
-    for (const auto& file : stale) {
-        std::string error;
-        if (!Files::Delete(file, &error)) Log::Warning(error);
-    }
+// Set for the rest of a run when the file on disk must not be written over: it could not be
+// read (permissions, I/O error, not a regular file), or it is damaged and could not be kept
+// aside. The progress then lives in memory only; the reason is what saves report.
+std::optional<std::string>& SavesHeldBack() {
+    static std::optional<std::string> reason;
+    return reason;
 }
 
 // What is wrong with the text of a save file, or nothing when it holds a JSON object.
@@ -91,7 +63,9 @@ void ReplaceDamagedFile(const std::string& path, const std::string& fault) {
         // Writing now would replace the only copy of the damaged file: leave it be.
         Log::Error("Save file " + path + " is damaged: " + fault +
                    "; it could not be kept aside (" + error +
-                   "), so it is left in place and the game goes on with the progress in memory");
+                   "), so it is left in place, the game goes on with the progress in memory and "
+                   "nothing is saved over it this run");
+        SavesHeldBack() = "the damaged save file could not be kept aside";
         return;
     }
     Log::Error("Save file " + path + " is damaged: " + fault + "; it was kept as " +
@@ -106,7 +80,10 @@ const std::string& ZNT_SaveLoad::filePath() {
     if (!path) {
         static const bool registered = [] {
             // The data folder may differ from one run to the next (tests, --data-dir).
-            RegisterRunReset([] { CachedPath().reset(); });
+            RegisterRunReset([] {
+                CachedPath().reset();
+                SavesHeldBack().reset();
+            });
             return true;
         }();
         (void)registered;
@@ -126,6 +103,11 @@ std::string ZNT_SaveLoad::HashGenerator(const std::string& saveContent) {
 bool ZNT_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
     const std::string& path = filePath();
+    if (const auto& held = SavesHeldBack()) {
+        Log::Warning("Progress not saved to " + path + ": " + *held +
+                     "; it is kept in memory for this run");
+        return false;
+    }
     const bool atDefaults = SnapshotMembersAtDefaults(live);
 
     std::string previousDigest = std::move(live.hashOfSaveData);
@@ -152,7 +134,14 @@ bool ZNT_SaveLoad::SaveProgress() {
     }
 
     std::string error;
-    if (!Files::WriteAtomic(path, text, &error)) {
+    bool inPlace = false;
+    if (!Files::WriteAtomic(path, text, &error, &inPlace)) {
+        if (inPlace) {
+            // The new file is whole and in place; only its surviving a power cut is unsure.
+            Log::Warning("Progress saved to " + path +
+                         ", but its durability is not confirmed: " + error);
+            return true;
+        }
         Log::Error("Progress not saved: " + error +
                    "; it is kept in memory and the next save tries again");
         return false;
@@ -162,17 +151,26 @@ bool ZNT_SaveLoad::SaveProgress() {
 
 void ZNT_SaveLoad::LoadProgress() {
     const std::string& path = filePath();
-    if (!Files::Exists(path)) {
+    Files::RemoveStaleTemporaries(path);
+    if (!Files::Exists(path) && !fs::is_symlink(path)) {
         Log::Info("New Game Creation Successful --> " + path);
         SaveProgress();
         return;
     }
-    RemoveStaleTempFiles(fs::path(path).parent_path());
 
     std::string readError;
     auto text = Files::ReadAll(path, &readError);
+    if (!text) {
+        // Not damaged, only unreadable now (permissions, a failing disk, not a regular file):
+        // the player's progress may well be in it, so it stays where it is, untouched.
+        Log::Error("Save file " + path + " cannot be read (" + readError +
+                   "); it is left as it is, the game runs on the progress in memory and saves "
+                   "nothing over it this run");
+        SavesHeldBack() = "the save file could not be read at start";
+        return;
+    }
     std::optional<nlohmann::ordered_json> parsed;
-    std::optional<std::string> fault = text ? Damage(*text, parsed) : readError;
+    std::optional<std::string> fault = Damage(*text, parsed);
     if (fault) {
         ReplaceDamagedFile(path, *fault);
         return;
@@ -189,6 +187,10 @@ void ZNT_SaveLoad::LoadProgress() {
 void ZNT_SaveLoad::DeleteProgress() {
     const std::string& path = filePath();
     if (!Files::Exists(path)) return;
+    if (const auto& held = SavesHeldBack()) {
+        Log::Warning("Save file " + path + " not deleted: " + *held);
+        return;
+    }
     std::string error;
     if (!Files::Delete(path, &error)) Log::Error(error);
 }

@@ -6,7 +6,9 @@
 // folder): a crash at any moment leaves the old file or the new one, whole. A save that fails
 // is logged as an error and leaves the old file; the record stays in memory and the next save
 // tries again. A damaged file is never loaded over the record nor deleted: it is kept aside as
-// "SavedGame.json.corrupt" (then ".corrupt.1" ...) and a fresh file is written.
+// "SavedGame.json.corrupt" (then ".corrupt.1" ...) and a fresh file is written. A file that
+// cannot be read at all (permissions, I/O error, not a regular file) is not damaged: it stays
+// where it is, and the run goes on in memory without saving over it.
 #pragma once
 
 #include <string>

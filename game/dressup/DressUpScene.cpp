@@ -1,6 +1,7 @@
 // The dress-up family's shared rules: tabs, choosing, wearing, buying, videos, completion.
 #include "game/dressup/DressUpScene.h"
 
+#include "game/core/CoinMath.h"
 #include "game/core/ZNT_SaveLoad.h"
 
 namespace henna::game {
@@ -125,7 +126,7 @@ void DressUpScene::SwitchImages(std::vector<Ref<Image>>& images, int32_t index) 
 void DressUpScene::BuyWithCoins(const DressUpCategory& c, int index) {
     SaveData& record = SaveData::Instance();
     ItemValues& item = ListOf(c)->itemValues[static_cast<std::size_t>(index)];
-    if (record.Coins < item.requiredCoins) {
+    if (!CanAffordCoins(record.Coins, item.requiredCoins)) {
         if (GameObject* panel = Linked(Family().notEnoughPanel)) panel->SetActive(true);
         return;
     }
@@ -133,7 +134,7 @@ void DressUpScene::BuyWithCoins(const DressUpCategory& c, int index) {
     std::vector<bool>& stored = c.stored(record);
     if (static_cast<std::size_t>(index) < stored.size())
         stored[static_cast<std::size_t>(index)] = false;
-    record.Coins -= item.requiredCoins;
+    record.Coins = SaturatingAddCoins(record.Coins, -static_cast<int64_t>(item.requiredCoins));
     ZNT_SaveLoad::SaveProgress();
     if (rules_.refreshAfterPayment) GetItemsInfo();
     Play(purchaseSFX);
@@ -152,7 +153,7 @@ void DressUpScene::GetRewardedCoins() {
 void DressUpScene::OnRewardedVideoComplete(bool /*result*/) {
     SaveData& record = SaveData::Instance();
     if (rewardType == RewardType::Coins) {
-        record.Coins += kVideoCoins;
+        record.Coins = SaturatingAddCoins(record.Coins, kVideoCoins);
         RefreshCoinDisplay();
     }
     if (rewardType == RewardType::SelectionItem) {

@@ -1,6 +1,7 @@
 // Runs the game itself, headless, against a data folder of its own, the way a player's
 // first, second and damaged starts go.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,10 +24,11 @@ struct RunResult {
 };
 
 // Starts at the splash screen, whichever scene the game is configured to open with.
-RunResult RunGame(const fs::path& data, double seconds) {
-    const std::string command = std::string(HENNA_EXE) +
-                                " --headless --scene MySplashScreen --data-dir '" + data.string() +
-                                "' --seconds " + std::to_string(seconds) + " 2>&1";
+RunResult RunGame(const fs::path& data, double seconds,
+                  const std::string& scene = "MySplashScreen") {
+    const std::string command = std::string(HENNA_EXE) + " --headless --scene " + scene +
+                                " --data-dir '" + data.string() + "' --seconds " +
+                                std::to_string(seconds) + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -79,6 +81,49 @@ TEST_F(SaveFileRun, AGarbledSaveFileIsKeptAsideAndTheGameGoesOn) {
         << run.output;
     EXPECT_EQ(Read(data / "SavedGame.json.corrupt"), "\x01garbage{\"Coins\": 9");
     EXPECT_EQ(testing::SaveFileFault(Read(save)), "");
+}
+
+// Files no loader may choke on: each gets one error, the run ends well (exit 0), and what was
+// on disk is still there.
+TEST_F(SaveFileRun, HostileDataFilesGetOneErrorAndTheRunEndsWell) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* says;
+        bool keptAside;  ///< damaged content, moved to <file>.corrupt
+    };
+    const Case cases[] = {
+        {"a number beyond a double", "SavedGame.json", "is damaged", true},
+        {"a FIFO", "SavedGame.json", "cannot be read", false},
+        {"a link to /dev/zero", "SavedGame.json", "cannot be read", false},
+        {"a FIFO", "prefs.json", "cannot be read", false},
+        {"a number beyond a double", "prefs.json", "is not valid JSON", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " as " + c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const fs::path file = data / c.file;
+        const std::string name = c.name;
+        const std::string hostile = "{\"Coins\": 1e400, \"IsFirstTime\": 1e400}";
+        if (name == "a FIFO") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else if (name == "a link to /dev/zero") {
+            fs::create_symlink("/dev/zero", file);
+        } else {
+            std::ofstream(file, std::ios::binary) << hostile;
+        }
+        const auto type = fs::symlink_status(file).type();
+        // The consent scene reads the preferences.
+        const RunResult run = RunGame(data, 1, "Consent");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (c.keptAside) {
+            EXPECT_EQ(Read(file.string() + ".corrupt"), hostile);
+        } else {
+            EXPECT_EQ(fs::symlink_status(file).type(), type);
+        }
+    }
 }
 
 }  // namespace

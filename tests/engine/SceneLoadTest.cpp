@@ -70,6 +70,7 @@ TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
         {R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})",
          "/objects/0/children/0/name: every object needs a name"},
         {R"({"objects": [ )", "not valid JSON"},
+        {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})", "not valid JSON"},
     };
     for (const Case& c : cases) {
         assets.Scene("Bad", c.json);

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/services/FileCalls.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "tests/engine/services/TempDataDir.h"
@@ -112,7 +121,13 @@ TEST_F(PrefsTest, DeletionsAreKeptAfterSave) {
 }
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::string damaged[] = {"", "{\"IsFirstTime\": 1", "[1, 2]", "42", "\x89PNG\r\n"};
+    const std::string damaged[] = {"",
+                                   "{\"IsFirstTime\": 1",
+                                   "[1, 2]",
+                                   "42",
+                                   "\x89PNG\r\n",
+                                   "{\"Volume\": 1e400}",
+                                   "{\"IsFirstTime\": 1, \"Volume\": -1e999}"};
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
         const auto file = Prefs::FilePath();
@@ -174,6 +189,71 @@ TEST_F(PrefsTest, FailedSaveKeepsTheOldFileAndTheChangesPending) {
     EXPECT_TRUE(Prefs::SaveIfDirty());
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("IsFirstTime"), 1);
+}
+
+struct FailingReads : FileCalls {
+    ssize_t Read(int, void*, size_t) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+// An unreadable file may hold the player's answers: it stays as it is, the store runs empty,
+// and no save replaces it during the run. Nothing blocks on a FIFO or reads /dev/zero forever.
+TEST_F(PrefsTest, AnUnreadableFileIsLeftAsItIsAndNotSavedOver) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool failReads = false;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"an I/O error",
+         [](const fs::path& p) { ASSERT_TRUE(Files::WriteAtomic(p, "{\"IsFirstTime\": 1}")); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = Prefs::FilePath();
+        fs::remove_all(file);
+        c.make(file);
+        const auto before = fs::symlink_status(file).type();
+        Prefs::Reload();
+        LogCapture log;
+        {
+            FailingReads failing;
+            std::optional<ScopedFileCalls> calls;
+            if (c.failReads) calls.emplace(failing);
+            EXPECT_FALSE(Prefs::HasKey("IsFirstTime"));
+        }
+        EXPECT_TRUE(
+            log.Contains("Preferences file " + file.string() + " cannot be read", LogLevel::Error));
+        Prefs::SetInt("IsFirstTime", 0);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        if (c.failReads) {
+            EXPECT_EQ(FileText(file), "{\"IsFirstTime\": 1}");
+        }
+        EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.corrupt"));
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(PrefsTest, TemporaryFilesOfAKilledWriterAreRemovedAtLoad) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const auto stale = dir.path() / (".prefs.json.tmp." + std::to_string(dead) + ".0");
+    const auto saveTemp = dir.path() / (".SavedGame.json.tmp." + std::to_string(dead) + ".0");
+    for (const auto& f : {stale, saveTemp})
+        ASSERT_TRUE(Files::WriteAtomic(f, "{"));
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("x"));
+    EXPECT_FALSE(Files::Exists(stale));
+    EXPECT_TRUE(Files::Exists(saveTemp)) << "only the store's own temporary files";
 }
 
 TEST_F(PrefsTest, EachDataFolderHasItsOwnStore) {

@@ -1,16 +1,22 @@
 #include "game/core/ZNT_SaveLoad.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/records/Json.h"
+#include "engine/services/FileCalls.h"
 #include "engine/services/Files.h"
 #include "engine/testing/TestWorld.h"
 #include "game/core/SaveData.h"
@@ -216,6 +222,9 @@ std::vector<std::pair<std::string, std::string>> DamagedFiles(const std::string&
         {"nested absurdly deep", std::string(200000, '[') + std::string(200000, ']')},
         {"deep object", "{\"Coins\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
         {"broken UTF-8", "{\"ProfileName\": \"\xc3\x28\"}"},
+        {"a number beyond a double", "{\"Coins\": 1e400}"},
+        {"a negative number beyond a double", "{\"LevelsUnlocked\": 1, \"Coins\": -1e400}"},
+        {"a nested number beyond a double", "{\"Players\": [{\"playerHealth\": 2e308}]}"},
     };
     for (std::size_t cut : {1ul, 2ul, good.size() / 3, good.size() / 2, good.size() - 2})
         cases.push_back({"truncated at " + std::to_string(cut), good.substr(0, cut)});
@@ -272,15 +281,106 @@ TEST(ZNT_SaveLoad, ASecondDamagedFileIsKeptUnderANewNameAndTheFirstIsUntouched) 
     EXPECT_EQ(SaveFileFault(tw.ReadDataFile("SavedGame.json")), "");
 }
 
-TEST(ZNT_SaveLoad, AnUnreadableSaveFileIsKeptAsideToo) {
+// Reads fail with an I/O error, as on a failing disk.
+struct FailingReads : FileCalls {
+    ssize_t Read(int, void*, size_t) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+// A save file that exists but cannot be read is not damaged: the progress may be in it. It
+// stays where it is, byte for byte, the run goes on in memory, and no save replaces it; it
+// never blocks the game either (a FIFO would wait for a writer, /dev/zero never ends).
+TEST(ZNT_SaveLoad, AnUnreadableSaveFileIsLeftAsItIsAndNothingIsSavedOverIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool failReads = false;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directories(p);
+             WriteFile(p / "inside", "kept");
+         }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to nowhere", [](const fs::path& p) { fs::create_symlink(p.string() + ".x", p); }},
+        {"larger than any save",
+         [](const fs::path& p) {
+             WriteFile(p, "{}");
+             fs::resize_file(p, Files::kMaxReadBytes + 1);  // sparse: costs no disk
+         }},
+        {"an I/O error", [](const fs::path& p) { WriteFile(p, "{\"Coins\": 900}"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld tw;
+        const fs::path path = SavePath(tw);
+        c.make(path);
+        const auto before = fs::symlink_status(path).type();
+        SaveData::Instance().Coins = 31;
+        {
+            FailingReads failing;
+            std::optional<ScopedFileCalls> calls;
+            if (c.failReads) calls.emplace(failing);
+            ZNT_SaveLoad::LoadProgress();
+        }
+        EXPECT_TRUE(
+            tw.log().Contains("Save file " + path.string() + " cannot be read", LogLevel::Error));
+        EXPECT_EQ(tw.log().Count("cannot be read"), 1);
+        EXPECT_EQ(SaveData::Instance().Coins, 31);
+        SaveData::Instance().Coins = 32;
+        EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+        ZNT_SaveLoad::DeleteProgress();
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        if (c.failReads) {
+            EXPECT_EQ(ReadFile(path), "{\"Coins\": 900}");
+        }
+        if (before == fs::file_type::directory) {
+            EXPECT_EQ(ReadFile(path / "inside"), "kept");
+        }
+        EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
+        EXPECT_FALSE(tw.log().Contains("Game Load Successful"));
+    }
+}
+
+// With every name taken up to a high number, the damaged file goes to the next free one; when
+// not even that can be found, nothing is written over it for the rest of the run.
+TEST(ZNT_SaveLoad, ADamagedFileIsNeverOverwrittenHoweverManyCopiesWereKept) {
+    {
+        TestWorld tw;
+        for (const char* taken : {"", ".1", ".2", ".9999", ".12345"})
+            WriteFile(SavePath(tw) + ".corrupt" + taken, "old");
+        WriteFile(SavePath(tw), "damage");
+        ZNT_SaveLoad::LoadProgress();
+        EXPECT_EQ(ReadFile(SavePath(tw) + ".corrupt.12346"), "damage");
+        EXPECT_EQ(SaveFileFault(tw.ReadDataFile("SavedGame.json")), "");
+    }
     TestWorld tw;
-    // A folder where the file should be cannot be read as a file.
-    fs::create_directories(SavePath(tw));
-    WriteFile(fs::path(SavePath(tw)) / "inside", "kept");
+    WriteFile(SavePath(tw) + ".corrupt", "old");
+    WriteFile(SavePath(tw) + ".corrupt.18446744073709551615", "old");
+    WriteFile(SavePath(tw), "damage");
+    SaveData::Instance().Coins = 77;
     ZNT_SaveLoad::LoadProgress();
-    EXPECT_EQ(ReadFile(fs::path(SavePath(tw) + ".corrupt") / "inside"), "kept");
-    EXPECT_EQ(SaveFileFault(tw.ReadDataFile("SavedGame.json")), "");
-    EXPECT_TRUE(tw.log().Contains("is damaged", LogLevel::Error));
+    EXPECT_TRUE(tw.log().Contains("could not be kept aside", LogLevel::Error));
+    EXPECT_EQ(SaveData::Instance().Coins, 77);
+    EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_EQ(ReadFile(SavePath(tw)), "damage");
+}
+
+// Only the flush of the folder after a good rename failed: the new file is in place, so the
+// log must not claim the progress was lost.
+TEST(ZNT_SaveLoad, AFailedFolderFlushSaysTheFileIsInPlaceButNotConfirmedDurable) {
+    TestWorld tw;
+    SaveData::Instance().Coins = 10;
+    Files::FailNextWriteAt(WriteStep::FsyncFolder);
+    EXPECT_TRUE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_NE(tw.ReadDataFile("SavedGame.json").find("\"Coins\": 10"), std::string::npos);
+    EXPECT_FALSE(tw.log().Contains("Progress not saved"));
+    EXPECT_TRUE(tw.log().Contains("Progress saved to " + SavePath(tw), LogLevel::Warning));
+    EXPECT_TRUE(tw.log().Contains("durability is not confirmed", LogLevel::Warning));
 }
 
 TEST(ZNT_SaveLoad, AFailedWriteAtAnyStepLeavesTheOldFileAndTheNextSaveTriesAgain) {
@@ -324,21 +424,34 @@ TEST(ZNT_SaveLoad, AMissingDataFolderIsLoggedAndTheGameGoesOnInMemory) {
 }
 
 TEST(ZNT_SaveLoad, TemporaryFilesOfAKilledRunAreRemovedAtTheNextLoad) {
-    TestWorld tw;
-    ZNT_SaveLoad::LoadProgress();
-    const pid_t dead = ::fork();
-    if (dead == 0) ::_exit(0);
-    ::waitpid(dead, nullptr, 0);
-    const fs::path stale = tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(dead) + ".3");
-    const fs::path alive =
-        tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(::getppid()) + ".0");
-    const fs::path other = tw.dataDir() / ".other.tmp.1.1";
-    for (const auto& f : {stale, alive, other})
-        WriteFile(f, "{\"Coins\": ");
-    ZNT_SaveLoad::LoadProgress();
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(alive)) << "another live process may still be writing it";
-    EXPECT_TRUE(fs::exists(other));
+    for (const bool saveFileThere : {true, false}) {
+        SCOPED_TRACE(saveFileThere ? "with a save file" : "without a save file");
+        TestWorld tw;
+        if (saveFileThere) ZNT_SaveLoad::LoadProgress();
+        const pid_t dead = ::fork();
+        if (dead == 0) ::_exit(0);
+        ::waitpid(dead, nullptr, 0);
+        const fs::path stale =
+            tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(dead) + ".3");
+        const fs::path alive =
+            tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(::getppid()) + ".0");
+        // A live process under that number, but the file is from long before: the number was
+        // reused after the writer was killed.
+        const fs::path reused =
+            tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(::getppid()) + ".1");
+        const fs::path other = tw.dataDir() / ".other.tmp.1.1";
+        const fs::path notOurs =
+            tw.dataDir() / (".SavedGame.json.tmp." + std::to_string(dead) + ".x");
+        for (const auto& f : {stale, alive, reused, other, notOurs})
+            WriteFile(f, "{\"Coins\": ");
+        fs::last_write_time(reused, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        ZNT_SaveLoad::LoadProgress();
+        EXPECT_FALSE(fs::exists(stale));
+        EXPECT_FALSE(fs::exists(reused));
+        EXPECT_TRUE(fs::exists(notOurs));
+        EXPECT_TRUE(fs::exists(alive)) << "another live process may still be writing it";
+        EXPECT_TRUE(fs::exists(other));
+    }
 }
 
 // A child saves in a loop, growing its record, and is killed at a random moment after its

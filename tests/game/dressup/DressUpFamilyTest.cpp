@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/records/Json.h"
@@ -251,6 +252,57 @@ TEST_F(Makeup, FreeCoinsVideoAddsExactly500AndUnlocksNothing) {
     EXPECT_EQ(run().Plays("/Audio/Purchase"), 1);
     const auto file = nlohmann::ordered_json::parse(run().tw().ReadDataFile("SavedGame.json"));
     EXPECT_EQ(file.at("Coins").get<int>(), 620);
+}
+
+// Balances at the ends of the record's range: rewards stop at the largest balance instead of
+// wrapping into a negative one, and a negative balance (a file may hold one) buys nothing.
+TEST_F(Makeup, CoinBalancesAtTheEndsOfTheRangeNeitherWrapNorBuyOnCredit) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    enum class Act { Buy, Video };
+    struct Case {
+        const char* name;
+        int32_t start;
+        Act act;
+        int64_t expected;  ///< kBoughtAtMax: kMax less the price
+        bool bought;
+    };
+    constexpr int64_t kBoughtAtMax = -1;
+    const Case cases[] = {
+        {"video at the top", kMax - 100, Act::Video, kMax, false},
+        {"video at the very top", kMax, Act::Video, kMax, false},
+        {"video far below zero", kMin, Act::Video, int64_t{kMin} + 500, false},
+        {"purchase at the top", kMax, Act::Buy, kBoughtAtMax, true},
+        {"purchase in debt", -5, Act::Buy, -5, false},
+        {"purchase at the bottom", kMin, Act::Buy, kMin, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::ResetAll();
+        DressUpRun r;
+        r.Enter("GirlMakeup");
+        r.Tap("/Canvas/Tabs/Tab2");
+        ItemList& shades = *r.List("ShadeScroller");
+        const int item = FirstOf(shades, Kind::Coins);
+        const int32_t price = shades.itemValues[item].requiredCoins;
+        DressUpRun::Coins() = c.start;
+        if (c.act == Act::Buy) {
+            r.TapItem("ShadeScroller", item);
+        } else {
+            r.Tap("/Canvas/TopBar/FreeCoins");
+            r.WaitForAdToEnd();
+        }
+        const int64_t expected = c.expected == kBoughtAtMax ? int64_t{kMax} - price : c.expected;
+        EXPECT_EQ(DressUpRun::Coins(), expected);
+        EXPECT_EQ(shades.itemValues[item].isLocked, !c.bought);
+        if (c.act == Act::Buy) {
+            EXPECT_EQ(r.Shown("/Canvas/NotEnoughPanel"), !c.bought);
+        }
+        const auto file = nlohmann::ordered_json::parse(r.tw().ReadDataFile("SavedGame.json"));
+        if (c.bought || c.act == Act::Video) {
+            EXPECT_EQ(file.at("Coins").get<int64_t>(), expected);
+        }
+    }
 }
 
 TEST_F(Makeup, TheLastPressBeforeTheVideoDecidesWhatItPays) {
