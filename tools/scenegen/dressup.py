@@ -86,7 +86,8 @@ def icon_button(name, sprite, pos, calls, size=(96, 96), active=True, children=N
 
 ITEM = 100  # button size, points
 GAP = 12
-VIEW = (520, 124)
+VIEW = (520, 120)
+PRICE_PILL = "#6e1230ff"
 
 
 def item_button(path, cat, i, kind, price):
@@ -98,11 +99,13 @@ def item_button(path, cat, i, kind, price):
     x = -((ITEM + GAP) * len(CATALOGUES[cat]) - GAP) / 2 + ITEM / 2 + i * (ITEM + GAP)
     return obj(f"Item{i}", (x, 0), (ITEM, ITEM), [image("item_default", raycast=True),
                                                   button(), info], [
-        obj("Icon", (0, 0), (84, 84), [image(f"icon_{cat}_{i}", preserveAspect=True)]),
+        obj("Icon", (0, -8), (78, 78), [image(f"icon_{cat}_{i}", preserveAspect=True)]),
         obj("Video", (32, -32), (40, 40), [image("badge_video")], active=kind == "video"),
-        # The badge is a coin over a pill; the price sits on the pill.
-        obj("Coin", (22, 20), (60, 60), [image("badge_coin")], [
-            obj("Price", (0, 15), (56, 22), [text(str(price), 16, LIGHT, True)]),
+        # The price in large type on a dark pill across the foot of the button, a coin
+        # before it: all of it inside the button.
+        obj("Coin", (0, 33), (92, 30), [image("button_primary", color=PRICE_PILL)], [
+            obj("CoinIcon", (-31, 0), (24, 24), [image("coin_icon")]),
+            obj("Price", (12, 0), (62, 28), [text(str(price), 22, LIGHT, True)]),
         ], active=kind == "coin"),
     ])
 
@@ -224,8 +227,11 @@ def family_fields(previous, following):
                 loadTime=2.0, previousScene=previous, nextScene=following)
 
 
-TAB_Y = 290
-SIDE_Y = 400
+# From the bottom up: the banner strip (y 910 to 960 on the canvas), the item list just above
+# it, the tabs, then the character; every control stays clear of the banner.
+TAB_Y = 232
+SIDE_Y = 352
+SIDE_H = 136
 
 
 def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
@@ -242,13 +248,13 @@ def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
 
 
 def side_panel(scrollers, active=False):
-    return obj("SidePanel", (0, SIDE_Y), (W, 150), [image("panel")],
+    return obj("SidePanel", (0, SIDE_Y), (W, SIDE_H), [image("panel")],
                [scroller(name, "/Canvas/SidePanel", cat) for name, cat in scrollers],
                active=active)
 
 
 def next_button(controller, extra=()):
-    return obj("NextBtn", (200, 190), (110, 110), [], [
+    return obj("NextBtn", (200, 120), (110, 110), [], [
         icon_button("Next", "btn_next", (0, 0), [call("/Controller", controller, "Next")],
                     size=(110, 110)),
         *extra,
@@ -267,7 +273,7 @@ JEWELRY_SHOWN = {"eyeshade": True, "lash": True, "blush": True, "lipstick": True
 DRESSING_SHOWN = {**{k: False for k in JEWELRY_SHOWN},
                   **{k: False for k in ("dress", "veil", "purse", "mala", "mangalsutra",
                                         "mehndi", "bangles")}}
-BRIDE_POS, BRIDE_SCALE = (0, -75), 0.7
+BRIDE_POS, BRIDE_SCALE = (0, -95), 0.64
 
 
 def hair_images():

@@ -1,9 +1,10 @@
 """Makeover task scenes: the bride's and the groom's spa, the bride's and the groom's mehndi.
 
 Layout (portrait, 540 x 960): the character's face fills the upper two thirds, centred at
-(270, 390); the tool in use rests on a tray spot at (270, 840) below it, one tool at a time;
-the coin display sits top right, the pause button top left and the next button bottom right. Every tool is dragged
-straight up from the tray onto its target. Part rectangles come from the art manifest.
+(270, 390); the tool in use rests on a tray spot at (270, 825) below it, one tool at a time;
+the coin display sits top right, the pause button top left and the next button right of the
+tray, above the banner strip (y 910 to 960). Every tool is dragged straight up from the tray
+onto its target. Part rectangles come from the art manifest.
 
 Drawing order is hierarchy order (later on top), and a press goes to the topmost object with
 a collider or a raycast image, so the tools come after the character, and only the loading
@@ -19,8 +20,8 @@ LIGHT = "#fff6eaff"
 CLEAR = "#ffffff00"  # colour layers start invisible: the tools paint them in
 
 FACE_POS = (0, -90)   # relative to the canvas centre: world (270, 390)
-TRAY_POS = (0, 360)   # world (270, 840)
-NEXT_POS = (200, 390)  # world (470, 870)
+TRAY_POS = (0, 345)   # world (270, 825): a held tool's ring stays above the banner
+NEXT_POS = (200, 300)  # world (470, 780), clear of the banner strip below 910
 
 ART = manifest()
 

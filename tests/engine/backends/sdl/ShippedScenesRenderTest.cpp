@@ -1,5 +1,6 @@
-// Every shipped scene, drawn offscreen with the built art: the picture is not blank, and every
-// item the characters can wear changes the picture when another item of its kind is worn.
+// Every shipped scene, drawn offscreen with the built art: the picture is not blank, every
+// item the characters can wear changes the picture when another item of its kind is worn, and
+// what a player can tap is big enough for a finger and clear of the ad banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,12 @@
 #include "engine/backends/sdl/SdlLibraries.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "game/story/Drag.h"
 #include "tests/engine/backends/sdl/RenderFixture.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +155,102 @@ TEST_F(ShippedScenesRender, WearingAnotherItemChangesTheCharacter) {
     }
     for (const auto& [category, count] : counts)
         EXPECT_TRUE(worn.contains(category)) << "no scene shows a worn " << category;
+}
+
+// The strip the ad banner takes at the bottom of the 540 x 960 canvas, whatever its width.
+constexpr float kBannerTop = 910.0f;
+// The smallest control a fingertip hits reliably, in points.
+constexpr float kFingerSize = 48.0f;
+
+// What answers a press: buttons, draggable tools and scrolling lists.
+bool IsTappable(const GameObject& o) {
+    return o.GetComponent<Button>() || o.GetComponent<game::Drag>() || o.GetComponent<ScrollRect>();
+}
+
+// The lowest edge of the pictures on `o` and inside it (a price badge on an item button, say),
+// shown now or later.
+float LowestPicture(const GameObject& o) {
+    float lowest = o.GetComponent<Image>() ? o.transform().worldRect().bottom() : -1e9f;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        lowest = std::max(lowest, LowestPicture(*o.child(i)));
+    return lowest;
+}
+
+// Every control of every scene, shown or not yet shown (a next button, a dialog's buttons),
+// at the scale the scene gives it before anything animates: it and the pictures on it lie
+// above the banner, and it is at least a fingertip in both directions. A control covering the whole canvas is a backdrop
+// that takes taps away from what is behind it, not something to aim at.
+TEST_F(ShippedScenesRender, EveryControlIsFingerSizedAndAboveTheBanner) {
+    int controls = 0;
+    for (const std::string& scene : ShippedScenes()) {
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(scene));
+        tw.world().ForEachObject(
+            [&](GameObject& o) {
+                if (!IsTappable(o)) return;
+                const Rect r = o.transform().worldRect();
+                if (r.size.x >= 540.0f && r.size.y >= 960.0f) return;
+                ++controls;
+                SCOPED_TRACE(scene + " " + o.Path());
+                const float lowest = std::max(r.bottom(), LowestPicture(o));
+                EXPECT_LE(lowest, kBannerTop) << "reaches down to y " << lowest;
+                EXPECT_GE(r.size.x, kFingerSize);
+                EXPECT_GE(r.size.y, kFingerSize);
+            },
+            true);
+    }
+    EXPECT_GT(controls, 100) << "the scenes' controls were not found";
+}
+
+// The coin display's balance, at seven digits, is written between the coin and the "+" of
+// its picture and still reads at a good size; the picture's "+" sits in its right 38 points.
+TEST_F(ShippedScenesRender, CoinDisplaysHoldSevenDigitsClearOfThePlus) {
+    OffscreenCanvas canvas(art, fonts);
+    int displays = 0;
+    for (const std::string& scene : ShippedScenes()) {
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(scene));
+        tw.StepSeconds(0.5);
+        std::vector<Text*> texts;
+        tw.world().ForEachObject(
+            [&](GameObject& o) {
+                const GameObject* parent = o.parent();
+                const Image* back = parent ? parent->GetComponent<Image>() : nullptr;
+                Text* t = o.GetComponent<Text>();
+                if (t && back && back->sprite.name == "coin_display" && o.activeInHierarchy())
+                    texts.push_back(t);
+            },
+            false);
+        for (Text* t : texts) {
+            SCOPED_TRACE(scene + " " + t->gameObject().Path());
+            ++displays;
+            const Rect box = t->gameObject().parent()->transform().worldRect();
+            const float plusLeft = box.right() - 38.0f * box.size.x / 200.0f;
+            t->text = "";
+            canvas.Render(tw.world());
+            std::vector<Pixel> before;
+            for (int y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y)
+                for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x)
+                    before.push_back(canvas.At(x, y));
+            t->text = "8888888";
+            canvas.Render(tw.world());
+            // The rows and columns the digits drew on.
+            int top = 1 << 20, bottom = -1, right = -1;
+            std::size_t i = 0;
+            for (int y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y)
+                for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right());
+                     ++x) {
+                    if (!Differs(before[i++], canvas.At(x, y), 40)) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    right = std::max(right, x);
+                }
+            ASSERT_GE(bottom, 0) << "the digits drew nothing";
+            EXPECT_LT(right, plusLeft) << "the digits run into the +";
+            EXPECT_GE(bottom - top + 1, 14) << "digits this small do not read";
+        }
+    }
+    EXPECT_GT(displays, 8);
 }
 
 }  // namespace
