@@ -68,6 +68,14 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    /// Every T on this object itself, in component order (an object may carry several
+    /// colliders, say), appended to `out`.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
     /// First T on this object or any descendant (depth first), optionally skipping inactive ones.
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {

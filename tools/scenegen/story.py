@@ -52,12 +52,32 @@ def target_collider():
     return comp("BoxCollider2D")
 
 
-def colour_layer(character, key, name, tag, active=True, collider=None):
-    """A layer whose alpha the tools raise and lower; it starts clear."""
+def patches(area, cols, rows, gap=18, offset=(0, 0)):
+    """Colliders in a cols x rows grid over `area` (w, h), centred on `offset`, with `gap`
+    points between neighbours.
+
+    Only a contact that begins counts, so a layer made of one big collider takes a dab per
+    step; with patches a stroke across the face begins a contact at every patch it crosses
+    (and again on the way back), and a layer goes on or off in a few strokes."""
+    w, h = area
+    cw, ch = w / cols, h / rows
+    out = []
+    for r in range(rows):
+        for c in range(cols):
+            out.append(comp("BoxCollider2D", size=[round(cw - gap, 1), round(ch - gap, 1)],
+                            offset=[round(offset[0] - w / 2 + cw * (c + 0.5), 1),
+                                    round(offset[1] - h / 2 + ch * (r + 0.5), 1)]))
+    return out
+
+
+def colour_layer(character, key, name, tag, cols, rows, active=True, area=None, offset=(0, 0)):
+    """A layer whose alpha the tools raise and lower; it starts clear. Its target is a grid of
+    patches over `area` (default: the whole layer)."""
     p = ART["characters"][character]["parts"][key]
     return obj(name, (p["x"], p["y"]), (p["w"], p["h"]),
-               [image(p["sprite"], color=CLEAR), collider or target_collider()], active=active,
-               tag=tag)
+               [image(p["sprite"], color=CLEAR),
+                *patches(area or (p["w"], p["h"]), cols, rows, offset=offset)],
+               active=active, tag=tag)
 
 
 def lemon_target(character):
@@ -157,6 +177,9 @@ FRAME_ELEMENTS = {
     "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
 }
 
+# The mask takes 34 contacts (the others 20): a 4 x 4 grid gives about eight a stroke.
+MASK_COLS, MASK_ROWS = 4, 4
+
 # Tool triggers: the tweezer and the pimple remover work with their tip (drawn pointing down),
 # the others with most of their body.
 TIP = dict(trigger_size=(28, 36), trigger_offset=(0, 52))
@@ -181,12 +204,12 @@ def girl_spa():
     face = [
         part(c, "base", "Base"),
         part(c, "face_dust", "FaceDust"),
-        colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask", MASK_COLS, MASK_ROWS),
         part(c, "short_hairs", "ShortHairs"),
         part(c, "long_hairs", "LongHairs", active=False),
         # Lather takes on the crown only, so the mask below it stays within reach.
-        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer",
-                     collider=comp("BoxCollider2D", size=[380, 190], offset=[0, -30])),
+        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer", 4, 2, area=(380, 190),
+                     offset=(0, -30)),
     ]
     face += [part(c, "pimple_%d" % i, "Pimple%d" % i, [target_collider()], tag="Pimple")
              for i in range(3)]
@@ -232,7 +255,7 @@ def boy_spa():
         part(c, "eyebrows", "Eyebrows"),
         part(c, "moustache", "Moustache"),
         part(c, "face_dust", "FaceDust"),
-        colour_layer(c, "mask_layer", "MaskLayer", "Mask"),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask", MASK_COLS, MASK_ROWS),
         part(c, "hair", "Hair"),
         lemon_target(c),
         part(c, "eye_blink", "EyeBlinks", active=False),
@@ -257,7 +280,7 @@ def boy_spa():
 
 def mehndi(name, character, face_parts, previous_scene, next_scene):
     c = character
-    face = [part(c, "base", "Base"), colour_layer(c, "haldi_layer", "HaldiLayer", "HaldiLayer")]
+    face = [part(c, "base", "Base"), colour_layer(c, "haldi_layer", "HaldiLayer", "HaldiLayer", 4, 5)]
     face += [part(c, key, label) for key, label in face_parts]
     face.append(part(c, "eye_blink", "EyeBlinks", active=False))
     # The mehndi tools are moved in their parent's plane rather than through the canvas.

@@ -44,5 +44,48 @@ TEST(Physics2D, ContactsBeginAfterEverythingHasStoodStillForLong) {
     }
 }
 
+// A colour layer is one object with several patches (trigger-free colliders with gaps between
+// them): a tool swept across it begins a contact at each patch, and again at a patch it left
+// and came back to, while the patches never touch one another.
+TEST(Physics2D, EachColliderOfAnObjectBeginsItsOwnContact) {
+    std::vector<std::string> journal;
+    TestWorld tw;
+    GameObject* tool = Box(tw, "tool", {50, 50}, true, &journal);
+    GameObject* layer = tw.Create("layer");
+    layer->transform().SetLocalPosition({300, 400, 0});
+    layer->transform().SetSize({300, 60});
+    for (float x : {-100.0f, 0.0f, 100.0f}) {
+        auto* patch = layer->AddComponent<BoxCollider2D>();
+        patch->size = {60, 60};
+        patch->offset = {x, 0};
+    }
+    layer->AddComponent<Probe>(&journal, "layer");
+    std::vector<BoxCollider2D*> patches;
+    layer->GetComponents(patches);
+    ASSERT_EQ(patches.size(), 3u);
+    tw.Step(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "layer.Enter layer"), 0)
+        << "an object's own colliders make no contacts";
+
+    auto sweep = [&](float from, float to) {
+        for (int k = 0; k <= 30; ++k) {
+            tool->transform().SetLocalPosition({from + (to - from) * k / 30.0f, 400, 0});
+            tw.Step();
+        }
+    };
+    const auto enters = [&] {
+        return std::count(journal.begin(), journal.end(), "tool.Enter layer");
+    };
+    sweep(120, 480);
+    EXPECT_EQ(enters(), 3) << "one contact per patch crossed";
+    sweep(480, 120);
+    EXPECT_EQ(enters(), 6) << "and again on the way back";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "layer.Enter tool"), 6);
+
+    patches[1]->SetEnabled(false);
+    sweep(120, 480);
+    EXPECT_EQ(enters(), 8) << "a switched-off patch takes no part";
+}
+
 }  // namespace
 }  // namespace henna

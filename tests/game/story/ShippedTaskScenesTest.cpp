@@ -1,8 +1,10 @@
 // The four shipped makeover scenes played from their first tool to their next scene, as a
 // player does: each tool pressed on the tray, dragged in straight lines across its targets or
-// stroked onto its layer until the treatment is done, then the next button.
+// scrubbed across its layer in straight strokes until the treatment is done, then the next
+// button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,16 +26,22 @@ namespace {
 
 using testing::DragThrough;
 using testing::ExpectReachable;
-using testing::StrokeUntilDone;
+using testing::Scrub;
 using testing::TargetPoint;
 
+// A layer goes on or off in a few natural strokes, not in dozens of dabs.
+constexpr int kFewStrokes = 6;
+// A straight stroke across a layer begins a contact at several of its patches.
+constexpr int kContactsInOneStroke = 4;
+
 /// One treatment: the tool, and either the targets dragged through in one straight-line path
-/// or the layer stroked until done; then what the step hides and shows at once.
+/// or the layer scrubbed until done (`contacts`: how many it takes); then what the step hides
+/// and shows at once.
 struct Move {
     std::string tool;
     std::vector<std::string> through;
     std::string strokeOn;
-    int strokes = 0;
+    int contacts = 0;
     std::vector<std::string> hiddenAfter;
     std::vector<std::string> shownAfter;
 };
@@ -60,11 +68,12 @@ Move Through(std::string tool, Paths targets, Paths hidden = {}, Paths shown = {
     return m;
 }
 
-Move Stroke(std::string tool, std::string layer, int strokes, Paths hidden = {}, Paths shown = {}) {
+Move Stroke(std::string tool, std::string layer, int contacts, Paths hidden = {},
+            Paths shown = {}) {
     Move m;
     m.tool = std::move(tool);
     m.strokeOn = std::move(layer);
-    m.strokes = strokes;
+    m.contacts = contacts;
     m.hiddenAfter = std::move(hidden);
     m.shownAfter = std::move(shown);
     return m;
@@ -170,7 +179,14 @@ TEST_P(ShippedTaskScene, PlayedFromTheFirstToolToTheNextScene) {
         if (!m.strokeOn.empty()) {
             GameObject* layer = Find(m.strokeOn);
             ExpectReachable(tw, layer);
-            EXPECT_EQ(StrokeUntilDone(tw, tool, layer), m.strokes);
+            const Image* paint = layer->GetComponent<Image>();
+            Scrub scrub(tw, tool, layer);
+            const float before = paint->color.a;
+            scrub.Stroke();
+            EXPECT_GE(std::fabs(paint->color.a - before) * m.contacts + 0.01f, kContactsInOneStroke)
+                << "one straight stroke across the layer";
+            const int strokes = scrub.UntilDone();
+            EXPECT_LE(strokes, kFewStrokes);
         } else {
             std::vector<Vec2> points;
             for (const std::string& path : m.through) {
