@@ -1,12 +1,15 @@
 #include "game/RegisterGame.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/media/AudioSource.h"
 #include "game/ads/RegisterAdService.h"
+#include "game/core/SoundSettings.h"
 #include "game/dressup/RegisterDressUp.h"
 #include "game/frontend/RegisterLoadingAndCoins.h"
 #include "game/frontend/RegisterMenu.h"
 #include "game/promo/RegisterPromo.h"
 #include "game/story/RegisterStory.h"
+#include "game/ui_anim/BgSoundController.h"
 #include "game/ui_anim/RegisterUiAnim.h"
 
 namespace henna::game {
@@ -21,6 +24,12 @@ void RegisterGameComponents() {
     RegisterAdServiceComponents();
     RegisterMenuComponents();
     RegisterPromoComponents();
+    // Every audio source follows the player's settings from the moment it wakes, and a scene
+    // with music of its own ends the tune kept from earlier scenes.
+    AudioSource::SetWakeHook([](AudioSource& source) {
+        ApplySoundSettings(source);
+        if (IsMusicSource(source)) BgSoundController::MusicSourceWakes(source);
+    });
 }
 
 }  // namespace henna::game

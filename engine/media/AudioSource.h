@@ -44,6 +44,11 @@ class AudioSource final : public Component {
     void Play();
     void Stop();
     [[nodiscard]] bool isPlaying() const;
+    /// Called as every source wakes, before it plays on awake: the game switches its sources
+    /// on or off by the player's settings here. nullptr: no hook (the default).
+    using WakeHook = void (*)(AudioSource& source);
+    static void SetWakeHook(WakeHook hook);
+
     /// How many times Play started the clip (tests read it).
     [[nodiscard]] int playCount() const { return playCount_; }
 

@@ -5,9 +5,15 @@
 namespace henna {
 namespace {
 bool gPaused = false;
+AudioSource::WakeHook gWakeHook = nullptr;
+}  // namespace
+
+void AudioSource::SetWakeHook(WakeHook hook) {
+    gWakeHook = hook;
 }
 
 void AudioSource::Awake() {
+    if (gWakeHook) gWakeHook(*this);
     if (playOnAwake) Play();
 }
 

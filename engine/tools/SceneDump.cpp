@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -64,6 +65,8 @@ J DumpComponent(Component& c, const Camera& camera) {
         out["text"] = text->text;
     } else if (auto* button = dynamic_cast<Button*>(&c)) {
         out["interactable"] = button->interactable;
+    } else if (auto* audio = dynamic_cast<AudioSource*>(&c)) {
+        out["playing"] = audio->isPlaying();
     } else if (auto* box = dynamic_cast<BoxCollider2D*>(&c)) {
         out["isTrigger"] = box->isTrigger;
         J center;

@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/core/RunReset.h"
+#include "game/core/SoundSettings.h"
 #include "game/core/ZNT_SaveLoad.h"
 
 namespace henna::game {
@@ -15,6 +16,8 @@ void ApplyFirstStartRule() {
     if (gm.Initialized) return;
     gm.Initialized = true;
     ZNT_SaveLoad::LoadProgress();
+    // Sources woke before the settings were read; switch them by the loaded ones.
+    ApplySoundSettingsToScene();
 }
 
 }  // namespace henna::game

@@ -10,6 +10,7 @@
 #include "game/core/LogEvents.h"
 #include "game/core/ProgressReset.h"
 #include "game/core/SaveData.h"
+#include "game/core/SoundSettings.h"
 #include "game/core/ZNT_SaveLoad.h"
 
 namespace henna::game {
@@ -72,6 +73,8 @@ void ZNT_MainMenu::SettingsAdjustment() {
 
     Show(settingsProps.vibrationOn, save.isVibration);
     Show(settingsProps.vibrationOff, !save.isVibration);
+    // Every other source of the menu (its windows' sounds) follows the settings as well.
+    ApplySoundSettingsToScene();
 
     ZNT_SaveLoad::SaveProgress();
 }

@@ -12,8 +12,8 @@ enum class Axis { X = 0, Y = 1, Z = 2 };
 
 class ObjectRotator final : public Component {
   public:
-    Axis RotateAxis = Axis::Z;
-    float RotarSpeed = 0.0f;  ///< degrees per second (negative: the other way)
+    Axis RotateAxis = Axis::X;  // an unconfigured rotator spins about x
+    float RotarSpeed = 0.0f;    ///< degrees per second (negative: the other way)
 
     template <class V>
     void visit(V& v) {

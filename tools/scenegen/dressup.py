@@ -17,6 +17,7 @@ from scenelib import (obj, comp, image, text, call, button, sound, write_scene, 
                       coin_display)
 from pause import pause_button, pause_dialog
 import promo
+from anim import bg_music
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -291,6 +292,7 @@ def dressup_scene(name, background, figure, controls, controller, overlays=()):
             coins_anim(), *overlays, not_enough_panel(), pause_dialog(), loading_panel(),
         ]),
         audio(),
+        bg_music("dressup_music"),
         coin_counter(),
         obj("Controller", (0, 0), (1, 1), [controller]),
     ])

@@ -14,6 +14,7 @@ panel (shown while leaving) covers them.
 from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
                       coin_display)
 from pause import pause_button, pause_dialog
+from anim import bg_music
 
 W, H = 540, 960
 LIGHT = "#fff6eaff"
@@ -152,9 +153,8 @@ def hud(controller_type):
     ]
 
 
-def sounds(music):
+def sounds():
     return obj("Sounds", (0, 0), (1, 1), [], [
-        obj("Music", (0, 0), (1, 1), [sound(music, loop=True, play_on_awake=True)]),
         obj("Ding", (0, 0), (1, 1), [sound("ding")]),
         obj("Task", (0, 0), (1, 1), [sound("task")]),
         obj("Coins", (0, 0), (1, 1), [sound("coins", loop=True)]),
@@ -192,7 +192,8 @@ def scene(name, background, face_children, tools, controller, music):
             obj("Face", FACE_POS, ART["characters"][face_children[0]]["size"], [], face_children[1]),
             obj("Tools", TRAY_POS, (W, 180), [], tools),
         ] + hud(controller["type"])),
-        sounds(music),
+        sounds(),
+        bg_music(music),
     ])
 
 

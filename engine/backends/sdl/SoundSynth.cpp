@@ -458,6 +458,40 @@ SynthClip MehndiMusic() {
     return t.Finish(0.55);
 }
 
+// A light, bouncy tune for trying on clothes and jewels: plucked chords on the off-beats, a
+// walking bass and a bell melody, 112 beats a minute, eight bars.
+SynthClip DressUpMusic() {
+    constexpr double kBeat = 60.0 / 112.0;
+    Track t(32 * kBeat, true);
+    const int chords[8][3] = {{65, 69, 72}, {62, 65, 69}, {58, 62, 65}, {60, 64, 67},
+                              {65, 69, 72}, {62, 65, 69}, {58, 62, 67}, {60, 64, 70}};
+    for (int bar = 0; bar < 8; ++bar) {
+        for (double beat : {0.5, 1.5, 2.5, 3.5}) {
+            for (int n : chords[bar])
+                t.Tone((bar * 4 + beat) * kBeat, 0.22, Midi(n), 0.05, Timbre::Soft, 0.004, 0.08,
+                       0.0, 0.25);
+        }
+        const int root = chords[bar][0] - 24;
+        const int walk[4] = {root, root + 7, root + 12, root + 7};
+        for (int i = 0; i < 4; ++i)
+            t.Tone((bar * 4 + i) * kBeat, 0.8 * kBeat, Midi(walk[i]), 0.14, Timbre::Soft, 0.01,
+                   0.12, 0.0, 0.5);
+        t.Drum(bar * 4 * kBeat, 0.3, 110.0, 60.0, 0.1, 0.2);
+        t.Drum((bar * 4 + 2) * kBeat, 0.2, 400.0, 300.0, 0.04, 0.9);
+    }
+    const std::vector<Note> melody = {
+        {1, 81},   {0.5, 79}, {0.5, 77}, {1, 76}, {1, 77},   {1.5, 74}, {0.5, 77}, {2, 81},
+        {1, 82},   {0.5, 81}, {0.5, 79}, {1, 77}, {1, 79},   {3, 76},   {1, 0},    {1, 81},
+        {0.5, 79}, {0.5, 77}, {1, 76},   {1, 77}, {1.5, 74}, {0.5, 79}, {2, 82},   {1, 84},
+        {1, 82},   {1, 79},   {1, 76},   {3, 77}, {1, 0}};
+    double at = 0.0;
+    for (const Note& n : melody) {
+        if (n.midi > 0) t.Bell(at * kBeat, Midi(n.midi), 0.16, 0.25 + 0.08 * n.beats);
+        at += n.beats;
+    }
+    return t.Finish(0.5);
+}
+
 const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
     static const std::map<std::string, SynthClip (*)(), std::less<>> makers = {
         {"ding", Ding},
@@ -474,7 +508,8 @@ const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
         {"menu_music", MenuMusic},
         {"band_music", BandMusic},
         {"spa_music", SpaMusic},
-        {"mehndi_music", MehndiMusic}};
+        {"mehndi_music", MehndiMusic},
+        {"dressup_music", DressUpMusic}};
     return makers;
 }
 
@@ -484,7 +519,8 @@ const std::map<std::string, std::string, std::less<>>& Aliases() {
         {"music_menu", "menu_music"},
         {"music_band", "band_music"},
         {"music_spa", "spa_music"},
-        {"music_mehndi", "mehndi_music"}};
+        {"music_mehndi", "mehndi_music"},
+        {"music_dressup", "dressup_music"}};
     return aliases;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Camera.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/services/Files.h"
 #include "engine/testing/TestWorld.h"
@@ -56,6 +57,13 @@ class SceneDumpTest : public ::testing::Test {
 
         GameObject* kept = tw_.Create("Music");
         tw_.world().DontDestroyOnLoad(kept);
+        auto* tune = kept->AddComponent<AudioSource>();
+        tune->clip = "spa_music";
+        tune->loop = true;
+        tune->Play();
+        auto* ding = kept->AddComponent<AudioSource>();
+        ding->clip = "ding";
+        ding->SetEnabled(false);
         tw_.Step();
     }
 
@@ -98,6 +106,13 @@ TEST_F(SceneDumpTest, ShowsWhatEachWidgetShows) {
     EXPECT_EQ((*ComponentOf(*ObjectAt(dump, "/Canvas/Label"), "Text"))["text"], "Tap the hairs");
     EXPECT_EQ((*ComponentOf(*ObjectAt(dump, "/Canvas/Label/Child"), "Button"))["interactable"],
               false);
+    // Audio sources: enabled and playing, so a run can be checked for sound it should not make.
+    const J& sources = (*ObjectAt(dump, "/Music"))["components"];
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0]["enabled"], true);
+    EXPECT_EQ(sources[0]["playing"], true);
+    EXPECT_EQ(sources[1]["enabled"], false);
+    EXPECT_EQ(sources[1]["playing"], false);
 }
 
 TEST_F(SceneDumpTest, RectanglesAreInScreenPoints) {

@@ -98,6 +98,21 @@ TEST(ObjectRotator, KeepsTheAngleWithinAFullTurnAndTheOtherAxesAsTheyWere) {
     }
 }
 
+TEST(ObjectRotator, ASceneThatNamesNoAxisSpinsAboutX) {
+    henna::testing::TempAssets assets;
+    assets.Scene("Spin", R"({"objects": [{"name": "Wheel", "components": [
+        {"type": "ObjectRotator", "RotarSpeed": 90}]}]})");
+    RegisterGameComponents();
+    TestWorldOptions options;
+    options.assetDir = assets.dir();
+    TestWorld tw(options);
+    ASSERT_TRUE(tw.LoadScene("Spin"));
+    tw.StepSeconds(1.0);
+    const Vec3 e = tw.world().FindByPath("/Wheel")->transform().localEulerAngles();
+    EXPECT_NEAR(e.x, 90.0f, 2.0f);
+    EXPECT_EQ(e.z, 0.0f);
+}
+
 TEST(ScrollerManager, FirstEnableLeavesTheListAndLaterEnablesBringItBack) {
     TestWorld tw;
     GameObject* list = tw.Create("List");
@@ -138,6 +153,61 @@ TEST(BgSoundController, SecondMusicArrivingWithANewSceneRemovesItsOwnObject) {
     int musicObjects = 0;
     tw.world().ForEachObject([&](GameObject& o) { musicObjects += o.name() == "Music"; }, true);
     EXPECT_EQ(musicObjects, 1);
+}
+
+TEST(BgSoundController, ALaterSceneWithAnotherTuneOrMusicOfItsOwnEndsTheKeptTune) {
+    // A kept spa tune, then a scene with: the same tune; a controller with another tune; its
+    // own music and no controller (the menu, the wedding band).
+    struct Case {
+        const char* scene;
+        const char* keptTune;  // nullptr: nothing is kept
+    };
+    const auto music = [](const char* clip, bool controller) {
+        return std::string(R"({"objects": [{"name": "Music", "components": [)") +
+               (controller ? R"({"type": "BgSoundController"}, )" : "") +
+               R"({"type": "AudioSource", "clip": ")" + clip +
+               R"(", "loop": true, "playOnAwake": true}]}]})";
+    };
+    henna::testing::TempAssets assets;
+    assets.Scene("BrideSpa", music("music_spa", true));
+    assets.Scene("GroomSpa", music("music_spa", true));
+    assets.Scene("Makeup", music("dressup_music", true));
+    assets.Scene("Menu", music("menu_music", false));
+    RegisterGameComponents();
+    for (const Case c :
+         {Case{"GroomSpa", "music_spa"}, Case{"Makeup", "dressup_music"}, Case{"Menu", nullptr}}) {
+        SCOPED_TRACE(c.scene);
+        TestWorldOptions options;
+        options.assetDir = assets.dir();
+        TestWorld tw(options);
+        ASSERT_TRUE(tw.LoadScene("BrideSpa"));
+        tw.Step();
+        AudioSource* spa = BgSoundController::Instance()->gameObject().GetComponent<AudioSource>();
+        ASSERT_TRUE(tw.LoadScene(c.scene));
+        tw.Step();
+
+        std::vector<AudioSource*> playing;
+        tw.world().ForEachObject(
+            [&](GameObject& o) {
+                if (auto* s = o.GetComponent<AudioSource>(); s && s->isPlaying())
+                    playing.push_back(s);
+            },
+            true);
+        ASSERT_EQ(playing.size(), 1u) << "one tune at a time";
+        BgSoundController* kept = BgSoundController::Instance();
+        if (!c.keptTune) {
+            EXPECT_EQ(kept, nullptr);
+            EXPECT_EQ(playing[0]->clip, "menu_music");
+            continue;
+        }
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->gameObject().GetComponent<AudioSource>(), playing[0]);
+        EXPECT_EQ(playing[0]->clip, c.keptTune);
+        EXPECT_TRUE(kept->gameObject().keptAcrossLoads());
+        EXPECT_EQ(playing[0] == spa, std::string(c.keptTune) == "music_spa")
+            << "the same tune plays on; another replaces it";
+        EXPECT_EQ(playing[0]->playCount(), 1);
+    }
 }
 
 struct TutorialFixture : ::testing::Test {

@@ -17,9 +17,9 @@ float Peak(const std::vector<float>& s) {
 }
 
 TEST(SoundSynth, EveryNamedSoundIsAudibleAndNeverClips) {
-    for (const char* name :
-         {"ding", "task", "coins", "click", "select", "purchase", "countdown", "win", "lose",
-          "tool_down", "whoosh", "menu_music", "band_music", "spa_music", "mehndi_music"}) {
+    for (const char* name : {"ding", "task", "coins", "click", "select", "purchase", "countdown",
+                             "win", "lose", "tool_down", "whoosh", "menu_music", "band_music",
+                             "spa_music", "mehndi_music", "dressup_music"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(IsKnownSound(name));
         const SynthClip clip = SynthesizeSound(name);
@@ -31,7 +31,8 @@ TEST(SoundSynth, EveryNamedSoundIsAudibleAndNeverClips) {
 }
 
 TEST(SoundSynth, MusicLoopsForSecondsAndJoinsWithoutAJump) {
-    for (const char* name : {"menu_music", "band_music", "spa_music", "mehndi_music"}) {
+    for (const char* name :
+         {"menu_music", "band_music", "spa_music", "mehndi_music", "dressup_music"}) {
         SCOPED_TRACE(name);
         const SynthClip clip = SynthesizeSound(name);
         EXPECT_TRUE(clip.loops);
