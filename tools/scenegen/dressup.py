@@ -123,8 +123,8 @@ def scroller(name, path, cat, active=False):
     return obj(name, (0, 0), VIEW, [image(None, color=CLEAR, raycast=True),
                                     comp("ScrollRect", horizontal=True, vertical=False),
                                     comp("ItemList", itemValues=values)], [
-        # Starts scrolled to its left end.
-        obj("Content", ((width - VIEW[0]) / 2, 0), (width, ITEM),
+        # Starts scrolled to its left end, and is back there whenever the list reopens.
+        obj("Content", ((width - VIEW[0]) / 2, 0), (width, ITEM), [comp("ScrollerManager")],
             children=[item_button(content, cat, i, k, p) for i, (k, p) in enumerate(items)]),
     ], active=active)
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ScrollRect.h"
 #include "game/dressup/BoyDressing.h"
 #include "game/dressup/GirlDressing.h"
 #include "game/dressup/GirlJewelry.h"
@@ -29,6 +30,27 @@ TEST_F(ShippedDressUpScenes, EveryDressUpSceneAndTheWeddingLoadWithoutAnError) {
         run.Enter(scene);
         for (const auto& line : run.tw().log().lines())
             EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    }
+}
+
+TEST_F(ShippedDressUpScenes, AListScrolledAwayReopensAtItsFirstItem) {
+    for (const char* scene : {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing"}) {
+        SCOPED_TRACE(scene);
+        DressUpRun run;
+        run.Enter(scene);
+        auto* dressUp = run.Find("/Controller")->GetComponent<DressUpScene>();
+        ASSERT_NE(dressUp, nullptr);
+        const DressUpCategory& first = dressUp->categories().front();
+        dressUp->ShowScrollers(first.tab);
+        GameObject* list = first.scroller->get();
+        ASSERT_NE(list, nullptr);
+        GameObject* content = list->child(0);
+        const Vec3 start = content->transform().position();
+        list->GetComponent<ScrollRect>()->ScrollBy({-300, 0});
+        ASSERT_NE(content->transform().position(), start) << "the list scrolls";
+        dressUp->ShowScrollers(dressUp->categories().back().tab);
+        dressUp->ShowScrollers(first.tab);
+        EXPECT_EQ(content->transform().position(), start);
     }
 }
 
