@@ -4,9 +4,58 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string_view>
 
 namespace henna::app {
+namespace {
+
+// An empty value is never what the player meant: `--data-dir ''` would fall back to the real
+// save folder, `--scene ''` to the first scene. Checked over every option that takes a value,
+// so options added later get the same rule.
+std::string EmptyValueMessage(const CLI::Option& option) {
+    return option.get_name() + " needs a value, not an empty text";
+}
+
+// Before parsing, so the one message is the same whatever checks an option has of its own.
+std::optional<std::string> RefuseEmptyArguments(const CLI::App& cli, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (!arg.starts_with("--")) continue;
+        const std::size_t eq = arg.find('=');
+        const std::string name(arg.substr(0, eq));
+        const CLI::Option* option = cli.get_option_no_throw(name);
+        if (!option || option->get_type_size_max() == 0) continue;
+        if (eq != std::string_view::npos) {
+            if (eq + 1 == arg.size()) return EmptyValueMessage(*option);
+        } else if (i + 1 < argc && argv[i + 1][0] == '\0') {
+            return EmptyValueMessage(*option);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RefuseEmptyValues(const CLI::App& cli) {
+    for (const CLI::Option* option : cli.get_options()) {
+        if (option->get_type_size_max() == 0 || option->count() == 0) continue;  // a flag
+        for (const std::string& value : option->results()) {
+            if (value.empty()) return EmptyValueMessage(*option);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ClipMessage(std::string_view message) {
+    std::size_t keep = 3 * kMaxQuotedChars;
+    if (message.size() <= keep) return std::string(message);
+    while (keep > 0 && (static_cast<unsigned char>(message[keep]) & 0xC0) == 0x80)
+        --keep;
+    return std::string(message.substr(0, keep)) + "...";
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{
@@ -25,7 +74,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                 char* end = nullptr;
                 const double v = std::strtod(value.c_str(), &end);
                 if (end == value.c_str() || *end != '\0' || !(v > 0) || !std::isfinite(v))
-                    return "must be a positive number of seconds, not '" + value + "'";
+                    return "must be a positive number of seconds, not '" + Excerpt(value) + "'";
                 return "";
             },
             "SECONDS"));
@@ -41,14 +90,32 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                  "Let the player bot play the whole story through pointer input; exit 0 when "
                  "it was played through, 1 when the bot got stuck");
     AddDevToolOptions(cli, out.devTools);
+    if (auto bad = RefuseEmptyArguments(cli, argc, argv)) {
+        std::cerr << "henna: " << *bad << "\n(see henna --help)\n";
+        return 2;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "henna: " << e.what() << "\n(see henna --help)\n";
+        // The parser quotes what it was given whole; a huge argument would swamp the message.
+        std::cerr << "henna: " << ClipMessage(e.what()) << "\n(see henna --help)\n";
         return 2;
+    }
+    if (auto bad = RefuseEmptyValues(cli)) {
+        std::cerr << "henna: " << *bad << "\n(see henna --help)\n";
+        return 2;
+    }
+    if (!out.dataDir.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(out.dataDir, ec) &&
+            !std::filesystem::is_directory(out.dataDir, ec)) {
+            std::cerr << "henna: --data-dir: " << Excerpt(out.dataDir.string())
+                      << " is not a folder\n(see henna --help)\n";
+            return 2;
+        }
     }
     if (seconds > 0) out.seconds = seconds;
     if (!ParseLogLevel(level, out.logLevel)) return 2;

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     const std::string first = options.scene.empty() ? FirstScene(config.assetDir) : options.scene;
     if (!world.scenes().LoadNow(first)) {
         // Without its first scene the game has nothing to show: say so instead of idling.
-        std::cerr << "henna: the scene '" << first << "' could not be started (see the error above)"
+        std::cerr << "henna: the scene '" << Excerpt(first)
+                  << "' could not be started (see the error above)"
                   << (options.scene.empty() ? "" : "; check --scene") << "\n";
         return options.scene.empty() ? 1 : 2;
     }

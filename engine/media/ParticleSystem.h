@@ -24,6 +24,13 @@ class ParticleSystem final : public Component {
         v("sprite", sprite);
         v("color", color);
     }
+    /// Largest burst: each particle is drawn every frame of the burst.
+    static constexpr int kMaxCount = 1000;
+    template <class R>
+    void CheckLoaded(R& r) {
+        r.Clamp("count", count, 0, kMaxCount);
+        if (duration < 0) r.Refuse("duration", "a duration cannot be negative");
+    }
 
     void Play();
     void Stop();

@@ -30,6 +30,10 @@ class BoxCollider2D final : public Collider2D {
         v("offset", offset);
         v("isTrigger", isTrigger);
     }
+    template <class R>
+    void CheckLoaded(R& r) {
+        if (size.x < 0 || size.y < 0) r.Refuse("size", "a size cannot be negative");
+    }
 
     [[nodiscard]] Rect worldRect() const override;
     [[nodiscard]] Vec2 effectiveSize() const;

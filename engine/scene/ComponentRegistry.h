@@ -9,7 +9,10 @@
 //   template <class V> void visit(V& v) { v("loadTime", loadTime); v("nextScene", nextScene); }
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/SceneLimits.h"
 
 namespace henna {
 
@@ -70,10 +74,20 @@ bool ReadArg(const nlohmann::ordered_json& j, Arg& out) {
         out = j.get<bool>();
     } else if constexpr (std::is_integral_v<Arg>) {
         if (!j.is_number_integer()) return false;
+        if (j.is_number_unsigned()) {
+            if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Arg>::max()))
+                return false;
+        } else {
+            const int64_t v = j.get<int64_t>();
+            if (v < std::numeric_limits<Arg>::min() || v > std::numeric_limits<Arg>::max())
+                return false;
+        }
         out = j.get<Arg>();
     } else if constexpr (std::is_floating_point_v<Arg>) {
         if (!j.is_number()) return false;
-        out = j.get<Arg>();
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > kMaxSceneNumber) return false;
+        out = static_cast<Arg>(v);
     } else {
         if (!j.is_string()) return false;
         out = j.get<std::string>();
@@ -137,6 +151,8 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(std::string_view name) {
     type.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     type.configure = [](Component& c, ConfigReader& r) {
         if constexpr (detail::HasVisit<T>) static_cast<T&>(c).visit(r);
+        // A component may refuse values it cannot use or clamp costly ones once read.
+        if constexpr (requires(T & t) { t.CheckLoaded(r); }) static_cast<T&>(c).CheckLoaded(r);
     };
     type.write = [](Component& c, ConfigWriter& w) {
         if constexpr (detail::HasVisit<T>) static_cast<T&>(c).visit(w);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/Log.h"
 
 namespace henna {
 
@@ -65,8 +66,14 @@ void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const st
     }
     float f[4]{1, 1, 1, 1};
     std::size_t n = 0;
-    if (!ReadFloats(j, f, 3, 4, n)) return Fail(where, "expected [r, g, b, a] or \"#rrggbb\"");
+    std::string why;
+    if (!ReadFloats(j, f, 3, 4, n, why))
+        return Fail(where, why.empty() ? "expected [r, g, b, a] or \"#rrggbb\"" : why);
     c = {f[0], f[1], f[2], n == 4 ? f[3] : 1.0f};
+}
+
+void ConfigReader::Warn(std::string_view name, const std::string& message) {
+    Log::Warning(build_.source() + ": " + where_ + "/" + std::string(name) + ": " + message);
 }
 
 Component* FindComponentByTypeName(GameObject& object, std::string_view typeName) {

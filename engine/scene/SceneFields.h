@@ -6,6 +6,7 @@
 // ConfigWriter writes the same fields out (debug dumps).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,6 +25,8 @@
 #include "engine/scene/Enums.h"
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneLimits.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Sprite.h"
 
 namespace henna {
@@ -83,6 +86,19 @@ class ConfigReader {
         Read(*it, field, where_ + "/" + std::string(name));
     }
 
+    /// Fails the build: the configured `name` cannot be used (checks after reading).
+    void Refuse(std::string_view name, const std::string& why) {
+        Fail(where_ + "/" + std::string(name), why);
+    }
+    /// Brings a value that only costs time or memory within [lo, hi], with a warning.
+    template <class T>
+    void Clamp(std::string_view name, T& value, T lo, T hi) {
+        if (value >= lo && value <= hi) return;
+        const T clamped = value < lo ? lo : hi;
+        Warn(name, "clamped to " + std::to_string(clamped));
+        value = clamped;
+    }
+
     /// Fails the build for every member that no field consumed (except `allowed`).
     void CheckUnknown(std::initializer_list<std::string_view> allowed = {}) {
         for (auto it = node_.begin(); it != node_.end(); ++it) {
@@ -90,7 +106,7 @@ class ConfigReader {
             bool ok = false;
             for (auto a : allowed)
                 ok = ok || a == it.key();
-            if (!ok) build_.Fail(where_ + "/" + it.key(), "unknown field");
+            if (!ok) build_.Fail(where_ + "/" + Excerpt(it.key()), "unknown field");
         }
     }
 
@@ -107,13 +123,25 @@ class ConfigReader {
     };
 
     void Fail(const std::string& where, const std::string& message) { build_.Fail(where, message); }
+    void Warn(std::string_view name, const std::string& message);
 
+    static bool InRange(const nlohmann::ordered_json& j) {
+        const double v = j.get<double>();
+        return std::isfinite(v) && std::fabs(v) <= kMaxSceneNumber;
+    }
+    static std::string OutOfRange() { return "a number beyond +-1000000"; }
+
+    // False with `why` set when the list is not numbers of the right count and range.
     static bool ReadFloats(const nlohmann::ordered_json& j, float* out, std::size_t minN,
-                           std::size_t maxN, std::size_t& n) {
+                           std::size_t maxN, std::size_t& n, std::string& why) {
         if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
         n = j.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!j[i].is_number()) return false;
+            if (!InRange(j[i])) {
+                why = OutOfRange();
+                return false;
+            }
             out[i] = j[i].get<float>();
         }
         return true;
@@ -127,7 +155,7 @@ class ConfigReader {
         } else if constexpr (NamedEnum<T>) {
             if (j.is_string()) {
                 auto v = EnumFromString<T>(j.get<std::string>());
-                if (!v) return Fail(where, "no such value: " + j.get<std::string>());
+                if (!v) return Fail(where, "no such value: " + Excerpt(j.get<std::string>()));
                 field = *v;
             } else if (j.is_number_integer()) {
                 field = static_cast<T>(j.get<int>());
@@ -142,6 +170,7 @@ class ConfigReader {
             field = static_cast<T>(v);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return Fail(where, "expected a number");
+            if (!InRange(j)) return Fail(where, OutOfRange());
             field = j.get<T>();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_null())
@@ -153,12 +182,16 @@ class ConfigReader {
         } else if constexpr (std::is_same_v<T, Vec2>) {
             float f[2]{};
             std::size_t n = 0;
-            if (!ReadFloats(j, f, 2, 2, n)) return Fail(where, "expected [x, y]");
+            std::string why;
+            if (!ReadFloats(j, f, 2, 2, n, why))
+                return Fail(where, why.empty() ? "expected [x, y]" : why);
             field = {f[0], f[1]};
         } else if constexpr (std::is_same_v<T, Vec3>) {
             float f[3]{};
             std::size_t n = 0;
-            if (!ReadFloats(j, f, 2, 3, n)) return Fail(where, "expected [x, y] or [x, y, z]");
+            std::string why;
+            if (!ReadFloats(j, f, 2, 3, n, why))
+                return Fail(where, why.empty() ? "expected [x, y] or [x, y, z]" : why);
             field = {f[0], f[1], n == 3 ? f[2] : 0.0f};
         } else if constexpr (std::is_same_v<T, Color>) {
             ReadColor(j, field, where);

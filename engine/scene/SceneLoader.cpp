@@ -1,10 +1,13 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <cmath>
+
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/records/Json.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFields.h"
+#include "engine/scene/SceneLimits.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 
@@ -12,6 +15,11 @@ namespace henna {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+bool IsSaneNumber(const Json& j, double limit) {
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= limit;
+}
 
 void ReadTransform(const Json& def, GameObject& o, const std::string& where, SceneBuild& build) {
     Transform& t = o.transform();
@@ -21,6 +29,8 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
     t.SetLocalPosition(position);
     if (auto it = def.find("rotation"); it != def.end()) {
         if (it->is_number()) {
+            if (!IsSaneNumber(*it, kMaxSceneNumber))
+                return build.Fail(where + "/rotation", "a number beyond +-1000000");
             t.SetLocalEulerAngles({0, 0, it->get<float>()});
         } else {
             Vec3 e{};
@@ -29,23 +39,36 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
         }
     }
     if (auto it = def.find("scale"); it != def.end()) {
+        Vec3 s{1, 1, 1};
         if (it->is_number()) {
-            const float s = it->get<float>();
-            t.SetLocalScale({s, s, 1});
+            if (!IsSaneNumber(*it, kMaxSceneScale))
+                return build.Fail(where + "/scale", "a scale beyond +-1000");
+            const float f = it->get<float>();
+            s = {f, f, 1};
         } else {
-            Vec3 s{1, 1, 1};
             r("scale", s);
             if (it->is_array() && it->size() == 2) s.z = 1;
-            t.SetLocalScale(s);
+            for (float c : {s.x, s.y, s.z}) {
+                if (std::fabs(c) > kMaxSceneScale)
+                    return build.Fail(where + "/scale", "a scale beyond +-1000");
+            }
         }
+        t.SetLocalScale(s);
     }
     Vec2 size = t.size();
     r("size", size);
+    if (size.x < 0 || size.y < 0) return build.Fail(where + "/size", "a size cannot be negative");
     t.SetSize(size);
 }
 
 GameObject* BuildNode(World& world, const Json& def, const std::string& where, GameObject* parent,
-                      SceneBuild& build) {
+                      SceneBuild& build, int depth) {
+    if (depth > kMaxSceneDepth) {
+        // Each level costs stack and a longer path text: refuse before either runs out.
+        build.Fail(Excerpt(where),
+                   "objects nest deeper than " + std::to_string(kMaxSceneDepth) + " levels");
+        return nullptr;
+    }
     if (!def.is_object()) {
         build.Fail(where, "expected an object description");
         return nullptr;
@@ -67,7 +90,7 @@ GameObject* BuildNode(World& world, const Json& def, const std::string& where, G
         bool ok = false;
         for (const char* k : known)
             ok = ok || it.key() == k;
-        if (!ok) build.Fail(where + "/" + it.key(), "unknown field");
+        if (!ok) build.Fail(where + "/" + Excerpt(it.key()), "unknown field");
     }
     if (auto it = def.find("tag"); it != def.end()) {
         if (!it->is_string())
@@ -90,7 +113,7 @@ GameObject* BuildNode(World& world, const Json& def, const std::string& where, G
                 const std::string type = c["type"].get<std::string>();
                 const ComponentType* info = ComponentRegistry::Find(type);
                 if (!info) {
-                    build.Fail(cw + "/type", "unknown component type " + type);
+                    build.Fail(cw + "/type", "unknown component type " + Excerpt(type));
                     continue;
                 }
                 Component* comp = info->add(*o);
@@ -108,7 +131,10 @@ GameObject* BuildNode(World& world, const Json& def, const std::string& where, G
             build.Fail(where + "/children", "expected a list");
         } else {
             for (std::size_t i = 0; i < it->size(); ++i) {
-                BuildNode(world, (*it)[i], where + "/children/" + std::to_string(i), o, build);
+                BuildNode(world, (*it)[i], where + "/children/" + std::to_string(i), o, build,
+                          depth + 1);
+                // The first error ends the build; the rest of a huge file need not be read.
+                if (build.failed()) break;
             }
         }
     }
@@ -154,12 +180,12 @@ SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& s
     } else {
         for (auto it = scene.begin(); it != scene.end(); ++it) {
             if (it.key() != "objects" && it.key() != "comment")
-                build.Fail("/" + it.key(), "unknown field");
+                build.Fail("/" + Excerpt(it.key()), "unknown field");
         }
         const Json& objects = scene["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (GameObject* o =
-                    BuildNode(world, objects[i], "/objects/" + std::to_string(i), nullptr, build)) {
+            if (GameObject* o = BuildNode(world, objects[i], "/objects/" + std::to_string(i),
+                                          nullptr, build, 1)) {
                 result.roots.push_back(o);
             }
         }
@@ -181,7 +207,7 @@ GameObject* BuildObject(World& world, const Json& definition, const std::string&
                         GameObject* parent, std::string& error) {
     SceneBuild build(world, source);
     world.SuspendLifecycle();
-    GameObject* o = BuildNode(world, definition, "", parent, build);
+    GameObject* o = BuildNode(world, definition, "", parent, build, 1);
     build.SetLocalRoot(o);
     if (!build.failed()) build.RunFixups();
     if (build.failed()) {

@@ -8,6 +8,8 @@ namespace henna {
 namespace {
 // An asynchronous load reaches 0.9 over this many frames, then switches.
 constexpr int kAsyncFrames = 3;
+// A file name longer than this cannot exist on the usual file systems.
+constexpr std::size_t kMaxSceneNameLength = 200;
 }  // namespace
 
 void SceneManagerState::RequestLoad(std::string name) {
@@ -59,9 +61,9 @@ bool SceneManagerState::LoadNow(const std::string& name) {
 bool SceneManagerState::Switch(const std::string& name) {
     const auto file = SceneFilePath(world_, name);
     std::string error;
-    if (name.empty() || name.find('/') != std::string::npos ||
+    if (name.empty() || name.size() > kMaxSceneNameLength || name.find('/') != std::string::npos ||
         name.find("..") != std::string::npos) {
-        Log::Error("Scene '" + name + "' could not be loaded: not a scene name");
+        Log::Error("Scene '" + Excerpt(name) + "' could not be loaded: not a scene name");
         return false;
     }
     auto json = ReadJsonFile(file, error);

@@ -1,5 +1,7 @@
 #include "engine/tools/RecordFormat.h"
 
+#include "engine/services/Log.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,8 +10,9 @@
 namespace henna {
 namespace {
 
+// The offending text, cut short: a line of a broken file may be megabytes long.
 std::string Quote(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + Excerpt(s) + "\"";
 }
 
 std::string FloatText(float v) {

@@ -32,6 +32,12 @@ class Text final : public Component {
         v("bold", bold);
         v("align", align);
     }
+    /// Largest font size: the glyphs of a line are drawn into one picture of that height.
+    static constexpr float kMaxFontSize = 400.0f;
+    template <class R>
+    void CheckLoaded(R& r) {
+        r.Clamp("fontSize", fontSize, 0.0f, kMaxFontSize);
+    }
 };
 
 }  // namespace henna

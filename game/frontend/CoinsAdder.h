@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,6 +33,12 @@ class CoinsAdder final : public Component {
         v("coinSound", coinSound);
         v("coinsAnim", coinsAnim);
         v("doItrations", doItrations);
+    }
+    /// Most counting steps: each takes 0.1 s, so more would only keep the counter running.
+    static constexpr int32_t kMaxIterations = 1000;
+    template <class R>
+    void CheckLoaded(R& r) {
+        r.Clamp("doItrations", doItrations, std::numeric_limits<int32_t>::min(), kMaxIterations);
     }
 
     /// Applies the first-start rule, then shows the balance.

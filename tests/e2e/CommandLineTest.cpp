@@ -2,6 +2,9 @@
 // code 2 for every bad option or value.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tests/support/HennaRun.h"
 
 namespace henna {
@@ -32,14 +35,49 @@ TEST(CommandLine, BadOptionsAndValuesGetOneMessageAndExitTwo) {
         {"--seconds soon", "must be a positive number of seconds"},
         {"--log-level loud", "--log-level"},
         {"--headless --scene NoSuchScene", "check --scene"},
+        // An empty value is a bad value, never "not given" (the real save folder).
+        {"--headless --seconds 1 --data-dir ''", "--data-dir needs a value, not an empty text"},
+        {"--headless --seconds 1 --data-dir=", "--data-dir needs a value, not an empty text"},
+        {"--headless --scene ''", "--scene needs a value, not an empty text"},
+        {"--headless --replay ''", "--replay needs a value, not an empty text"},
+        {"--headless --dump ''", "--dump needs a value, not an empty text"},
+        {"--headless --record ''", "--record needs a value, not an empty text"},
+        {"--headless --screenshots ''", "--screenshots needs a value, not an empty text"},
+        {"--headless --seed ''", "--seed needs a value, not an empty text"},
+        {"--headless --assets ''", "--assets needs a value, not an empty text"},
+        {"--headless --seconds 1 --data-dir /dev/null", "--data-dir: /dev/null is not a folder"},
     };
     for (const Case& c : cases) {
         ScratchFolder scratch("cli");
-        const auto r = RunHenna(
-            std::string(c.args) + " --data-dir '" + (scratch.path() / "data").string() + "'",
-            scratch.path());
+        const std::string args = c.args;
+        const std::string data = "--data-dir '" + (scratch.path() / "data").string() + "' ";
+        const auto r =
+            RunHenna((args.find("--data-dir") == std::string::npos ? data : std::string()) + args,
+                     scratch.path());
         EXPECT_EQ(r.exit, 2) << c.args;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch.path() / "data" / "SavedGame.json"))
+            << c.args << ": refused before the game started";
+    }
+}
+
+// A huge value or a huge line of a file gets a short message that quotes a little of it.
+TEST(CommandLine, MessagesQuoteOnlyTheStartOfAHugeValue) {
+    ScratchFolder scratch("cli");
+    const std::string huge(100000, 'x');
+    testing::WriteText(scratch.path() / "long.rec",
+                       "henna-record v1 scene=GirlSpa\n1 down 1 1 " + std::string(1 << 20, 'y'));
+    const std::string data = " --data-dir '" + (scratch.path() / "data").string() + "'";
+    const std::string cases[] = {
+        "--headless --seconds " + huge,
+        "--headless --scene " + huge,
+        "--headless --log-level " + huge,
+        "--headless --replay '" + (scratch.path() / "long.rec").string() + "'",
+    };
+    for (const std::string& args : cases) {
+        const auto r = RunHenna(args + data, scratch.path());
+        EXPECT_EQ(r.exit, 2) << args.substr(0, 60);
+        EXPECT_LT(r.err.size(), 1000u) << args.substr(0, 60) << ": " << r.err.substr(0, 2000);
     }
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/media/ParticleSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempAssets.h"
 
@@ -53,10 +57,20 @@ TEST_F(SceneFixture, BuildsObjectsConfiguresFieldsAndResolvesReferencesLaterInTh
     EXPECT_EQ(tw.sceneLoads(), (std::vector<std::string>{"One"}));
 }
 
+// A tower of objects, each the only child of the one before.
+std::string NestedObjects(int depth) {
+    std::string json = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i)
+        json += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i)
+        json += "]}";
+    return json + "]}";
+}
+
 TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
     struct Case {
-        const char* json;
-        const char* expected;
+        std::string json;
+        std::string expected;
     };
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
@@ -71,16 +85,58 @@ TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
          "/objects/0/children/0/name: every object needs a name"},
         {R"({"objects": [ )", "not valid JSON"},
         {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})", "not valid JSON"},
+        // Values the float math or the physics cannot take.
+        {R"({"objects": [{"name": "A", "position": [1e39, 0]}]})",
+         "/objects/0/position: a number beyond +-1000000"},
+        {R"({"objects": [{"name": "A", "position": [0, -1000001]}]})",
+         "/objects/0/position: a number beyond +-1000000"},
+        {R"({"objects": [{"name": "A", "size": [-1, 10]}]})",
+         "/objects/0/size: a size cannot be negative"},
+        {R"({"objects": [{"name": "A", "scale": 1e5}]})",
+         "/objects/0/scale: a scale beyond +-1000"},
+        {R"({"objects": [{"name": "A", "scale": [1, -2000]}]})",
+         "/objects/0/scale: a scale beyond +-1000"},
+        {R"({"objects": [{"name": "A", "rotation": 3e38}]})",
+         "/objects/0/rotation: a number beyond +-1000000"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "size": [4, -1]}]}]})",
+         "/objects/0/components/0/size: a size cannot be negative"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider2D", "offset": [1e30, 0]}]}]})",
+         "/objects/0/components/0/offset: a number beyond +-1000000"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillAmount": -1e39}]}]})",
+         "/objects/0/components/0/fillAmount: a number beyond +-1000000"},
+        // Nesting that would exhaust the stack or the memory of the builder.
+        {NestedObjects(257), "objects nest deeper than 256 levels"},
+        {NestedObjects(30000), "objects nest deeper than 256 levels"},
+        // A long name is quoted short.
+        {R"({"objects": [{"name": "A", "components": [{"type": ")" + std::string(100000, 'Q') +
+             R"("}]}]})",
+         "unknown component type " + std::string(80, 'Q') + "..."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 120));
         assets.Scene("Bad", c.json);
         TestWorld tw(Options());
         EXPECT_FALSE(tw.LoadScene("Bad"));
-        EXPECT_EQ(tw.log().lines().size(), 1u) << c.json;
-        EXPECT_TRUE(tw.log().Contains("Bad.json", LogLevel::Error)) << c.json;
+        ASSERT_EQ(tw.log().lines().size(), 1u);
+        EXPECT_TRUE(tw.log().Contains("Bad.json", LogLevel::Error));
         EXPECT_TRUE(tw.log().Contains(c.expected, LogLevel::Error)) << tw.log().lines()[0].text;
+        EXPECT_LT(tw.log().lines()[0].text.size(), 400u);
         EXPECT_EQ(tw.world().rootCount(), 0u);
     }
+}
+
+TEST_F(SceneFixture, CountsThatOnlyCostTimeAreClampedWithAWarningAndTheSceneLoads) {
+    assets.Scene("Costly", R"({"objects": [{"name": "A", "size": [0, 0], "components": [
+        {"type": "ParticleSystem", "count": 2147483647},
+        {"type": "Text", "text": "hi", "fontSize": 90000}]}]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("Costly"));
+    GameObject* a = tw.Find("/A");
+    EXPECT_EQ(a->GetComponent<ParticleSystem>()->count, ParticleSystem::kMaxCount);
+    EXPECT_EQ(a->GetComponent<Text>()->fontSize, Text::kMaxFontSize);
+    EXPECT_TRUE(tw.log().Contains("Costly.json: /objects/0/components/0/count: clamped to 1000",
+                                  LogLevel::Warning));
+    EXPECT_TRUE(tw.log().Contains("/objects/0/components/1/fontSize: clamped", LogLevel::Warning));
 }
 
 TEST_F(SceneFixture, MissingSceneIsLoggedAndTheCurrentSceneKeepsRunning) {
