@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/backends/sdl/DialogCloser.h"
 #include "engine/backends/sdl/SdlAudio.h"
@@ -18,7 +21,10 @@
 namespace henna::sdl {
 namespace {
 
-constexpr double kSoftwareFrameSeconds = 1.0 / 60.0;
+double SecondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -105,8 +111,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
             Log::Info("Sound is off: " + why);
         }
     }
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(b->window_);
+    const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0
+                          ? static_cast<double>(mode.refresh_rate)
+                          : 0.0;
+    b->pacer_ = std::make_unique<FramePacer>(hz, b->vsync_);
     b->lastCounter_ = SDL_GetPerformanceCounter();
-    b->frameStart_ = b->lastCounter_;
     return b;
 }
 
@@ -256,14 +267,12 @@ double SdlBackend::FrameDelta() {
 void SdlBackend::Present(World& world) {
     drawer_->Draw(world, world.camera());
     SDL_RenderPresent(renderer_);
-    if (!vsync_) {
-        // Without vsync nothing paces the loop: hold it near the display's rate.
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / freq;
-        if (spent < kSoftwareFrameSeconds)
-            SDL_Delay(static_cast<Uint32>((kSoftwareFrameSeconds - spent) * 1000.0));
-    }
-    frameStart_ = SDL_GetPerformanceCounter();
+    const bool wasByClock = pacer_->pacingByClock();
+    const double pause = pacer_->PauseAt(SecondsNow());
+    if (pacer_->pacingByClock() && !wasByClock)
+        Log::Info("Presenting does not wait for the display: frames are held to " +
+                  std::to_string(std::lround(1.0 / pacer_->interval())) + " a second");
+    if (pause > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pause));
 }
 
 }  // namespace henna::sdl

@@ -2,7 +2,8 @@
 //
 // A resizable portrait window (default 540 x 960) shows the 540 x 960 canvas scaled to fit and
 // letterboxed; the camera follows the window's size. The accelerated renderer with vsync is
-// used when there is one, else the software renderer (held to about 60 frames a second).
+// used when there is one, else the software renderer. Frames are held to the display's refresh
+// rate (else 60 a second) by the clock when presenting does not wait for it (FramePacer.h).
 // Frames last real time, at most kMaxFrameSeconds (a stall does not jump the game ahead).
 //
 // Input: the left mouse button and the first finger on a touch screen both become pointer
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "engine/backends/Backend.h"
+#include "engine/backends/FramePacer.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
@@ -88,7 +90,7 @@ class SdlBackend final : public Backend {
     int64_t finger_ = 0;
     Vec2 last_{};
     uint64_t lastCounter_ = 0;
-    uint64_t frameStart_ = 0;
+    std::unique_ptr<FramePacer> pacer_;
 };
 
 }  // namespace henna::sdl

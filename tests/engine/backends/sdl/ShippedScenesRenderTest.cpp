@@ -178,8 +178,8 @@ float LowestPicture(const GameObject& o) {
 
 // Every control of every scene, shown or not yet shown (a next button, a dialog's buttons),
 // at the scale the scene gives it before anything animates: it and the pictures on it lie
-// above the banner, and it is at least a fingertip in both directions. A control covering the whole canvas is a backdrop
-// that takes taps away from what is behind it, not something to aim at.
+// above the banner, and it is at least a fingertip in both directions. A control covering the whole
+// canvas is a backdrop that takes taps away from what is behind it, not something to aim at.
 TEST_F(ShippedScenesRender, EveryControlIsFingerSizedAndAboveTheBanner) {
     int controls = 0;
     for (const std::string& scene : ShippedScenes()) {
@@ -238,8 +238,7 @@ TEST_F(ShippedScenesRender, CoinDisplaysHoldSevenDigitsClearOfThePlus) {
             int top = 1 << 20, bottom = -1, right = -1;
             std::size_t i = 0;
             for (int y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y)
-                for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right());
-                     ++x) {
+                for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
                     if (!Differs(before[i++], canvas.At(x, y), 40)) continue;
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Measures how much CPU the game's window uses: a windowed run of a scene under a virtual X
+display (Xvfb), drawn with the software renderer, for a fixed time.
+
+    python3 tools/window_cpu.py                  # the consent dialog and the wedding, 10 s each
+    python3 tools/window_cpu.py --scene GirlSpa --seconds 5 --henna build/henna
+
+Prints one line per scene: the CPU seconds the game used (user + system), the wall time and
+the share of one core. The X server's own work is not counted. Needs Xvfb (tools/setup.sh
+installs it). The first run after a build also pays for reading the pictures.
+"""
+
+import argparse
+import os
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def start_xvfb(width, height):
+    """A private virtual display; returns (process, display name)."""
+    if not shutil.which("Xvfb"):
+        sys.exit("window_cpu: Xvfb is missing (apt-get install xvfb)")
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten",
+         "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("window_cpu: Xvfb did not start")
+    return server, ":" + number
+
+
+def measure(henna, scene, seconds, display, extra):
+    """Runs the game in a window; returns (cpu seconds, wall seconds, exit code)."""
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("SDL_VIDEODRIVER", None)
+    with tempfile.TemporaryDirectory(prefix="henna-cpu-") as data:
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        start = time.monotonic()
+        run = subprocess.run(
+            [henna, "--scene", scene, "--seconds", str(seconds), "--software-renderer", "--mute",
+             "--data-dir", data, "--log-level", "warning", *extra],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        wall = time.monotonic() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    if run.returncode != 0:
+        sys.stderr.write(run.stderr)
+    return cpu, wall, run.returncode
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--henna", default=os.path.join(ROOT, "build", "henna"))
+    parser.add_argument("--scene", action="append",
+                        help="scene to run (repeatable; default Consent and Wedding)")
+    parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--size", default="540x960", help="window size, WxH")
+    args, extra = parser.parse_known_args()
+    width, height = (int(v) for v in args.size.split("x"))
+    scenes = args.scene or ["Consent", "Wedding"]
+    server, display = start_xvfb(width, height)
+    failed = False
+    try:
+        for scene in scenes:
+            cpu, wall, code = measure(args.henna, scene, args.seconds, display, extra)
+            failed |= code != 0
+            print(f"{scene}: {cpu:.2f} s CPU in {wall:.1f} s ({100 * cpu / wall:.0f} % of a core)"
+                  + ("" if code == 0 else f", exit code {code}"))
+    finally:
+        server.terminate()
+        server.wait()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
