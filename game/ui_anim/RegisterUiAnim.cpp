@@ -3,10 +3,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ui_anim/BgSoundController.h"
 #include "game/ui_anim/GameTutorial.h"
+#include "game/ui_anim/HandHint.h"
 #include "game/ui_anim/MRS_Manager.h"
 #include "game/ui_anim/ObjectRotator.h"
 #include "game/ui_anim/ScalePingPong.h"
 #include "game/ui_anim/ScrollerManager.h"
+#include "game/ui_anim/TutorialStep.h"
 #include "game/ui_anim/UIAnimationsManager.h"
 
 namespace henna::game {
@@ -25,6 +27,8 @@ void RegisterUiAnimComponents() {
         .Method("InitializeRotate", &MRS_Manager::InitializeRotate)
         .Method("InitializeScale", &MRS_Manager::InitializeScale)
         .Method("ScaleHandler", &MRS_Manager::ScaleHandler);
+    ComponentRegistry::Register<TutorialStep>("TutorialStep");
+    ComponentRegistry::Register<HandHint>("HandHint");
 }
 
 }  // namespace henna::game

@@ -93,8 +93,12 @@ def lemon_target(character):
 
 
 def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_triggers=None,
-         canvas=True, active=False):
-    """A draggable tool on the tray spot, pulsing, with its press and rest indicators."""
+         canvas=True, active=False, hint=(), step=None, tip=False):
+    """A draggable tool on the tray spot, pulsing, with its press and rest indicators.
+
+    hint: the targets the resting tool's hand glides to, in the player's order. step: the
+    tutorial step the tool finishes (its instruction line shows while it is in use). tip: the
+    tool works with its tip, which glows while the tool is held."""
     path = "/Canvas/Tools/" + name
     size = sprite_size(sprite)
     drag = comp("Drag", isCanvasObject=canvas,
@@ -107,17 +111,37 @@ def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_trigge
     collider = comp("BoxCollider2D", isTrigger=True,
                     size=list(trigger_size) if trigger_size else None,
                     offset=list(trigger_offset) if trigger_offset else None)
-    return obj(name, (0, 0), size, [
-        image(sprite, raycast=True), collider, drag,
-        comp("ScalePingPong", MoveSpeed=0.4, canWait=True, waitTime=0.6),
-    ], [
+    comps = [image(sprite, raycast=True), collider, drag,
+             comp("ScalePingPong", MoveSpeed=0.4, canWait=True, waitTime=0.6)]
+    if step:
+        comps.append(comp("TutorialStep", tutorial="/Canvas/Tutorial", step=step))
+    # The ring marks the working end: it shows with the press indicator, while the tool is held.
+    ring = [obj("TipRing", tuple(trigger_offset), sprite_size("tip_ring"), [
+        image("tip_ring"), comp("ScalePingPong", MoveSpeed=0.5)])] if tip else None
+    hand = [image("indicator_up")]
+    if hint:
+        hand.append(comp("HandHint", targets=list(hint), moveTime=1.2, holdTime=0.6))
+    return obj(name, (0, 0), size, comps, [
         obj("DownIndicator", (0, 0), sprite_size("indicator_down"), [image("indicator_down")],
-            active=False),
+            ring, active=False),
         obj("UpIndicator", (size[0] / 2 + 30, -size[1] / 2 + 20), sprite_size("indicator_up"),
-            [image("indicator_up")]),
+            hand),
         obj("Sparkles", (0, -size[1] / 2), (40, 40),
             [comp("ParticleSystem", loop=True, count=8, duration=0.6, sprite="particle_sparkle")]),
     ], active=active, tag=tag)
+
+
+def tutorial(lines):
+    """One instruction line per tool, in tool order, on a strip at the top of the scene; each
+    goes when its tool is done and the next one comes with the next tool."""
+    panel = "/Canvas/Tutorial/MsgPanel"
+    return obj("Tutorial", (0, 0), (W, H), [comp(
+        "GameTutorial", MsgPanel=panel,
+        Instruction=[f"{panel}/Line{i}" for i in range(len(lines))])], [
+        obj("MsgPanel", (0, -330), (460, 54), [image(None, color="#5a1f3acc")], [
+            obj(f"Line{i}", (0, 0), (440, 50), [text(line, 24, LIGHT, True)], active=i == 0)
+            for i, line in enumerate(lines)], active=False),
+    ])
 
 
 def hud(controller_type):
@@ -177,20 +201,24 @@ FRAME_ELEMENTS = {
     "fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
 }
 
+F = "/Canvas/Face/"
+LEMON = F + "MaskLids/EyeLemonTarget"
+
 # The mask takes 34 contacts (the others 20): a 4 x 4 grid gives about eight a stroke.
 MASK_COLS, MASK_ROWS = 4, 4
 
 # Tool triggers: the tweezer and the pimple remover work with their tip (drawn pointing down),
 # the others with most of their body.
-TIP = dict(trigger_size=(28, 36), trigger_offset=(0, 52))
+TIP = dict(trigger_size=(28, 36), trigger_offset=(0, 52), tip=True)
 
 
-def scene(name, background, face_children, tools, controller, music):
+def scene(name, background, face_children, tools, controller, music, lines):
     write_scene(name, [
         obj("Controller", (0, 0), (1, 1), [controller]),
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
             obj("Face", FACE_POS, ART["characters"][face_children[0]]["size"], [], face_children[1]),
             obj("Tools", TRAY_POS, (W, 180), [], tools),
+            tutorial(lines),
         ] + hud(controller["type"])),
         sounds(),
         bg_music(music),
@@ -222,15 +250,24 @@ def girl_spa():
         part(c, "eye_blink", "EyeBlinks", active=False),
     ]
     tools = [
-        tool("Tweezer", "tool_tweezer", "Tweezer", total_triggers=6, active=True, **TIP),
-        tool("PimpleRemover", "tool_pimple_remover", "PimpleRemover", total_triggers=3, **TIP),
-        tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80)),
+        tool("Tweezer", "tool_tweezer", "Tweezer", total_triggers=6, active=True, step=1,
+             hint=[F + "BrowHair%d" % i for i in (0, 1, 2, 5, 4, 3)], **TIP),
+        tool("PimpleRemover", "tool_pimple_remover", "PimpleRemover", total_triggers=3, step=2,
+             hint=[F + "Pimple%d" % i for i in range(3)], **TIP),
+        tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80), step=3,
+             hint=[LEMON]),
         tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(80, 90),
-             trigger_offset=(0, 10)),
-        tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86)),
-        tool("ShampooBottle", "tool_shampoo_bottle", "ShampooBottle", trigger_size=(70, 110)),
-        tool("Shower", "tool_shower", "Shower", trigger_size=(80, 70), trigger_offset=(20, -30)),
+             trigger_offset=(0, 10), step=4, hint=[F + "MaskLayer"]),
+        tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86), step=5, hint=[F + "MaskLayer"]),
+        tool("ShampooBottle", "tool_shampoo_bottle", "ShampooBottle", trigger_size=(70, 110),
+             step=6, hint=[F + "ShampooLayer"]),
+        tool("Shower", "tool_shower", "Shower", trigger_size=(80, 70), trigger_offset=(20, -30),
+             step=7, hint=[F + "ShampooLayer"]),
     ]
+    lines = ["Pluck each hair with the tips", "Press each pimple with the tip",
+             "Put the lemon slices on the eyes", "Brush the mask all over",
+             "Wipe the mask off with the towel", "Lather the hair with shampoo",
+             "Rinse the shampoo off with the shower"]
     elements = dict(FRAME_ELEMENTS)
     elements.update({
         "maskLids": "/Canvas/Face/MaskLids",
@@ -246,7 +283,7 @@ def girl_spa():
         "hairShower": "/Canvas/Tools/Shower",
     })
     controller = comp("GirlSpa", spaElements=elements, **frame_fields(0.5, "MyMainMenu", "BoySpa"))
-    scene("GirlSpa", "bg_spa", (c, face), tools, controller, "music_spa")
+    scene("GirlSpa", "bg_spa", (c, face), tools, controller, "music_spa", lines)
 
 
 def boy_spa():
@@ -262,11 +299,14 @@ def boy_spa():
         part(c, "eye_blink", "EyeBlinks", active=False),
     ]
     tools = [
-        tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80)),
+        tool("LemonBowl", "tool_lemon_bowl", "BowlLemonPieces", trigger_size=(110, 80), step=1,
+             hint=[LEMON]),
         tool("MaskBrush", "tool_mask_brush", "MaskBrush", trigger_size=(80, 90),
-             trigger_offset=(0, 10)),
-        tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86)),
+             trigger_offset=(0, 10), step=2, hint=[F + "MaskLayer"]),
+        tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86), step=3, hint=[F + "MaskLayer"]),
     ]
+    lines = ["Put the lemon slices on the eyes", "Brush the mask all over",
+             "Wipe the mask off with the towel"]
     elements = dict(FRAME_ELEMENTS)
     elements.update({
         "maskLids": "/Canvas/Face/MaskLids",
@@ -276,7 +316,7 @@ def boy_spa():
         "cleaningTowel": "/Canvas/Tools/Towel",
     })
     controller = comp("BoySpa", spaElements=elements, **frame_fields(2.0, "GirlSpa", "GirlMehndi"))
-    scene("BoySpa", "bg_spa", (c, face), tools, controller, "music_spa")
+    scene("BoySpa", "bg_spa", (c, face), tools, controller, "music_spa", lines)
 
 
 def mehndi(name, character, face_parts, previous_scene, next_scene):
@@ -286,14 +326,17 @@ def mehndi(name, character, face_parts, previous_scene, next_scene):
     face.append(part(c, "eye_blink", "EyeBlinks", active=False))
     # The mehndi tools are moved in their parent's plane rather than through the canvas.
     tools = [
-        tool("HaldiBowl", "tool_haldi_bowl", "HaldiLeave", trigger_size=(110, 90), canvas=False),
-        tool("Sponge", "tool_sponge", "Sponge", trigger_size=(104, 76), canvas=False),
+        tool("HaldiBowl", "tool_haldi_bowl", "HaldiLeave", trigger_size=(110, 90), canvas=False,
+             step=1, hint=[F + "HaldiLayer"]),
+        tool("Sponge", "tool_sponge", "Sponge", trigger_size=(104, 76), canvas=False, step=2,
+             hint=[F + "HaldiLayer"]),
     ]
+    lines = ["Spread the haldi all over the face", "Wipe the haldi off with the sponge"]
     elements = dict(FRAME_ELEMENTS)
     elements.update({"mehndiBowl": "/Canvas/Tools/HaldiBowl", "haldiPonge": "/Canvas/Tools/Sponge"})
     controller = comp(name, mehndiElements=elements,
                       **frame_fields(2.0, previous_scene, next_scene))
-    scene(name, "bg_mehndi", (c, face), tools, controller, "music_mehndi")
+    scene(name, "bg_mehndi", (c, face), tools, controller, "music_mehndi", lines)
 
 
 if __name__ == "__main__":
