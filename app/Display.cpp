@@ -5,6 +5,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
+#include "engine/services/Log.h"
 
 #ifdef HENNA_HAVE_SDL
 #include "engine/backends/sdl/ArtLibrary.h"
@@ -68,11 +69,15 @@ std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
             return nullptr;
         }
     }
-    if (headless_) return std::make_unique<HeadlessBackend>();
+    if (headless_) {
+        if (options_.fps) Log::Info("--fps: a headless run has no window to show the overlay in");
+        return std::make_unique<HeadlessBackend>();
+    }
     parts_->Load(world);
     sdl::SdlWindowOptions window;
     window.forceSoftware = options_.software;
     window.sound = !options_.mute;
+    window.diagnostics = options_.fps;
     std::string error;
     auto backend = sdl::SdlBackend::Create(world, *parts_->art, *parts_->fonts, window, error);
     if (!backend) {

@@ -14,6 +14,10 @@ void AddDisplayOptions(CLI::App& cli, DisplayOptions& out) {
     cli.add_flag("--software-renderer", out.software,
                  "Draw the window with the software renderer instead of the graphics card");
     cli.add_flag("--mute", out.mute, "Play no sound in the window");
+    cli.add_flag("--fps", out.fps,
+                 "Show the diagnostics overlay in the window from the start (F3 shows and hides "
+                 "it): frame rate, frame times, scene, objects, drawing, renderer, sizes, "
+                 "memory; never in screenshots");
 }
 
 }  // namespace henna::app

@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider2D.h"
@@ -148,6 +151,34 @@ TEST_F(WindowPlay, ClicksDragsAndEscapeReachTheGame) {
         << "Escape used the dialog's close button\n"
         << game->Log();
     EXPECT_EQ(game->Close(), 0) << game->Log();
+}
+
+TEST_F(WindowPlay, TheDiagnosticsOverlayShowsInTheWindowAndNeverInScreenshots) {
+    henna::testing::TempAssets assets;
+    assets.Scene("Probe", kProbeScene);
+    const fs::path shots = data / "shots";
+    auto game = Start({"--fps", "--screenshots", shots.string(), "--assets", assets.dir().string(),
+                       "--scene", "Probe", "--data-dir", data.string()});
+    ASSERT_TRUE(game->WaitForLog("Diagnostics overlay on", 30)) << game->Log();
+    ASSERT_TRUE(game->WaitForLog("Screenshot ", 30)) << game->Log();
+    ASSERT_TRUE(game->Key("F3"));
+    EXPECT_TRUE(game->WaitForLog("Diagnostics overlay off", 10)) << "F3 hides it\n" << game->Log();
+    EXPECT_EQ(game->Close(), 0) << game->Log();
+
+    // The overlay's corner of the picture shows the scene's own colour (#ffeedd).
+    SDL_Surface* picture = IMG_Load((shots / "Probe.png").string().c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(picture);
+    ASSERT_NE(rgba, nullptr);
+    for (const auto& [x, y] : {std::pair{4, 4}, std::pair{200, 30}, std::pair{40, 60}}) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const uint8_t* px = row + 4 * x;
+        EXPECT_EQ(px[0], 0xff) << x << "," << y;
+        EXPECT_EQ(px[1], 0xee) << x << "," << y;
+        EXPECT_EQ(px[2], 0xdd) << x << "," << y;
+    }
+    SDL_FreeSurface(rgba);
 }
 
 // What a player presses to get from each scene of the start towards the bride's spa.

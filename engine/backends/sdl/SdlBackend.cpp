@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/backends/sdl/DiagnosticsOverlay.h"
 #include "engine/backends/sdl/DialogCloser.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlLibraries.h"
@@ -100,6 +101,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on " +
               driver + ", renderer " + info.name + (b->vsync_ ? " with vsync" : ""));
     b->drawer_ = std::make_unique<WorldRenderer>(b->renderer_, art, fonts);
+    b->diagnostics_ = std::make_unique<DiagnosticsOverlay>(
+        b->renderer_, fonts, info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0);
+    b->diagnostics_->SetShown(options.diagnostics);
     b->UpdateScreenSize(world);
 
     if (options.sound) {
@@ -124,6 +128,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
 SdlBackend::~SdlBackend() {
     if (audio_ && world_.audio() == audio_.get()) world_.SetAudioDevice(nullptr);
     audio_.reset();
+    diagnostics_.reset();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -249,6 +254,7 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 PressBackKey(world);
+            if (e.key.keysym.sym == SDLK_F3) diagnostics_->Toggle();
             break;
         default:
             break;
@@ -266,6 +272,7 @@ double SdlBackend::FrameDelta() {
 
 void SdlBackend::Present(World& world) {
     drawer_->Draw(world, world.camera());
+    diagnostics_->Draw(world, drawer_->stats());
     SDL_RenderPresent(renderer_);
     const bool wasByClock = pacer_->pacingByClock();
     const double pause = pacer_->PauseAt(SecondsNow());

@@ -10,7 +10,8 @@
 // press, drag and release, in window pixels. A drag that is interrupted (the touch cancelled,
 // the window losing focus or being hidden) is released where it last was, as a normal release,
 // so no tool stays stuck to a finger. Escape (or the back key) closes the top dialog (see
-// DialogCloser.h). Closing the window ends the run.
+// DialogCloser.h). F3 shows or hides the diagnostics overlay (DiagnosticsOverlay.h). Closing
+// the window ends the run.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +37,7 @@ class ArtLibrary;
 class FontLibrary;
 class WorldRenderer;
 class SdlAudio;
+class DiagnosticsOverlay;
 
 /// How the window is opened.
 struct SdlWindowOptions {
@@ -44,6 +46,7 @@ struct SdlWindowOptions {
     bool vsync = true;           ///< wait for the display between frames
     bool forceSoftware = false;  ///< skip the accelerated renderer
     bool sound = true;           ///< open the audio device (silent when there is none)
+    bool diagnostics = false;    ///< show the diagnostics overlay from the start (F3 toggles)
 };
 
 class SdlBackend final : public Backend {
@@ -69,6 +72,8 @@ class SdlBackend final : public Backend {
     [[nodiscard]] std::string rendererName() const;
     /// True when sound plays through a device.
     [[nodiscard]] bool hasSound() const { return audio_ != nullptr; }
+    /// The diagnostics overlay (F3 shows and hides it).
+    [[nodiscard]] DiagnosticsOverlay& diagnostics() { return *diagnostics_; }
 
   private:
     SdlBackend(World& world);
@@ -82,6 +87,7 @@ class SdlBackend final : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<WorldRenderer> drawer_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<DiagnosticsOverlay> diagnostics_;
     bool videoStarted_ = false;
     bool vsync_ = false;
     // The one pointer the game follows: the mouse, or the finger that went down first.

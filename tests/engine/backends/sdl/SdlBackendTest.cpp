@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/DiagnosticsOverlay.h"
 #include "engine/backends/sdl/DialogCloser.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -92,6 +93,23 @@ class SdlBackendTest : public ::testing::Test {
     GameObject* target = nullptr;
     testing::Probe* probe = nullptr;
 };
+
+TEST_F(SdlBackendTest, F3ShowsAndHidesTheDiagnosticsOverlay) {
+    SDL_Event f3{};
+    f3.type = SDL_KEYDOWN;
+    f3.key.keysym.sym = SDLK_F3;
+    EXPECT_FALSE(backend->diagnostics().shown());
+    Feed({f3});
+    EXPECT_TRUE(backend->diagnostics().shown());
+    backend->Present(tw.world());
+    EXPECT_FALSE(backend->diagnostics().lines().empty());
+    SDL_Event held = f3;
+    held.key.repeat = 1;  // a key held down does not flicker it
+    Feed({held});
+    EXPECT_TRUE(backend->diagnostics().shown());
+    Feed({f3});
+    EXPECT_FALSE(backend->diagnostics().shown());
+}
 
 TEST_F(SdlBackendTest, TheMouseButtonPressesDragsAndReleases) {
     Feed({Mouse(SDL_MOUSEBUTTONDOWN, 270, 480)});
