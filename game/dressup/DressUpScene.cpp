@@ -138,6 +138,9 @@ void DressUpScene::BuyWithCoins(const DressUpCategory& c, int index) {
     ZNT_SaveLoad::SaveProgress();
     if (rules_.refreshAfterPayment) GetItemsInfo();
     Play(purchaseSFX);
+    CoinFlyOut* flyOut = purchaseFlyOut.get();
+    if (const ItemInfo* button = item.itemInfo.get(); flyOut && button)
+        flyOut->Launch(button->transform().position(), item.requiredCoins);
     SelectItem(index);
 }
 

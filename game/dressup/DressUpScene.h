@@ -40,6 +40,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/core/Scenes.h"
+#include "game/dressup/CoinFlyOut.h"
 #include "game/dressup/ItemCatalogue.h"
 #include "game/dressup/ItemList.h"
 #include "game/story/StoryScene.h"
@@ -98,6 +99,7 @@ class DressUpScene : public StoryScene {
     Ref<AudioSource> itemClickSFX;   ///< tab pressed
     Ref<AudioSource> itemSelectSFX;  ///< item pressed
     Ref<AudioSource> purchaseSFX;    ///< item bought or video paid
+    Ref<CoinFlyOut> purchaseFlyOut;  ///< shows the price leaving for the counter on a purchase
 
     // Run-time state, reset with the scene.
     int32_t selectedIndex = 0;                 ///< index of the item button pressed last
@@ -111,6 +113,7 @@ class DressUpScene : public StoryScene {
         v("itemClickSFX", itemClickSFX);
         v("itemSelectSFX", itemSelectSFX);
         v("purchaseSFX", purchaseSFX);
+        v("purchaseFlyOut", purchaseFlyOut);
     }
 
     /// Tab button: hides every list, then shows tab `scrollerIndex` (1..N) and selects it.

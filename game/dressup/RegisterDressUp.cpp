@@ -3,6 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/dressup/BoyDressing.h"
+#include "game/dressup/CoinFlyOut.h"
 #include "game/dressup/GirlDressing.h"
 #include "game/dressup/GirlJewelry.h"
 #include "game/dressup/GirlMakeup.h"
@@ -28,6 +29,7 @@ ComponentTypeBuilder<T> RegisterFamily(const char* name) {
 }  // namespace
 
 void RegisterDressUpComponents() {
+    ComponentRegistry::Register<CoinFlyOut>("CoinFlyOut");
     ComponentRegistry::Register<ItemList>("ItemList");
     ComponentRegistry::Register<ItemInfo>("ItemInfo");
     RegisterFamily<GirlMakeup>("GirlMakeup")

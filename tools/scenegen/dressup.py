@@ -221,9 +221,23 @@ def coin_counter():
         coinsAnim="/Canvas/CoinsAnim", doItrations=10)])
 
 
+def flying_coin():
+    """What a purchase sends from the item to the counter: a coin with the price on it."""
+    return obj("FlyingCoin", (0, 0), (56, 56), [image("coin_icon")], [
+        obj("Price", (0, 40), (110, 34), [text("", 26, "#c0392bff", True)]),
+    ], active=False)
+
+
+def coin_fly_out():
+    return obj("PurchaseFlyOut", (0, 0), (1, 1), [comp(
+        "CoinFlyOut", coin="/Canvas/FlyingCoin", price="/Canvas/FlyingCoin/Price",
+        counter="/Canvas/TopBar/CoinDisplay", flightTime=0.6)])
+
+
 def family_fields(previous, following):
     return dict(taskSFX="/Audio/Task", dingSFX="/Audio/Ding", itemClickSFX="/Audio/Click",
                 itemSelectSFX="/Audio/Select", purchaseSFX="/Audio/Purchase",
+                purchaseFlyOut="/PurchaseFlyOut",
                 taskParticles="/Canvas/Bride/Sparkles", coinsAdder="/CoinCounter",
                 loadTime=2.0, previousScene=previous, nextScene=following)
 
@@ -283,17 +297,19 @@ def hair_images():
 
 def dressup_scene(name, background, figure, controls, controller, overlays=()):
     """Writes one dress-up scene: the character, the top bar and the scene's own controls on
-    the canvas, then what every dress-up scene shares (coin animation, any overlays, the
-    not-enough-coins panel, the pause question and the loading panel), the sounds, the coin
-    counter and the controller."""
+    the canvas, then what every dress-up scene shares (coin animation, the coin a purchase
+    sends to the counter, any overlays, the not-enough-coins panel, the pause question and the
+    loading panel), the sounds, the coin counter, the purchase's fly-out and the controller."""
     write_scene(name, [
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
             figure, top_bar(name), *controls,
-            coins_anim(), *overlays, not_enough_panel(), pause_dialog(), loading_panel(),
+            coins_anim(), flying_coin(), *overlays, not_enough_panel(), pause_dialog(),
+            loading_panel(),
         ]),
         audio(),
         bg_music("dressup_music"),
         coin_counter(),
+        coin_fly_out(),
         obj("Controller", (0, 0), (1, 1), [controller]),
     ])
 

@@ -2,11 +2,13 @@
 // playable, and their picture tables line up with the catalogues.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/dressup/BoyDressing.h"
 #include "game/dressup/GirlDressing.h"
 #include "game/dressup/GirlJewelry.h"
@@ -19,6 +21,7 @@ namespace {
 
 using testing::AdNetworks;
 using testing::DressUpRun;
+using testing::ItemPath;
 
 struct ShippedDressUpScenes : AdNetworks {};
 
@@ -51,6 +54,51 @@ TEST_F(ShippedDressUpScenes, AListScrolledAwayReopensAtItsFirstItem) {
         dressUp->ShowScrollers(dressUp->categories().back().tab);
         dressUp->ShowScrollers(first.tab);
         EXPECT_EQ(content->transform().position(), start);
+    }
+}
+
+// A purchase shows where the coins went: a coin with the price leaves the item tapped and
+// lands on the counter, with the purchase sound; a tap the coins do not cover sends nothing.
+TEST_F(ShippedDressUpScenes, ABuyingTapSendsThePriceFromTheItemToTheCounter) {
+    for (const char* scene : {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing"}) {
+        SCOPED_TRACE(scene);
+        DressUpRun run;
+        run.Enter(scene);
+        auto* dressUp = run.Find("/Controller")->GetComponent<DressUpScene>();
+        ASSERT_NE(dressUp, nullptr);
+        const DressUpCategory& c = dressUp->categories().front();
+        dressUp->ShowScrollers(c.tab);
+        const std::string scroller = c.scroller->get()->name();
+        const auto& items = run.List(scroller)->itemValues;
+        int bought = -1;
+        for (std::size_t i = 0; i < items.size() && bought < 0; ++i)
+            if (items[i].isLocked && !items[i].videoUnlock && items[i].coinsUnlock)
+                bought = static_cast<int>(i);
+        ASSERT_GE(bought, 0) << "a coin item in " << scroller;
+        const int32_t price = items[static_cast<std::size_t>(bought)].requiredCoins;
+        GameObject* coin = run.Find("/Canvas/FlyingCoin");
+
+        DressUpRun::Coins() = price - 1;
+        run.TapItem(scroller, bought);
+        EXPECT_FALSE(coin->activeSelf()) << "nothing was bought";
+        run.Tap("/Canvas/NotEnoughPanel/Panel/Close");
+
+        DressUpRun::Coins() = price;
+        const int sounds = run.Plays("/Audio/Purchase");
+        run.TapItem(scroller, bought);
+        EXPECT_EQ(run.Plays("/Audio/Purchase"), sounds + 1);
+        ASSERT_TRUE(coin->activeInHierarchy());
+        EXPECT_EQ(run.Find("/Canvas/FlyingCoin/Price")->GetComponent<Text>()->text,
+                  "-" + std::to_string(price));
+        const Vec3 item = run.Find(ItemPath(scroller, bought))->transform().position();
+        const Vec3 start = coin->transform().position();
+        EXPECT_LT(std::hypot(start.x - item.x, start.y - item.y), 40.0f) << "starts at the item";
+        for (int f = 0; f < 120 && coin->activeSelf(); ++f)
+            run.tw().Step();
+        EXPECT_FALSE(coin->activeSelf()) << "lands within two seconds";
+        const Vec3 end = coin->transform().position();
+        const Vec3 counter = run.Find("/Canvas/TopBar/CoinDisplay")->transform().position();
+        EXPECT_LT(std::hypot(end.x - counter.x, end.y - counter.y), 2.0f) << "ends on the counter";
     }
 }
 
