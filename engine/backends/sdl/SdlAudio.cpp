@@ -109,14 +109,15 @@ int SdlAudio::ChannelOf(const AudioSource& source) const {
     return -1;
 }
 
-void SdlAudio::Play(AudioSource& source) {
-    Clip& clip = ClipFor(source.clip);
-    if (!clip.chunk) return;
+void SdlAudio::Release(const AudioSource& source) {
     if (const int old = ChannelOf(source); old >= 0) {
         Mix_HaltChannel(old);
         owners_[static_cast<std::size_t>(old)] = {};
     }
-    const int loops = source.loop ? -1 : 0;
+    std::erase_if(held_, [&](const Held& h) { return h.owner == source.id(); });
+}
+
+void SdlAudio::Start(ObjectId owner, Clip& clip, int loops, float volume) {
     int ch = Mix_PlayChannel(-1, clip.chunk, loops);
     if (ch < 0) {
         // Every channel busy: make room rather than drop the sound.
@@ -127,20 +128,29 @@ void SdlAudio::Play(AudioSource& source) {
     }
     if (ch < 0) return;
     if (static_cast<std::size_t>(ch) >= owners_.size()) owners_.resize(ch + 1);
-    owners_[static_cast<std::size_t>(ch)] = source.id();
-    Mix_Volume(
-        ch, static_cast<int>(std::lround(std::clamp(source.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (paused_) Mix_Pause(ch);
+    owners_[static_cast<std::size_t>(ch)] = owner;
+    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::Play(AudioSource& source) {
+    Clip& clip = ClipFor(source.clip);
+    if (!clip.chunk) return;
+    Release(source);
+    const int loops = source.loop ? -1 : 0;
+    if (paused_) {
+        held_.push_back({source.id(), &clip, loops, source.volume});
+        return;
+    }
+    Start(source.id(), clip, loops, source.volume);
 }
 
 void SdlAudio::Stop(AudioSource& source) {
-    if (const int ch = ChannelOf(source); ch >= 0) {
-        Mix_HaltChannel(ch);
-        owners_[static_cast<std::size_t>(ch)] = {};
-    }
+    Release(source);
 }
 
 bool SdlAudio::IsPlaying(const AudioSource& source) const {
+    for (const Held& h : held_)
+        if (h.owner == source.id()) return true;
     const int ch = ChannelOf(source);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
@@ -149,8 +159,14 @@ void SdlAudio::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) {
         Mix_Pause(-1);
-    } else {
-        Mix_Resume(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    std::vector<Held> waiting = std::move(held_);
+    held_.clear();
+    for (const Held& h : waiting) {
+        // A source destroyed during the pause has nothing left to play.
+        if (Object::Resolve(h.owner)) Start(h.owner, *h.clip, h.loops, h.volume);
     }
 }
 

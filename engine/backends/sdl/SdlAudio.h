@@ -4,8 +4,8 @@
 // asked for before it is ready is waited for); a clip name nobody made plays the default
 // blip and is logged once. Other names of a tune share its clip. Each source plays on its own mixer
 // channel (playing again restarts it), loops repeat until stopped, the global pause pauses every
-// channel (and sounds started while paused wait paused). Open() returns nothing when no audio
-// device can be opened (headless machines, CI): the game then runs silent.
+// channel (and sounds started while paused wait, unplayed, until it ends). Open() returns nothing
+// when no audio device can be opened (headless machines, CI): the game then runs silent.
 #pragma once
 
 #include <cstdint>
@@ -44,13 +44,25 @@ class SdlAudio final : public AudioDevice {
         double seconds = 0.0;
     };
 
+    // A sound started during the global pause: not given to the mixer until the pause ends,
+    // since a channel starts playing the moment it is handed a chunk, before it can be paused.
+    struct Held {
+        ObjectId owner;
+        Clip* clip = nullptr;
+        int loops = 0;
+        float volume = 1.0f;
+    };
+
     SdlAudio() = default;
     Clip& ClipFor(const std::string& name);
     [[nodiscard]] int ChannelOf(const AudioSource& source) const;
+    void Release(const AudioSource& source);
+    void Start(ObjectId owner, Clip& clip, int loops, float volume);
 
     std::unordered_map<std::string, std::future<std::vector<int16_t>>> making_;
     std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
     std::vector<ObjectId> owners_;  // per mixer channel: the source that last played on it
+    std::vector<Held> held_;        // sounds waiting for the pause to end, in starting order
     std::set<std::string> reportedUnknown_;
     bool paused_ = false;
 };

@@ -36,6 +36,8 @@ class SdlAudioTest : public ::testing::Test {
         s->loop = loop;
         return s;
     }
+    // Generous: the device plays in real time, and a busy machine may give it little of it.
+    static constexpr double kDeadline = 20.0;
     // Waits (real time: the device plays in real time) until `done` or `seconds` pass.
     template <class Done>
     static bool Within(double seconds, Done done) {
@@ -56,7 +58,7 @@ TEST_F(SdlAudioTest, AOneShotPlaysToItsEndAndStops) {
     AudioSource* click = Source("click");
     click->Play();
     EXPECT_TRUE(click->isPlaying());
-    EXPECT_TRUE(Within(2.0, [&] { return !click->isPlaying(); }));
+    EXPECT_TRUE(Within(kDeadline, [&] { return !click->isPlaying(); }));
 }
 
 TEST_F(SdlAudioTest, ALoopGoesOnUntilStopped) {
@@ -68,14 +70,26 @@ TEST_F(SdlAudioTest, ALoopGoesOnUntilStopped) {
     EXPECT_FALSE(music->isPlaying());
 }
 
+// A sound started during the pause waits for its end. Nothing may play it out meanwhile,
+// however long the pause lasts and however the device is scheduled; the wait only gives a
+// wrongly running channel the time to finish.
 TEST_F(SdlAudioTest, TheGlobalPauseHoldsSoundsAndTheyResume) {
     AudioSource* click = Source("click");
+    AudioSource* ding = Source("ding");
+    AudioSource* gone = Source("coins");
     AudioListener::SetPause(true);
     click->Play();
+    ding->Play();
+    gone->Play();
+    ding->Stop();
+    EXPECT_FALSE(ding->isPlaying()) << "stopped during the pause";
+    tw.world().DestroyImmediate(&gone->gameObject());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(click->isPlaying()) << "held by the pause, not played out";
     AudioListener::SetPause(false);
-    EXPECT_TRUE(Within(2.0, [&] { return !click->isPlaying(); }));
+    EXPECT_FALSE(ding->isPlaying()) << "a sound stopped during the pause stays silent";
+    EXPECT_TRUE(click->isPlaying()) << "starts when the pause ends";
+    EXPECT_TRUE(Within(kDeadline, [&] { return !click->isPlaying(); }));
 }
 
 TEST_F(SdlAudioTest, PlayingAgainRestartsOnTheSameChannelAndOtherSourcesKeepTheirs) {
