@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -176,30 +177,49 @@ float LowestPicture(const GameObject& o) {
     return lowest;
 }
 
-// Every control of every scene, shown or not yet shown (a next button, a dialog's buttons),
-// at the scale the scene gives it before anything animates: it and the pictures on it lie
-// above the banner, and it is at least a fingertip in both directions. A control covering the whole
-// canvas is a backdrop that takes taps away from what is behind it, not something to aim at.
+// Checks every control in the world, shown or not; returns how many it looked at.
+int ExpectControlsFingerSizedAndAboveTheBanner(const World& world, const std::string& where) {
+    int controls = 0;
+    world.ForEachObject(
+        [&](GameObject& o) {
+            if (!IsTappable(o)) return;
+            const Rect r = o.transform().worldRect();
+            if (r.size.x >= 540.0f && r.size.y >= 960.0f) return;
+            ++controls;
+            SCOPED_TRACE(where + " " + o.Path());
+            const float lowest = std::max(r.bottom(), LowestPicture(o));
+            EXPECT_LE(lowest, kBannerTop) << "reaches down to y " << lowest;
+            EXPECT_GE(r.size.x, kFingerSize);
+            EXPECT_GE(r.size.y, kFingerSize);
+        },
+        true);
+    return controls;
+}
+
+// Every control of every scene and of every panel a scene builds from a template, shown or
+// not yet shown (a next button, a dialog's buttons), at the scale the file gives it before
+// anything animates: it and the pictures on it lie above the banner, and it is at least a
+// fingertip in both directions. A control covering the whole canvas is a backdrop that takes
+// taps away from what is behind it, not something to aim at.
 TEST_F(ShippedScenesRender, EveryControlIsFingerSizedAndAboveTheBanner) {
     int controls = 0;
     for (const std::string& scene : ShippedScenes()) {
         TestWorld tw;
         ASSERT_TRUE(tw.LoadScene(scene));
-        tw.world().ForEachObject(
-            [&](GameObject& o) {
-                if (!IsTappable(o)) return;
-                const Rect r = o.transform().worldRect();
-                if (r.size.x >= 540.0f && r.size.y >= 960.0f) return;
-                ++controls;
-                SCOPED_TRACE(scene + " " + o.Path());
-                const float lowest = std::max(r.bottom(), LowestPicture(o));
-                EXPECT_LE(lowest, kBannerTop) << "reaches down to y " << lowest;
-                EXPECT_GE(r.size.x, kFingerSize);
-                EXPECT_GE(r.size.y, kFingerSize);
-            },
-            true);
+        controls += ExpectControlsFingerSizedAndAboveTheBanner(tw.world(), scene);
     }
     EXPECT_GT(controls, 100) << "the scenes' controls were not found";
+    for (const auto& entry : fs::directory_iterator(kAssets / "prefabs")) {
+        if (entry.path().extension() != ".json") continue;
+        TestWorld tw;
+        std::string error;
+        auto definition = ReadJsonFile(entry.path(), error);
+        ASSERT_TRUE(definition) << entry.path() << ": " << error;
+        const Prefab prefab{std::make_shared<const nlohmann::ordered_json>(std::move(*definition)),
+                            entry.path().string()};
+        ASSERT_NE(Instantiate(prefab), nullptr) << entry.path();
+        ExpectControlsFingerSizedAndAboveTheBanner(tw.world(), entry.path().stem().string());
+    }
 }
 
 // The coin display's balance, at seven digits, is written between the coin and the "+" of
