@@ -10,6 +10,7 @@
 #ifdef HENNA_HAVE_SDL
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/ScenePainter.h"
 #include "engine/backends/sdl/ScreenshotWriter.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlLibraries.h"
@@ -23,6 +24,7 @@ struct Display::Parts {
     std::unique_ptr<sdl::ArtLibrary> art;
     std::unique_ptr<sdl::FontLibrary> fonts;
     std::unique_ptr<sdl::ScreenshotWriter> screenshots;
+    std::unique_ptr<sdl::ScenePainter> painter;  // pictures the game asks for (photos)
 
     void Load(const World& world) {
         if (art) return;
@@ -68,6 +70,12 @@ std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
             exitCode = 2;
             return nullptr;
         }
+    }
+    if (parts_->libraries.ok()) {
+        // Drawn offscreen, so the game's pictures work headless as in the window.
+        parts_->Load(world);
+        parts_->painter = std::make_unique<sdl::ScenePainter>(*parts_->art, *parts_->fonts);
+        parts_->painter->Install();
     }
     if (headless_) {
         if (options_.fps) Log::Info("--fps: a headless run has no window to show the overlay in");

@@ -85,6 +85,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--assets", out.assetDir,
                    "Assets folder (default: the one the game was built with)")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--photos", out.photos,
+                   "Folder for wedding photos (default: the XDG pictures folder, else "
+                   "~/Pictures, then Henna)")
+        ->type_name("DIR");
     AddDisplayOptions(cli, out.display);
     cli.add_flag("--autoplay", out.autoplay,
                  "Let the player bot play the whole story through pointer input; exit 0 when "

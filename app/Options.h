@@ -20,6 +20,7 @@ struct Options {
     LogLevel logLevel = LogLevel::Info;
     std::filesystem::path assetDir;  ///< empty: the built-in assets folder
     bool autoplay = false;           ///< the player bot plays the story (app/autoplay)
+    std::filesystem::path photos;    ///< empty: wedding photos go to <pictures>/Henna
     DisplayOptions display;          ///< --screenshots, --software-renderer, --mute
     DevToolOptions devTools;         ///< --dump, --record, --replay, --seed
 };

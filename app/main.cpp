@@ -17,6 +17,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Prefs.h"
 #include "game/RegisterGame.h"
+#include "game/photo/PhotoFolder.h"
 
 using namespace henna;
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
 
     game::RegisterGameComponents();
     if (!options.dataDir.empty()) Files::SetDataDir(options.dataDir);
+    if (!options.photos.empty()) game::PhotoFolder::SetOverride(options.photos);
 
     WorldConfig config;
     config.assetDir = options.assetDir.empty() ? RunningGameFolders().assets : options.assetDir;

@@ -7,6 +7,7 @@
 #include "game/dressup/RegisterDressUp.h"
 #include "game/frontend/RegisterLoadingAndCoins.h"
 #include "game/frontend/RegisterMenu.h"
+#include "game/photo/RegisterPhoto.h"
 #include "game/promo/RegisterPromo.h"
 #include "game/story/RegisterStory.h"
 #include "game/ui_anim/BgSoundController.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     RegisterAdServiceComponents();
     RegisterMenuComponents();
     RegisterPromoComponents();
+    RegisterPhotoComponents();
     // Every audio source follows the player's settings from the moment it wakes, and a scene
     // with music of its own ends the tune kept from earlier scenes.
     AudioSource::SetWakeHook([](AudioSource& source) {

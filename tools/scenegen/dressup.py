@@ -480,6 +480,24 @@ def boy_dressing():
 
 # ---- the wedding --------------------------------------------------------------------------
 
+def photo_mark():
+    """The corner mark of a wedding photo; the game shows it only while taking one."""
+    return obj("PhotoMark", (170, 420), (180, 76), [image(None, color="#3a1020a0")], [
+        label("Brand", "Henna", (0, -13), (170, 40), 30, "#ffd86bff", True),
+        label("Date", "1 January 2024", (0, 21), (170, 26), 17, "#fff6eaff"),
+    ], active=False)
+
+
+def photo_feedback():
+    """The camera's flash and the toast saying where the photo went, drawn over the stage
+    and never part of the photo."""
+    return obj("PhotoFeedback", (W / 2, H / 2), (W, H), [], [
+        obj("Flash", (0, 0), (W, H), [image(None, color="#ffffffff")], active=False),
+        obj("Toast", (0, -340), (500, 84), [image(None, color="#2a1a1ee6")], [
+            label("Text", "Saved", (0, 0), (480, 72), 20, "#fff6eaff", True)], active=False),
+    ])
+
+
 def wedding():
     bride_slots = {k: False for k in DRESSING_SHOWN}
     bride = character("Bride", "bride", (-125, -60), 0.62, bride_slots, hair_images=True)
@@ -500,7 +518,10 @@ def wedding():
             *([call("/Links", "AdServiceLinks", link)] if link else [])],
             tag="BackAction" if name == "Home" else None)
         for i, (name, sprite, method, link) in enumerate(panel_calls)
-    ] + [promo.frame("/Canvas/FinalPanel/PromoFrame", (0, -135), (100, 100))], active=False)
+    ] + [promo.frame("/Canvas/FinalPanel/PromoFrame", (0, -135), (100, 100)),
+          icon_button("Camera", "btn_camera", (180, -135), [
+              call("/Audio/Click", "AudioSource", "Play"),
+              call("/Photo", "WeddingPhoto", "TakePhoto")])], active=False)
     write_scene("Wedding", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_wedding")], [
             bride, groom,
@@ -508,13 +529,24 @@ def wedding():
                 "ParticleSystem", sprite="particle_sparkle", count=30, duration=2.0, loop=True,
                 playOnAwake=True)]),
             final,
+            photo_mark(),
             loading_panel(),
         ]),
+        photo_feedback(),
         obj("Audio", (0, 0), (1, 1), [], [
             obj("Click", (0, 0), (1, 1), [sound("click")]),
             obj("Ding", (0, 0), (1, 1), [sound("ding")]),
             obj("Band", (0, 0), (1, 1), [sound("band_music", loop=True)]),
+            obj("Shutter", (0, 0), (1, 1), [sound("shutter")]),
         ]),
+        obj("Photo", (0, 0), (1, 1), [comp(
+            "WeddingPhoto", stage="/Canvas",
+            # Nobody blinks in the photo.
+            hiddenInPhoto=["/Canvas/FinalPanel", "/Canvas/LoadingPanel",
+                           "/Canvas/Bride/EyeBlinks", "/Canvas/Groom/EyeBlinks"],
+            mark="/Canvas/PhotoMark", dateText="/Canvas/PhotoMark/Date",
+            flash="/PhotoFeedback/Flash", shutterSFX="/Audio/Shutter",
+            toast="/PhotoFeedback/Toast", toastText="/PhotoFeedback/Toast/Text")]),
         obj("Links", (0, 0), (1, 1), [comp("AdServiceLinks")]),
         obj("Controller", (0, 0), (1, 1), [comp(
             "Wedding",

@@ -78,6 +78,26 @@ def tap_tools_toggle(pos):
     ])
 
 
+PHOTOS = "/Photos"
+
+
+def last_photo(pos):
+    """The last wedding photo, framed; the game shows it only when there is one."""
+    return obj("LastPhoto", pos, (100, 170), [
+        image(None, color="#ffffffff", raycast=True, preserveAspect=True),
+        button(CLICK, call(PHOTOS, "LastPhotoThumbnail", "Open"))], [
+        obj("Frame", (0, 0), (116, 192), [image("photo_frame")])], active=False)
+
+
+def photo_viewer():
+    """The last photo over the whole screen; a tap anywhere (or the back key) closes it."""
+    return obj("PhotoViewer", (0, 0), (W, H), [
+        image(None, color="#1a0a10f0", raycast=True),
+        button(CLICK, call(PHOTOS, "LastPhotoThumbnail", "Close"))], [
+        obj("Picture", (0, 0), (506, 900), [image(None, color="#ffffffff", preserveAspect=True)]),
+    ], active=False, tag="Dialog")
+
+
 def dialog(name, panel_size, children, panel_pos=(0, 0)):
     """A dialog over the whole canvas: a dimmed backdrop that takes every tap, and its panel.
     Tagged so that the back key closes it (through its `DialogClose` button, if any)."""
@@ -149,6 +169,7 @@ def main_menu():
             obj("Icon", (-80, 0), (64, 64), [image("btn_play")]),
             label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
         ]),
+        last_photo((200, 0)),
         # The small round buttons, in one row well above the banner.
         *[icon_button(name, sprite, (-180 + 120 * i, 290), calls, (80, 80), tag=tag)
           for i, (name, sprite, calls, tag) in enumerate(row)],
@@ -174,12 +195,16 @@ def main_menu():
         "rightControlOn": "RightControls/On", "rightControlOff": "RightControls/Off"}.items()}
     write_scene("MyMainMenu", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")],
-            [menu, settings_panel(), reset_dialog(), exit_dialog, loading]),
+            [menu, settings_panel(), reset_dialog(), exit_dialog, photo_viewer(), loading]),
         obj("Audio", (0, 0), (1, 1), [], [
             obj("Music", (0, 0), (1, 1), [comp("AudioSource", clip="menu_music", loop=True, enabled=False)]),
             obj("Click", (0, 0), (1, 1), [sound("click")]),
             obj("PlayClick", (0, 0), (1, 1), [sound("select")]),
         ]),
+        obj("Photos", (0, 0), (1, 1), [comp(
+            "LastPhotoThumbnail", thumbnail="/Canvas/MenuPanel/LastPhoto",
+            picture="/Canvas/MenuPanel/LastPhoto", viewer="/Canvas/PhotoViewer",
+            viewerPicture="/Canvas/PhotoViewer/Picture")]),
         obj("Menu", (0, 0), (1, 1), [comp("ZNT_MainMenu",
             settingsProps=markers,
             menu_UI={"fillBar": "/Canvas/LoadingPanel/BarBack/BarFill",

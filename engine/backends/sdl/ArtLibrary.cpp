@@ -10,6 +10,7 @@
 
 #include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Sprite.h"
 
 namespace henna::sdl {
 namespace {
@@ -60,7 +61,8 @@ ArtLibrary::~ArtLibrary() {
 
 SpritePicture* ArtLibrary::Find(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second.get();
-    const std::filesystem::path file = dir_ / (name + ".png");
+    const std::filesystem::path own = Sprite::FileOf(name);
+    const std::filesystem::path file = own.empty() ? dir_ / (name + ".png") : own;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     SDL_Surface* converted =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;

@@ -27,9 +27,9 @@ OffscreenCanvas::~OffscreenCanvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenCanvas::Render(const World& world) {
+void OffscreenCanvas::Render(const World& world, const DrawFilter* filter) {
     if (!renderer_) return;
-    world_->Draw(world, camera_);
+    world_->Draw(world, camera_, filter);
     SDL_RenderFlush(renderer_);
 }
 
@@ -40,6 +40,57 @@ bool OffscreenCanvas::SavePng(const std::filesystem::path& file) const {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// An SDL stream that appends everything written to it to a string.
+size_t AppendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 StringSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+
+Sint64 StringSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only "where am I" is answered: the stream only ever grows at its end.
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return StringSize(rw);
+    return SDL_SetError("a PNG being written cannot seek");
+}
+
+int FreeStream(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> OffscreenCanvas::EncodePng(std::string& error) const {
+    if (!surface_) {
+        error = "no picture was drawn";
+        return std::nullopt;
+    }
+    std::string png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->write = AppendToString;
+    rw->size = StringSize;
+    rw->seek = StringSeek;
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = FreeStream;
+    if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || png.empty()) {
+        error = std::string("the picture could not be encoded: ") + IMG_GetError();
+        return std::nullopt;
+    }
+    return png;
 }
 
 Pixel OffscreenCanvas::At(int x, int y) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backends/sdl/WorldRenderer.h"
@@ -38,9 +39,11 @@ class OffscreenCanvas {
     /// False when the picture or its renderer could not be made (then nothing draws).
     [[nodiscard]] bool ok() const { return renderer_ != nullptr; }
     /// Draws the world as it stands now.
-    void Render(const World& world);
+    void Render(const World& world, const DrawFilter* filter = nullptr);
     /// Writes the last picture as PNG; false (and logged) when it could not be written.
     bool SavePng(const std::filesystem::path& file) const;
+    /// The last picture as the bytes of a PNG file; nothing (with `error` set) on failure.
+    [[nodiscard]] std::optional<std::string> EncodePng(std::string& error) const;
     /// Colour at a pixel of the last picture (transparent black outside it).
     [[nodiscard]] Pixel At(int x, int y) const;
     [[nodiscard]] int width() const;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <numbers>
+#include <utility>
 
 namespace henna::sdl {
 namespace {
@@ -284,6 +285,18 @@ SynthClip Click() {
     return t.Finish(0.5);
 }
 
+// A camera shutter: the curtain opens with a sharp snap and closes with a softer one.
+SynthClip Shutter() {
+    Track t(0.2, false);
+    for (const auto& [at, amp] : {std::pair{0.0, 0.9}, std::pair{0.085, 0.6}}) {
+        t.Noise(
+            at, 0.05, amp, [](double) { return 6500.0; },
+            [](double x) { return std::exp(-x / 0.01); });
+        t.Tone(at, 0.03, 900.0, amp * 0.4, Timbre::Sine, 0.001, 0.02, 0.0, 0.01);
+    }
+    return t.Finish(0.6);
+}
+
 SynthClip Select() {
     Track t(0.16, false);
     t.Sweep(0.0, 0.15, 620.0, 1150.0, 0.8, Timbre::Soft);
@@ -505,6 +518,7 @@ const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
         {"lose", Lose},
         {"tool_down", ToolDown},
         {"whoosh", Whoosh},
+        {"shutter", Shutter},
         {"menu_music", MenuMusic},
         {"band_music", BandMusic},
         {"spa_music", SpaMusic},

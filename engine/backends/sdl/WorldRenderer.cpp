@@ -132,8 +132,9 @@ void WorldRenderer::EvictResized() {
     }
 }
 
-void WorldRenderer::Draw(const World& world, const Camera& camera) {
+void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFilter* filter) {
     camera_ = &camera;
+    filter_ = filter;
     ++frame_;
     if (askedAt_.size() > 512)
         std::erase_if(askedAt_, [&](const auto& e) { return e.second + 1 < frame_; });
@@ -168,10 +169,16 @@ void WorldRenderer::Draw(const World& world, const Camera& camera) {
 
     Clip clip{canvas};
     appliedClip_[2] = appliedClip_[3] = -1;
-    for (std::size_t i = 0; i < world.rootCount(); ++i)
-        DrawObject(*world.root(i), clip);
+    if (filter && !filter->roots.empty()) {
+        for (const GameObject* root : filter->roots)
+            if (root) DrawObject(*root, clip);
+    } else {
+        for (std::size_t i = 0; i < world.rootCount(); ++i)
+            DrawObject(*world.root(i), clip);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_[2] = appliedClip_[3] = -1;
+    filter_ = nullptr;
 }
 
 namespace {
@@ -223,6 +230,7 @@ void WorldRenderer::ApplyClip(const Clip& clip) {
 
 void WorldRenderer::DrawObject(const GameObject& object, const Clip& clip) {
     if (!object.activeInHierarchy()) return;
+    if (filter_ && filter_->hidden.contains(&object)) return;
     const ScrollRect* scroll = nullptr;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const Component* c = object.component(i);

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -48,6 +50,12 @@ struct RenderStats {
     int culled = 0;  ///< drawables skipped as wholly outside the visible area
 };
 
+/// What to draw of a world, for a picture of part of a scene.
+struct DrawFilter {
+    std::vector<const GameObject*> roots;          ///< only these subtrees (empty: every root)
+    std::unordered_set<const GameObject*> hidden;  ///< never these subtrees
+};
+
 class WorldRenderer {
   public:
     /// Draws with `renderer`; the libraries must outlive this renderer.
@@ -57,7 +65,8 @@ class WorldRenderer {
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
     /// Clears the target and draws every visible object of `world` as `camera` maps it.
-    void Draw(const World& world, const Camera& camera);
+    /// With a `filter`, only what it lets through (the letterbox and ground as always).
+    void Draw(const World& world, const Camera& camera, const DrawFilter* filter = nullptr);
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
 
   private:
@@ -116,6 +125,7 @@ class WorldRenderer {
     SDL_Surface* sparkle_ = nullptr;
     SDL_Surface* white_ = nullptr;
     const Camera* camera_ = nullptr;
+    const DrawFilter* filter_ = nullptr;   ///< set during Draw
     int appliedClip_[4] = {0, 0, -1, -1};  ///< x, y, w, h of the clip set on the renderer
     RenderStats stats_;
 };

@@ -1,0 +1,43 @@
+// ScenePainter: draws ScenePicture requests offscreen with the software renderer.
+//
+// Install() makes it the engine's ScenePicture painter; a canvas is kept per picture size,
+// so taking another photo reuses the first one's. Needs no display.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/services/ScenePicture.h"
+
+namespace henna::sdl {
+
+class ArtLibrary;
+class FontLibrary;
+class OffscreenCanvas;
+
+class ScenePainter {
+  public:
+    /// The libraries must outlive the painter.
+    ScenePainter(ArtLibrary& art, FontLibrary& fonts);
+    ~ScenePainter();
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
+
+    /// The PNG bytes of the request, or nothing with `error` set.
+    std::optional<std::string> Paint(const World& world, const ScenePictureRequest& request,
+                                     std::string& error);
+    /// Makes this the painter of ScenePicture until Uninstall (or destruction).
+    void Install();
+    void Uninstall();
+
+  private:
+    ArtLibrary& art_;
+    FontLibrary& fonts_;
+    std::map<std::pair<int, int>, std::unique_ptr<OffscreenCanvas>> canvases_;
+    bool installed_ = false;
+};
+
+}  // namespace henna::sdl

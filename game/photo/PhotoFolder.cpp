@@ -1,0 +1,167 @@
+#include "game/photo/PhotoFolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+extern char** environ;
+
+namespace henna::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path>& Override() {
+    static std::optional<fs::path> dir;
+    return dir;
+}
+
+fs::path Home() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+// The first line `program PICTURES` prints, or nothing when it cannot be run or fails.
+std::optional<std::string> AskPicturesFolder(const std::string& program) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::array<char*, 3> argv{const_cast<char*>(program.c_str()), const_cast<char*>("PICTURES"),
+                              nullptr};
+    pid_t child = 0;
+    const int spawned =
+        ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    if (spawned == 0) {
+        char buffer[512];
+        ssize_t n = 0;
+        while (text.size() < 8192 &&
+               ((n = ::read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
+            if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
+    return text;
+}
+
+// (date and time, number) of a photo's name, or nothing for any other file.
+std::optional<std::pair<std::string, int>> PhotoKey(const std::string& name) {
+    constexpr std::string_view kPrefix = "wedding-", kSuffix = ".png";
+    constexpr std::size_t kStamp = 17;  // YYYY-MM-DD-HHMMSS
+    if (name.size() < kPrefix.size() + kStamp + kSuffix.size() || !name.starts_with(kPrefix) ||
+        !name.ends_with(kSuffix))
+        return std::nullopt;
+    const std::string stamp = name.substr(kPrefix.size(), kStamp);
+    for (std::size_t i = 0; i < kStamp; ++i) {
+        const bool dash = i == 4 || i == 7 || i == 10;
+        if (dash ? stamp[i] != '-' : (stamp[i] < '0' || stamp[i] > '9')) return std::nullopt;
+    }
+    const std::string rest = name.substr(kPrefix.size() + kStamp,
+                                         name.size() - kPrefix.size() - kStamp - kSuffix.size());
+    if (rest.empty()) return std::pair{stamp, 1};
+    if (rest.size() < 2 || rest[0] != '-' || rest.size() > 10) return std::nullopt;
+    int number = 0;
+    for (char c : rest.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return std::pair{stamp, number};
+}
+
+}  // namespace
+
+void PhotoFolder::SetOverride(fs::path dir) {
+    if (dir.empty())
+        Override().reset();
+    else
+        Override() = std::move(dir);
+}
+
+fs::path PhotoFolder::Path() {
+    if (Override()) return *Override();
+    static const fs::path folder = DefaultPath();
+    return folder;
+}
+
+fs::path PhotoFolder::DefaultPath(const std::string& program) {
+    const fs::path home = Home();
+    fs::path pictures = home / "Pictures";
+    if (const auto asked = AskPicturesFolder(program)) {
+        // xdg-user-dir answers with the home folder itself when no pictures folder is set.
+        const fs::path named(*asked);
+        if (named.is_absolute() && named.lexically_normal() != home.lexically_normal())
+            pictures = named;
+    }
+    return pictures / "Henna";
+}
+
+std::string PhotoFolder::FileStem(const std::tm& when) {
+    char text[96];
+    std::snprintf(text, sizeof text, "wedding-%04d-%02d-%02d-%02d%02d%02d", when.tm_year + 1900,
+                  when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    return text;
+}
+
+std::string PhotoFolder::DateText(const std::tm& when) {
+    static constexpr std::array<const char*, 12> kMonths = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
+    const int month = when.tm_mon >= 0 && when.tm_mon < 12 ? when.tm_mon : 0;
+    return std::to_string(when.tm_mday) + " " + kMonths[static_cast<std::size_t>(month)] + " " +
+           std::to_string(when.tm_year + 1900);
+}
+
+fs::path PhotoFolder::FreeName(const fs::path& folder, const std::string& stem) {
+    std::error_code ec;
+    fs::path file = folder / (stem + ".png");
+    for (int n = 2; fs::exists(fs::symlink_status(file, ec)); ++n)
+        file = folder / (stem + "-" + std::to_string(n) + ".png");
+    return file;
+}
+
+fs::path PhotoFolder::Newest(const fs::path& folder) {
+    std::error_code ec;
+    fs::path newest;
+    std::optional<std::pair<std::string, int>> newestKey;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const auto key = PhotoKey(it->path().filename().string());
+        if (key && (!newestKey || *key > *newestKey)) {
+            newestKey = key;
+            newest = it->path();
+        }
+    }
+    return newest;
+}
+
+std::string PhotoFolder::Shown(const fs::path& file) {
+    const fs::path home = Home();
+    if (!home.empty()) {
+        const fs::path relative =
+            file.lexically_normal().lexically_relative(home.lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..") return relative.string();
+    }
+    return file.lexically_normal().string();
+}
+
+}  // namespace henna::game

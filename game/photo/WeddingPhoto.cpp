@@ -1,0 +1,94 @@
+#include "game/photo/WeddingPhoto.h"
+
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/World.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+#include "engine/services/ScenePicture.h"
+#include "game/photo/PhotoFolder.h"
+
+namespace henna::game {
+namespace {
+
+std::tm LocalTime(Clock::TimePoint when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+}  // namespace
+
+void WeddingPhoto::TakePhoto() {
+    const std::tm when = LocalTime(Clock::UtcNow());
+    ScenePictureRequest request;
+    if (GameObject* shown = stage.get()) request.roots.push_back(shown);
+    for (const Ref<GameObject>& part : hiddenInPhoto)
+        if (GameObject* o = part.get()) request.hidden.push_back(o);
+
+    // The mark is shown for the picture only; nothing runs between showing and hiding it.
+    if (Text* date = dateText.get()) date->text = PhotoFolder::DateText(when);
+    GameObject* markObject = mark.get();
+    if (markObject) markObject->SetActive(true);
+    std::string error;
+    const std::optional<std::string> png = ScenePicture::RenderPng(world(), request, &error);
+    if (markObject) markObject->SetActive(false);
+
+    const std::filesystem::path folder = PhotoFolder::Path();
+    std::filesystem::path file;
+    bool saved = false;
+    if (png) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = "the folder " + folder.string() + " cannot be made: " + ec.message();
+        } else {
+            file = PhotoFolder::FreeName(folder, PhotoFolder::FileStem(when));
+            saved = Files::WriteAtomic(file, *png, &error);
+        }
+    }
+    // A photo taken while the last one's flash or toast still shows starts them afresh.
+    StopAllCoroutines();
+    if (Image* cover = flash.get()) cover->gameObject().SetActive(false);
+    if (!saved) {
+        Log::Error("Photo could not be saved to " + (file.empty() ? folder : file).string() + ": " +
+                   error);
+        StartCoroutine(ShowToast(kFailedText));
+        return;
+    }
+    Log::Info("Photo saved: " + file.string());
+    if (AudioSource* sfx = shutterSFX.get()) sfx->Play();
+    StartCoroutine(Flash());
+    StartCoroutine(ShowToast("Saved to " + PhotoFolder::Shown(file)));
+}
+
+Routine WeddingPhoto::Flash() {
+    Image* cover = flash.get();
+    if (!cover) co_return;
+    cover->gameObject().SetActive(true);
+    const double start = world().time().realtime;
+    for (;;) {
+        const double t = (world().time().realtime - start) / std::max(0.01f, flashSeconds);
+        if (t >= 1.0) break;
+        cover->color = Color{1, 1, 1, static_cast<float>(1.0 - t)};
+        co_await NextFrame();
+        if (!flash) co_return;
+    }
+    cover->gameObject().SetActive(false);
+}
+
+Routine WeddingPhoto::ShowToast(std::string text) {
+    if (Text* label = toastText.get()) label->text = std::move(text);
+    GameObject* shown = toast.get();
+    if (!shown) co_return;
+    shown->SetActive(true);
+    co_await WaitRealtime(toastSeconds);
+    if (GameObject* still = toast.get()) still->SetActive(false);
+}
+
+}  // namespace henna::game

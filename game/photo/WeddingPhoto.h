@@ -1,0 +1,61 @@
+// WeddingPhoto: the camera button of the wedding's final panel.
+//
+// TakePhoto draws the stage (bride and groom in their chosen look, without the panel or any
+// other control) at twice the canvas size through the engine's ScenePicture, with the
+// "Henna" mark and the date in a corner, and writes it atomically into the photo folder
+// (PhotoFolder) under a name from the engine's clock, so replays make the same file. Then a
+// white flash, the shutter sound and a toast saying where it went; a picture that cannot be
+// drawn or written gets the toast "Could not save the photo" and a log line, and the game
+// goes on as before.
+//
+//   Button -> WeddingPhoto.TakePhoto
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace henna::game {
+
+class WeddingPhoto final : public Component {
+  public:
+    static constexpr const char* kFailedText = "Could not save the photo";
+
+    Ref<GameObject> stage;                       ///< what the photo shows
+    std::vector<Ref<GameObject>> hiddenInPhoto;  ///< parts of the stage left out (panels)
+    Ref<GameObject> mark;  ///< the "Henna" mark and date: shown only in the photo
+    Ref<Text> dateText;    ///< the mark's date, set for each photo
+    Ref<Image> flash;      ///< a white cover that fades after the shot
+    Ref<AudioSource> shutterSFX;
+    Ref<GameObject> toast;  ///< says where the photo went, for toastSeconds
+    Ref<Text> toastText;
+    float flashSeconds = 0.5f;  ///< real seconds the flash takes to fade
+    float toastSeconds = 3.0f;  ///< real seconds the toast shows
+
+    template <class V>
+    void visit(V& v) {
+        v("stage", stage);
+        v("hiddenInPhoto", hiddenInPhoto);
+        v("mark", mark);
+        v("dateText", dateText);
+        v("flash", flash);
+        v("shutterSFX", shutterSFX);
+        v("toast", toast);
+        v("toastText", toastText);
+        v("flashSeconds", flashSeconds);
+        v("toastSeconds", toastSeconds);
+    }
+
+    /// Takes the photo (bound to the camera button).
+    void TakePhoto();
+
+  private:
+    Routine Flash();
+    Routine ShowToast(std::string text);
+};
+
+}  // namespace henna::game

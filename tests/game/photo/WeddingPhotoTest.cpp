@@ -1,0 +1,175 @@
+// The wedding's camera button, with the offscreen painter the game runs with: the photo is
+// the stage without the panel at twice the canvas size, with the mark; flash and toast come
+// and go; a second photo in the same second is numbered; a photo that cannot be saved says
+// so and leaves the scene as it was.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/OffscreenCanvas.h"
+#include "engine/backends/sdl/ScenePainter.h"
+#include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Files.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Text.h"
+#include "game/RegisterGame.h"
+#include "game/photo/PhotoFolder.h"
+#include "game/photo/WeddingPhoto.h"
+#include "tests/support/HennaRun.h"
+
+namespace henna::game {
+namespace {
+
+namespace fs = std::filesystem;
+using henna::testing::ReadText;
+using henna::testing::ScratchFolder;
+using henna::testing::WriteText;
+
+class WeddingPhotoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(libraries.ok()) << libraries.error();
+        if (!fs::exists(fs::path(HENNA_ART_DIR) / "bg_wedding.png"))
+            GTEST_SKIP() << "the art is not rendered in " << HENNA_ART_DIR;
+        RegisterGameComponents();
+        painter.Install();
+        PhotoFolder::SetOverride(folder());
+        tw = std::make_unique<TestWorld>();
+        Clock::Pin();  // photo names from the frames, as in a replay
+        ASSERT_TRUE(tw->LoadScene("Wedding"));
+        const double until = tw->world().time().time + 10.0;
+        while (!Find("/Canvas/FinalPanel")->activeSelf() && tw->world().time().time < until)
+            tw->Step(1);
+        ASSERT_TRUE(Find("/Canvas/FinalPanel")->activeSelf());
+    }
+    void TearDown() override {
+        tw.reset();
+        Clock::Unpin();
+        PhotoFolder::SetOverride({});
+        painter.Uninstall();
+    }
+    [[nodiscard]] fs::path folder() const { return scratch.path() / "photos"; }
+    [[nodiscard]] GameObject* Find(std::string_view path) const { return tw->Find(path); }
+    [[nodiscard]] std::vector<fs::path> Files() const {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder(), ec), end; !ec && it != end; it.increment(ec))
+            files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    [[nodiscard]] std::string ToastText() const {
+        return Find("/PhotoFeedback/Toast/Text")->GetComponent<Text>()->text;
+    }
+    void TapCamera() { tw->TapObject(Find("/Canvas/FinalPanel/Camera")); }
+
+    sdl::SdlLibraries libraries;
+    sdl::ArtLibrary art;
+    sdl::FontLibrary fonts{fs::path(HENNA_SOURCE_DIR) / "assets" / "fonts"};
+    sdl::ScenePainter painter{art, fonts};
+    ScratchFolder scratch{"wedding-photo"};
+    std::unique_ptr<TestWorld> tw;
+};
+
+TEST_F(WeddingPhotoTest, ThePhotoIsTheStageWithoutThePanelAtTwiceTheCanvasSizeWithTheMark) {
+    WeddingPhoto* camera = Find("/Photo")->GetComponent<WeddingPhoto>();
+    camera->TakePhoto();
+    const std::vector<fs::path> files = Files();
+    ASSERT_EQ(files.size(), 1u);
+    SDL_Surface* loaded = IMG_Load(files[0].c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* photo = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(photo->w, 1080);
+    ASSERT_EQ(photo->h, 1920);
+
+    // The same stage drawn by hand: no panel, no flash or toast, eyes open, the mark shown.
+    for (const char* hidden : {"/Canvas/FinalPanel", "/PhotoFeedback", "/Canvas/Bride/EyeBlinks",
+                               "/Canvas/Groom/EyeBlinks"})
+        Find(hidden)->SetActive(false);
+    Find("/Canvas/PhotoMark")->SetActive(true);
+    sdl::OffscreenCanvas expected(art, fonts, {1080, 1920});
+    expected.Render(tw->world());
+    int differing = 0;
+    for (int y = 0; y < photo->h; y += 3) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(photo->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * photo->pitch);
+        for (int x = 0; x < photo->w; x += 3) {
+            sdl::Pixel p;
+            SDL_GetRGBA(row[x], photo->format, &p.r, &p.g, &p.b, &p.a);
+            differing += p == expected.At(x, y) ? 0 : 1;
+        }
+    }
+    SDL_FreeSurface(photo);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(WeddingPhotoTest, TheToastSaysWhereItWentAndASecondPhotoThatSecondIsNumbered) {
+    TapCamera();
+    ASSERT_EQ(Files().size(), 1u);
+    const fs::path first = Files()[0];
+    const std::string firstBytes = ReadText(first);
+    EXPECT_TRUE(Find("/PhotoFeedback/Flash")->activeSelf());
+    EXPECT_TRUE(Find("/PhotoFeedback/Toast")->activeSelf());
+    EXPECT_EQ(ToastText(), "Saved to " + PhotoFolder::Shown(first));
+    EXPECT_FALSE(Find("/Canvas/PhotoMark")->activeSelf()) << "the mark is for the photo only";
+
+    TapCamera();
+    const fs::path second = first.parent_path() / (first.stem().string() + "-2.png");
+    std::vector<fs::path> both{first, second};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(Files(), both);
+    EXPECT_EQ(ReadText(first), firstBytes) << "the first photo is kept as it was";
+    EXPECT_EQ(ToastText(), "Saved to " + PhotoFolder::Shown(second));
+
+    tw->StepSeconds(4.0);
+    EXPECT_FALSE(Find("/PhotoFeedback/Flash")->activeSelf());
+    EXPECT_FALSE(Find("/PhotoFeedback/Toast")->activeSelf());
+}
+
+TEST_F(WeddingPhotoTest, APhotoThatCannotBeSavedSaysSoAndTheSceneGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+    };
+    const fs::path blocker = scratch.path() / "a-file";
+    WriteText(blocker, "not a folder");
+    const std::vector<Case> cases = {
+        {"the file cannot be renamed into place", [] { Files::FailNextWriteAt(WriteStep::Rename); },
+         [] { Files::ClearWriteFailure(); }},
+        {"the folder cannot be made", [&] { PhotoFolder::SetOverride(blocker / "photos"); },
+         [&] { PhotoFolder::SetOverride(folder()); }},
+        {"nothing can draw the picture", [&] { painter.Uninstall(); }, [&] { painter.Install(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tw->log().Clear();
+        c.breakIt();
+        TapCamera();
+        c.mendIt();
+        EXPECT_TRUE(Files().empty()) << "no photo and no temporary file";
+        EXPECT_TRUE(Find("/PhotoFeedback/Toast")->activeSelf());
+        EXPECT_EQ(ToastText(), "Could not save the photo");
+        EXPECT_FALSE(Find("/PhotoFeedback/Flash")->activeSelf());
+        EXPECT_TRUE(tw->log().Contains("Photo could not be saved", LogLevel::Error));
+        EXPECT_TRUE(Find("/Canvas/FinalPanel")->activeSelf());
+        EXPECT_FALSE(Find("/Canvas/PhotoMark")->activeSelf());
+    }
+    TapCamera();
+    EXPECT_EQ(Files().size(), 1u) << "the next photo is saved";
+}
+
+}  // namespace
+}  // namespace henna::game
