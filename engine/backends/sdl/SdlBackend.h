@@ -70,6 +70,8 @@ class SdlBackend final : public Backend {
     bool HandleEvent(World& world, const SDL_Event& event);
     /// The renderer's name ("opengl", "software" ...).
     [[nodiscard]] std::string rendererName() const;
+    /// Seconds between frames at the display's rate, which Present holds quick frames to.
+    [[nodiscard]] double frameInterval() const { return pacer_->interval(); }
     /// True when sound plays through a device.
     [[nodiscard]] bool hasSound() const { return audio_ != nullptr; }
     /// The diagnostics overlay (F3 shows and hides it).

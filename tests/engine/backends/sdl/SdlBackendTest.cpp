@@ -5,11 +5,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backends/FramePacer.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
 #include "engine/backends/sdl/DialogCloser.h"
@@ -198,6 +200,19 @@ TEST_F(SdlBackendTest, AStalledFrameCountsAsATenthOfASecondAtMost) {
 TEST_F(SdlBackendTest, TheCameraFollowsTheWindowSize) {
     EXPECT_EQ(tw.world().camera().screenSize(), (Vec2{540, 960}));
     EXPECT_EQ(backend->rendererName(), "software");
+}
+
+// Frames that take no time at all (an empty scene in software) still come at the display's
+// rate rather than thousands a second: the software renderer's present waits for nothing.
+// Only a lower bound on the time taken, so a slow machine passes as well.
+TEST_F(SdlBackendTest, QuickFramesAreHeldToTheDisplaysRate) {
+    constexpr int kFrames = FramePacer::kFastFramesToDistrust + 40;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i)
+        backend->Present(tw.world());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    // Up to the first few dozen may go through while the pacer finds vsync is not waiting.
+    EXPECT_GE(took.count(), 0.9 * 39 * backend->frameInterval());
 }
 
 }  // namespace
