@@ -276,5 +276,55 @@ TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
     EXPECT_EQ(game->Close(), 0) << game->Log();
 }
 
+TEST_F(WindowPlay, ATapOnTheTweezerPlucksEveryHairByItselfForTheSameBonus) {
+    game::RegisterGameComponents();
+    TweezerPlan plan;
+    {
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene("GirlSpa"));
+        tw.StepSeconds(kSettle);
+        plan = PlanTweezer(tw);
+        ASSERT_GT(plan.hairs, 0) << "no eyebrow hairs in the spa";
+    }
+    auto game = Start({"--data-dir", data.string(), "--scene", "GirlSpa"});
+    ASSERT_TRUE(game->WaitForLog("Scene loaded: GirlSpa", 60)) << game->Log();
+    Sleep(kSettle);
+    const fs::path save = data / "SavedGame.json";
+    const int before = CoinsIn(save);
+    ASSERT_GE(before, 0) << "no save file yet\n" << game->Log();
+    // A real click: press and release within a few milliseconds at one point.
+    ASSERT_TRUE(game->Click(plan.grip));
+    int after = before;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (after != before + 300 && std::chrono::steady_clock::now() < giveUp) {
+        Sleep(0.1);
+        after = CoinsIn(save);
+    }
+    EXPECT_EQ(after, before + 300) << game->Log();
+    EXPECT_EQ(game->Close(), 0) << game->Log();
+}
+
+TEST_F(WindowPlay, TheCameraSavesAPhotoOfTheWeddingFromTheWindow) {
+    const fs::path photos = data / "photos";
+    auto game =
+        Start({"--data-dir", data.string(), "--scene", "Wedding", "--photos", photos.string()});
+    ASSERT_TRUE(game->WaitForLog("Scene loaded: Wedding", 60)) << game->Log();
+    // The final panel shows after 2 s of game time; the camera sits above its right end. A
+    // click before the panel shows touches nothing, so a busy machine gets another try.
+    Sleep(2.0 + kSettle);
+    bool saved = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!saved && std::chrono::steady_clock::now() < giveUp) {
+        ASSERT_TRUE(game->Click({450, 695}));
+        saved = game->WaitForLog("Photo saved: " + photos.string(), 5).has_value();
+    }
+    ASSERT_TRUE(saved) << game->Log();
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(photos))
+        files += entry.path().extension() == ".png" ? 1 : 0;
+    EXPECT_GE(files, 1u);
+    EXPECT_EQ(game->Close(), 0) << game->Log();
+}
+
 }  // namespace
 }  // namespace henna::e2e
