@@ -9,6 +9,7 @@
 #include "game/frontend/RegisterMenu.h"
 #include "game/photo/RegisterPhoto.h"
 #include "game/promo/RegisterPromo.h"
+#include "game/rewards/RegisterRewards.h"
 #include "game/story/RegisterStory.h"
 #include "game/ui_anim/BgSoundController.h"
 #include "game/ui_anim/RegisterUiAnim.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
     RegisterMenuComponents();
     RegisterPromoComponents();
     RegisterPhotoComponents();
+    RegisterRewardsComponents();
     // Every audio source follows the player's settings from the moment it wakes, and a scene
     // with music of its own ends the tune kept from earlier scenes.
     AudioSource::SetWakeHook([](AudioSource& source) {

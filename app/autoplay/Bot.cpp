@@ -81,6 +81,10 @@ void Bot::ReportPurchase(std::string_view category, int index, int32_t price) {
          std::to_string(price));
 }
 
+void Bot::ReportDailyReward(int amount, std::string_view unit) {
+    Line("daily reward " + std::to_string(amount) + " " + std::string(unit));
+}
+
 void Bot::PushDown(Vec2 canvas) {
     world_->pointer().Push(PointerKind::Down, ToScreen(canvas));
     fingerDown_ = true;

@@ -18,6 +18,7 @@
 // Lines on its output:
 //   autoplay: <Scene> done, coins=<N>                   a scene was left
 //   autoplay: bought <Scene>/<category>/<index> for <price>
+//   autoplay: daily reward <amount> <unit>              the menu's daily reward was claimed
 //   autoplay: finished, coins=<N>                       last line of a full play (exit 0)
 //   autoplay: stuck in <Scene>: <reason>                last line when it gave up (exit 1)
 #pragma once
@@ -74,6 +75,8 @@ class Bot {
     void GiveUp(const std::string& reason);
     /// Writes the purchase line.
     void ReportPurchase(std::string_view category, int index, int32_t price);
+    /// "daily reward <amount> <unit>".
+    void ReportDailyReward(int amount, std::string_view unit);
     /// The story is played through: the run ends when the plan ends (or the game quits).
     void Done() { done_ = true; }
     /// Rewarded videos seen on screen so far, and no-video panels closed.

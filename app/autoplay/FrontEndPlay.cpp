@@ -107,6 +107,7 @@ BotTask<> LeaveGame(Bot& bot) {
 }  // namespace
 
 BotTask<> PlayMainMenu(Bot& bot) {
+    co_await ClaimDailyReward(bot);
     if (bot.storyDone()) {
         co_await LeaveGame(bot);
         co_return;

@@ -1,7 +1,9 @@
 // Plans: what the player bot does in each kind of scene. The policy, in one place:
 //
 // - consent dialog: press Yes;
-// - main menu: press Play; once the story is played through, press the exit button and Yes;
+// - main menu: claim the daily reward when its window opens by itself (then close the panel
+//   that announces it), and press Play; once the story is played through, press the exit button and
+//   Yes;
 // - task scenes (spa, mehndi): drag every revealed tool across its targets until the next
 //   button shows, then press Next; a colour layer is touched again and again (each contact
 //   that begins counts), moving the tool on and off it;
@@ -37,6 +39,9 @@ BotTask<> PlayMainMenu(Bot& bot);
 BotTask<> PlayTaskScene(Bot& bot);
 BotTask<> PlayDressUp(Bot& bot, Ref<game::DressUpScene> scene);
 BotTask<> PlayWedding(Bot& bot);
+/// In the menu: when the daily reward window opens by itself, claims the day and closes the
+/// window again; a window with nothing to claim is closed.
+BotTask<> ClaimDailyReward(Bot& bot);
 BotTask<> WaitForNextScene(Bot& bot);
 
 /// Waits (up to `timeout` s) for a pressable button calling `method`, waits for the coin

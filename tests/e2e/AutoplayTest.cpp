@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,8 @@ struct BotLines {
     std::vector<Purchase> bought;
     std::map<std::string, int> boughtIn;  // scene -> coins spent there
     std::optional<int> finished;
+    std::vector<std::pair<int, std::string>> daily;  // daily rewards claimed: amount, unit
+    std::map<std::string, int> dailyIn;              // scene -> coins the daily reward paid there
     std::vector<std::string> unknown;
 };
 
@@ -51,13 +54,19 @@ BotLines Parse(const std::string& out) {
     static const std::regex doneLine(R"(autoplay: (\w+) done, coins=(-?\d+))");
     static const std::regex boughtLine(R"(autoplay: bought (\w+)/(\w+)/(\d+) for (\d+))");
     static const std::regex finishedLine(R"(autoplay: finished, coins=(-?\d+))");
+    static const std::regex dailyLine(R"(autoplay: daily reward (\d+) (\w+))");
     BotLines lines;
+    int pendingDaily = 0;  // paid in the scene whose "done" line comes next
     std::istringstream in(out);
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
         if (std::regex_match(line, m, doneLine)) {
             lines.done.emplace_back(m[1], std::stoi(m[2]));
+            lines.dailyIn[m[1]] += std::exchange(pendingDaily, 0);
+        } else if (std::regex_match(line, m, dailyLine)) {
+            lines.daily.emplace_back(std::stoi(m[1]), m[2]);
+            if (m[2] == "Coins") pendingDaily += std::stoi(m[1]);
         } else if (std::regex_match(line, m, boughtLine)) {
             lines.bought.push_back({m[1], m[2], std::stoi(m[3]), std::stoi(m[4])});
             lines.boughtIn[m[1]] += std::stoi(m[4]);
@@ -213,7 +222,8 @@ class AutoplayTest : public ::testing::Test {
             if (scene == "Consent") continue;  // the record is not loaded yet in that scene
             const auto gain = kSceneGain.find(scene);
             const int spent = lines.boughtIn.count(scene) ? lines.boughtIn.at(scene) : 0;
-            coins += (gain == kSceneGain.end() ? 0 : gain->second) - spent;
+            const int daily = lines.dailyIn.count(scene) ? lines.dailyIn.at(scene) : 0;
+            coins += (gain == kSceneGain.end() ? 0 : gain->second) - spent + daily;
             EXPECT_EQ(shown, coins) << "coins when leaving " << scene;
             coins = shown;
         }
@@ -275,6 +285,10 @@ TEST_F(AutoplayTest, PlaysTheWholeStoryTwiceOnOneDataFolder) {
     EXPECT_NE(first.err.find("autoplay: pressing Yes on the consent dialog"), std::string::npos);
     ASSERT_EQ(one.bought.size(), 1u) << first.out;
     EXPECT_EQ(one.bought[0].scene, "GirlDressing");
+    // A fresh folder: the menu's daily reward window opens by itself and day 1 is claimed.
+    ASSERT_EQ(one.daily.size(), 1u) << first.out;
+    EXPECT_EQ(one.daily[0], (std::pair<int, std::string>{50, "Coins"}));
+    EXPECT_EQ(one.dailyIn.count("MyMainMenu") ? one.dailyIn.at("MyMainMenu") : 0, 50);
     const int afterOne = CheckChainAndCoins(one, 0);
     EXPECT_GT(afterOne, 0);
 
@@ -292,6 +306,8 @@ TEST_F(AutoplayTest, PlaysTheWholeStoryTwiceOnOneDataFolder) {
     const BotLines two = Parse(second.out);
     EXPECT_TRUE(two.unknown.empty()) << second.out;
     EXPECT_EQ(second.err.find("consent dialog"), std::string::npos) << "the dialog came again";
+    // The same day (headless runs all start at the same date): nothing more to claim.
+    EXPECT_TRUE(two.daily.empty()) << second.out;
     const int afterTwo = CheckChainAndCoins(two, afterOne);
 
     save = SaveFile();

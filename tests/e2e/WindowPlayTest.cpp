@@ -181,9 +181,10 @@ TEST_F(WindowPlay, TheDiagnosticsOverlayShowsInTheWindowAndNeverInScreenshots) {
     SDL_FreeSurface(rgba);
 }
 
-// What a player presses to get from each scene of the start towards the bride's spa.
-const std::map<std::string, std::string> kPathToTheSpa = {{"Consent", "Yes"},
-                                                          {"MyMainMenu", "Play"}};
+// What a player presses, in order, to get from each scene of the start towards the bride's
+// spa. A first start opens the menu's daily reward window: claim it, close the announcement.
+const std::map<std::string, std::vector<std::string>> kPathToTheSpa = {
+    {"Consent", {"Yes"}}, {"MyMainMenu", {"Claim", "OK", "Play"}}};
 
 // Where the tweezer is picked up and the way it is dragged so that its collider passes over
 // every eyebrow hair, read from the spa scene run headless.
@@ -253,13 +254,18 @@ TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
         seen = *at;
         const auto press = kPathToTheSpa.find(scene);
         if (press == kPathToTheSpa.end()) continue;
+        // The same scene headless, on a fresh folder like the game's, follows every press.
         TestWorld headless;
         ASSERT_TRUE(headless.LoadScene(scene));
         headless.StepSeconds(kSettle);
-        const auto button = ButtonLabelled(headless.world(), press->second);
-        ASSERT_TRUE(button) << "no \"" << press->second << "\" button in " << scene;
-        Sleep(kSettle);
-        ASSERT_TRUE(game->Click(*button));
+        for (const std::string& label : press->second) {
+            const auto button = ButtonLabelled(headless.world(), label);
+            ASSERT_TRUE(button) << "no \"" << label << "\" button in " << scene;
+            Sleep(kSettle);
+            ASSERT_TRUE(game->Click(*button));
+            headless.Tap(*button);
+            headless.StepSeconds(kSettle);
+        }
     }
 
     Sleep(kSettle);

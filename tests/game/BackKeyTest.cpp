@@ -35,6 +35,14 @@ TEST(BackKey, OpensTheSceneLeaveQuestionAndAPressMoreAnswersNo) {
         GameObject* question = tw.Find(c.question);
         ASSERT_NE(question, nullptr);
         ASSERT_FALSE(question->activeInHierarchy());
+        // On a first start the menu's daily reward window stands open: the key closes it first.
+        if (GameObject* window = tw.Find("/Canvas/DailyRewardWindow");
+            window && window->activeInHierarchy()) {
+            EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+            tw.Step();
+            EXPECT_FALSE(window->activeInHierarchy());
+            EXPECT_FALSE(question->activeInHierarchy());
+        }
         const auto loads = tw.sceneLoads().size();
 
         EXPECT_TRUE(sdl::PressBackKey(tw.world()));

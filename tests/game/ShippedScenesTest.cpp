@@ -61,6 +61,9 @@ TEST(AllShippedScenes, NoTapReachesAButtonBehindAnOpenDialog) {
                 if (o.CompareTag("Dialog")) dialogs.push_back(&o);
             },
             true);
+        // One dialog at a time: a scene may open one by itself (the menu's daily reward).
+        for (GameObject* dialog : dialogs)
+            dialog->SetActive(false);
         for (GameObject* dialog : dialogs) {
             SCOPED_TRACE(name + ": " + dialog->name());
             for (GameObject* o = dialog; o; o = o->parent())

@@ -152,7 +152,7 @@ def Modules():
     import importlib
     mods = []
     for name in ("draw_faces", "draw_bodies", "draw_items", "draw_tools", "draw_ui",
-                 "draw_backgrounds", "draw_promo"):
+                 "draw_backgrounds", "draw_promo", "draw_rewards"):
         if os.path.exists(os.path.join(HERE, name + ".py")):
             mods.append(importlib.import_module(name))
     return mods

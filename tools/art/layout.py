@@ -201,6 +201,8 @@ UI = {
     "logo": (440, 200),
     "promo_banner": (500, 72),
     "promo_frame": (112, 112),
+    "btn_daily": (96, 96),
+    "reward_cell": (100, 124),
     "panel": (480, 360),
     "panel_small": (400, 240),
     "button_primary": (220, 80),

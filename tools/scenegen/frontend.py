@@ -2,6 +2,7 @@
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene, coin_display
 import promo
+import rewards
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -173,6 +174,9 @@ def main_menu():
         # The small round buttons, in one row well above the banner.
         *[icon_button(name, sprite, (-180 + 120 * i, 290), calls, (80, 80), tag=tag)
           for i, (name, sprite, calls, tag) in enumerate(row)],
+        # Opens the daily reward window at any time, with its countdown.
+        icon_button("DailyReward", "btn_daily", (-212, -418), [
+            CLICK, call("/DailyRewards", "DailyRewardsInterface", "ShowWindow")], (80, 80)),
         # Just above the ad banner strip (y 910-960).
         promo.banner("/Canvas/MenuPanel/PromoBanner", (0, 387)),
     ])
@@ -195,7 +199,8 @@ def main_menu():
         "rightControlOn": "RightControls/On", "rightControlOff": "RightControls/Off"}.items()}
     write_scene("MyMainMenu", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")],
-            [menu, settings_panel(), reset_dialog(), exit_dialog, photo_viewer(), loading]),
+            [menu, settings_panel(), reset_dialog(), exit_dialog, photo_viewer(), rewards.window(),
+             loading]),
         obj("Audio", (0, 0), (1, 1), [], [
             obj("Music", (0, 0), (1, 1), [comp("AudioSource", clip="menu_music", loop=True, enabled=False)]),
             obj("Click", (0, 0), (1, 1), [sound("click")]),
@@ -214,6 +219,7 @@ def main_menu():
                      "loadingPanel": "/Canvas/LoadingPanel"},
             NextScene="GirlSpa",
             bgMusic="/Audio/Music", defaultBtn_SFX="/Audio/Click", playBtn_SFX="/Audio/PlayClick")]),
+        rewards.component("/Canvas/MenuPanel/CoinDisplay/Coins"),
     ])
 
 

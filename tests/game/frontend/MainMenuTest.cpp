@@ -14,6 +14,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"
 #include "game/frontend/ZNT_MainMenu.h"
+#include "tests/support/DailyRewardWindow.h"
 
 namespace henna::game {
 namespace {
@@ -23,6 +24,7 @@ struct MainMenuTest : ::testing::Test {
         RegisterGameComponents();
         EXPECT_TRUE(tw.LoadScene("MyMainMenu"));
         tw.Step();
+        testing::CloseDailyRewardWindow(tw);
         menu = tw.Find("/Menu")->GetComponent<ZNT_MainMenu>();
     }
     bool Visible(const char* path) {

@@ -10,6 +10,7 @@
 #include "game/RegisterGame.h"
 #include "game/promo/PromoList.h"
 #include "game/promo/ZNT_CrossPromotion.h"
+#include "tests/support/DailyRewardWindow.h"
 #include "tests/support/TempAssets.h"
 
 namespace henna::game {
@@ -250,6 +251,7 @@ TEST(ShippedPromotion, TheMenuBannerNamesAGameAndOpensItsStorePage) {
     RegisterGameComponents();
     TestWorld tw;
     ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
+    testing::CloseDailyRewardWindow(tw);
     tw.StepSeconds(1.2);
     GameObject* banner = tw.Find("/Canvas/MenuPanel/PromoBanner");
     ASSERT_NE(banner, nullptr);

@@ -1,0 +1,26 @@
+#include "game/rewards/DailyRewardUI.h"
+
+#include <string>
+
+namespace henna::game {
+
+std::string RewardText(const sdk::DailyReward& reward, bool showRewardName) {
+    if (reward.reward < 1) return reward.unit;
+    if (showRewardName) return std::to_string(reward.reward) + " " + reward.unit;
+    return std::to_string(reward.reward);
+}
+
+void DailyRewardUI::Awake() {
+    if (Image* background = imageRewardBackground.get()) unclaimedColor_ = background->color;
+}
+
+void DailyRewardUI::Refresh() {
+    if (Text* t = textDay.get()) t->text = "Day " + std::to_string(day);
+    if (Text* t = textReward.get()) t->text = RewardText(reward, showRewardName);
+    if (Image* picture = imageReward.get()) picture->sprite.name = reward.sprite;
+    if (Image* background = imageRewardBackground.get())
+        background->color =
+            state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? unclaimedColor_ : colorClaim;
+}
+
+}  // namespace henna::game

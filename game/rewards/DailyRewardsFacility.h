@@ -1,0 +1,67 @@
+// DailyRewardsFacility: the daily-reward facility as a scene component. It holds the reward
+// days and settings from the scene, keeps its state in the preference store and reads the
+// engine's Clock (pinned in headless runs, so they stay deterministic). The window on the same
+// object (DailyRewardsInterface) drives it.
+//
+//   {"type": "DailyRewardsFacility", "keepOpen": false, "instanceNumber": 0,
+//    "rewards": [{"unit": "Coins", "reward": 50, "sprite": "coin_icon"}, ...]}
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Sprite.h"
+#include "sdk/daily_rewards/DailyRewards.h"
+
+namespace henna::game {
+
+/// One configured day.
+struct RewardDay {
+    std::string unit = "Coins";
+    int reward = 0;
+    Sprite sprite;
+
+    template <class V>
+    void visit(V& v) {
+        v("unit", unit);
+        v("reward", reward);
+        v("sprite", sprite);
+    }
+};
+
+class DailyRewardsFacility final : public Component {
+  public:
+    std::vector<RewardDay> rewards;
+    bool keepOpen = false;
+    int instanceNumber = 0;
+    /// A network time service; none is reachable, so the local clock is used.
+    std::string worldClockUrl = "https://time.henna-games.example/utc";
+
+    template <class V>
+    void visit(V& v) {
+        v("rewards", rewards);
+        v("keepOpen", keepOpen);
+        v("instanceNumber", instanceNumber);
+        v("worldClockUrl", worldClockUrl);
+    }
+
+    /// Builds the facility from the configuration (damaged stored values are logged once).
+    void Awake() override;
+    /// Asks for readiness, told at a later tick.
+    void Start() override;
+    /// Ticks the clock until the facility is ready; the window ticks it afterwards.
+    void Update() override;
+
+    /// The facility; built in Awake.
+    [[nodiscard]] sdk::DailyRewards* facility() const { return facility_.get(); }
+
+  private:
+    std::unique_ptr<sdk::DailyRewards> facility_;
+};
+
+/// The preference store as the facility's store.
+[[nodiscard]] sdk::RewardStore PrefsRewardStore();
+
+}  // namespace henna::game

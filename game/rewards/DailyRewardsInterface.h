@@ -1,0 +1,111 @@
+// DailyRewardsInterface: the daily reward window. Shows the row of days, counts down to the
+// next one, and pays a claimed reward into the progress record.
+//
+// Lives beside its facility (DailyRewardsFacility) on one object that stays active; `canvas`
+// is the window it shows and hides. Order:
+//   Awake     hide the window, find the facility;
+//   OnEnable  listen to the facility (claims, readiness); OnDisable stops listening;
+//   Start     first-start rule, build the day cells from the template, wire the buttons;
+//   readiness refresh, open by itself when a day can be claimed (or `keepOpen`), then every
+//             frame tick the facility's clock and update the countdown.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/rewards/DailyRewardUI.h"
+
+namespace henna::sdk {
+class DailyRewards;
+}
+
+namespace henna::game {
+
+class DailyRewardsInterface final : public Component {
+  public:
+    Ref<GameObject> canvas;             ///< the window
+    Prefab dailyRewardTemplate;         ///< one day cell (a DailyRewardUI on its root)
+    Ref<GameObject> dailyRewardsGroup;  ///< the grid the cells go into
+    Ref<ScrollRect> scrollRect;
+    Ref<Text> totalCoins;  ///< the coin total shown beside the window; may be unset
+    bool isDebug = false;  ///< show the test controls (never in a shipped scene)
+    Ref<GameObject> panelDebug;
+    Ref<Button> buttonAdvanceDay, buttonAdvanceHour, buttonReset, buttonReloadScene;
+    Ref<GameObject> panelReward;
+    Ref<Text> textReward;
+    Ref<Image> imageReward;
+    Ref<Button> buttonCloseReward;
+    Ref<Button> buttonClaim, buttonClose, buttonCloseWindow;
+    Ref<Text> textTimeDue;
+    int columns = 4;             ///< cells per row of the grid
+    Vec2 cellSpacing{110, 140};  ///< distance between cell centres
+
+    template <class V>
+    void visit(V& v) {
+        v("canvas", canvas);
+        v("dailyRewardTemplate", dailyRewardTemplate);
+        v("dailyRewardsGroup", dailyRewardsGroup);
+        v("scrollRect", scrollRect);
+        v("totalCoins", totalCoins);
+        v("isDebug", isDebug);
+        v("panelDebug", panelDebug);
+        v("buttonAdvanceDay", buttonAdvanceDay);
+        v("buttonAdvanceHour", buttonAdvanceHour);
+        v("buttonReset", buttonReset);
+        v("buttonReloadScene", buttonReloadScene);
+        v("panelReward", panelReward);
+        v("textReward", textReward);
+        v("imageReward", imageReward);
+        v("buttonCloseReward", buttonCloseReward);
+        v("buttonClaim", buttonClaim);
+        v("buttonClose", buttonClose);
+        v("buttonCloseWindow", buttonCloseWindow);
+        v("textTimeDue", textTimeDue);
+        v("columns", columns);
+        v("cellSpacing", cellSpacing);
+    }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    /// Pays the reward of `day` (the facility's claim notification).
+    void OnClaimPrize(int day);
+    /// The facility's readiness notification.
+    void OnInitialize(bool error, const std::string& errorMessage);
+    /// Refreshes the days and sets every cell's state and the buttons.
+    void UpdateUI();
+    /// Writes the countdown, or makes the window claimable once it has run out.
+    void CheckTimeDifference();
+
+    /// Opens the window with its countdown (the menu's daily reward button).
+    void ShowWindow();
+    void ClaimReward();
+    void CloseReward();
+    void CloseWindow();
+
+    [[nodiscard]] bool readyToClaim() const { return readyToClaim_; }
+    /// The facility has reported readiness (the window has decided whether to open).
+    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] const std::vector<Ref<DailyRewardUI>>& cells() const { return cells_; }
+    [[nodiscard]] sdk::DailyRewards* facility() const;
+
+  private:
+    void BuildCells();
+    void WireButtons();
+    void ScrollToAvailable();
+
+    bool readyToClaim_ = false;
+    bool ready_ = false;
+    std::vector<Ref<DailyRewardUI>> cells_;
+};
+
+}  // namespace henna::game
