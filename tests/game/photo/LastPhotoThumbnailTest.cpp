@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/RegisterGame.h"
 #include "game/photo/PhotoFolder.h"
+#include "tests/support/DailyRewardWindow.h"
 #include "tests/support/HennaRun.h"
 
 namespace henna::game {
@@ -27,6 +28,7 @@ class LastPhotoThumbnailTest : public ::testing::Test {
     void StartMenu() {
         ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
         tw.Step(2);
+        henna::testing::CloseDailyRewardWindow(tw);
     }
     [[nodiscard]] GameObject* Find(std::string_view path) const { return tw.Find(path); }
 

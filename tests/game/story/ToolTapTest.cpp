@@ -21,6 +21,7 @@
 #include "game/story/Drag.h"
 #include "game/story/ToolTap.h"
 #include "tests/game/story/StoryPlay.h"
+#include "tests/support/DailyRewardWindow.h"
 
 namespace henna::game {
 namespace {
@@ -215,6 +216,7 @@ TEST(ToolTapSetting, TheMenuSwitchTurnsTappingOffAndTheChoiceOutlivesTheRun) {
     TestWorld tw;
     ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
     tw.Step(2);
+    henna::testing::CloseDailyRewardWindow(tw);
     tw.TapObject(tw.Find("/Canvas/MenuPanel/Settings"));
     GameObject* toggle = tw.Find("/Canvas/SettingsPanel/Panel/TapTools");
     ASSERT_NE(toggle, nullptr);
