@@ -5,8 +5,8 @@ display (Xvfb), drawn with the software renderer, for a fixed time.
     python3 tools/window_cpu.py                  # the consent dialog and the wedding, 10 s each
     python3 tools/window_cpu.py --scene GirlSpa --seconds 5 --henna build/henna
 
-Prints one line per scene: the CPU seconds the game used (user + system), the wall time and
-the share of one core. The X server's own work is not counted. Needs Xvfb (tools/setup.sh
+Other options are passed to the game. Prints one line per scene: the CPU seconds the game used
+(user + system), the wall time and the share of one core. The X server's own work is not counted. Needs Xvfb (tools/setup.sh
 installs it). The first run after a build also pays for reading the pictures.
 """
 
@@ -65,11 +65,10 @@ def main():
     parser.add_argument("--scene", action="append",
                         help="scene to run (repeatable; default Consent and Wedding)")
     parser.add_argument("--seconds", type=float, default=10.0)
-    parser.add_argument("--size", default="540x960", help="window size, WxH")
     args, extra = parser.parse_known_args()
-    width, height = (int(v) for v in args.size.split("x"))
     scenes = args.scene or ["Consent", "Wedding"]
-    server, display = start_xvfb(width, height)
+    # The window opens at 540 x 960; the virtual screen is just that big.
+    server, display = start_xvfb(540, 960)
     failed = False
     try:
         for scene in scenes:
