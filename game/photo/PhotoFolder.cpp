@@ -1,6 +1,7 @@
 #include "game/photo/PhotoFolder.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -31,7 +34,11 @@ fs::path Home() {
     return {};
 }
 
-// The first line `program PICTURES` prints, or nothing when it cannot be run or fails.
+// How long the pictures folder may take to be named; the game waits for it.
+constexpr std::chrono::milliseconds kAskTimeout{5000};
+
+// The first line `program PICTURES` prints, or nothing when it cannot be run, fails or takes
+// longer than kAskTimeout (it is then killed).
 std::optional<std::string> AskPicturesFolder(const std::string& program) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
@@ -47,19 +54,34 @@ std::optional<std::string> AskPicturesFolder(const std::string& program) {
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string text;
+    bool timedOut = false;
     if (spawned == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + kAskTimeout;
         char buffer[512];
-        ssize_t n = 0;
-        while (text.size() < 8192 &&
-               ((n = ::read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
-            if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+        while (text.size() < 8192) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{out[0], POLLIN, 0};
+            const int polled =
+                left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled <= 0) {
+                timedOut = polled == 0;
+                break;
+            }
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
     }
     ::close(out[0]);
     if (spawned != 0) return std::nullopt;
+    if (timedOut) ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
     return text;
 }

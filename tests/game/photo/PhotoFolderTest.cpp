@@ -34,10 +34,12 @@ class PhotoFolderTest : public ::testing::Test {
     }
     [[nodiscard]] fs::path home() const { return scratch_.path() / "home"; }
     // A stand-in for xdg-user-dir: a script that prints `output` and exits with `exit`.
-    [[nodiscard]] std::string FakeProgram(const std::string& output, int exit) const {
+    [[nodiscard]] std::string FakeProgram(const std::string& output, int exit,
+                                          const std::string& before = "") const {
         const fs::path script = scratch_.path() / "fake-xdg-user-dir";
-        WriteText(script, "#!/bin/sh\n[ \"$1\" = PICTURES ] || exit 9\nprintf '%s\\n' '" + output +
-                              "'\nexit " + std::to_string(exit) + "\n");
+        WriteText(script, "#!/bin/sh\n[ \"$1\" = PICTURES ] || exit 9\n" + before +
+                              "printf '%s\\n' '" + output + "'\nexit " + std::to_string(exit) +
+                              "\n");
         ::chmod(script.c_str(), 0755);
         return script.string();
     }
@@ -66,6 +68,10 @@ TEST_F(PhotoFolderTest, ThePicturesFolderIsWhatXdgUserDirNamesElseHomePictures) 
     EXPECT_EQ(PhotoFolder::DefaultPath((scratch_.path() / "no-such-program").string()),
               home() / "Pictures" / "Henna")
         << "no xdg-user-dir at all";
+    // One that never answers is given up on (and stopped), not waited for forever.
+    EXPECT_EQ(PhotoFolder::DefaultPath(FakeProgram(pictures.string(), 0, "exec sleep 600\n")),
+              home() / "Pictures" / "Henna")
+        << "it hangs";
 }
 
 TEST_F(PhotoFolderTest, TheOverrideReplacesTheWholePathUntilCleared) {
