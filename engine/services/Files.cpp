@@ -239,8 +239,25 @@ std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* err
     return content;
 }
 
+namespace {
+bool WriteAtomicFile(const fs::path& file, std::string_view content, std::string* error,
+                     bool* inPlace, bool replace);
+}  // namespace
+
 bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::string* error,
                         bool* inPlace) {
+    return WriteAtomicFile(file, content, error, inPlace, /*replace=*/true);
+}
+
+bool Files::WriteAtomicNew(const fs::path& file, std::string_view content, std::string* error,
+                           bool* inPlace) {
+    return WriteAtomicFile(file, content, error, inPlace, /*replace=*/false);
+}
+
+namespace {
+
+bool WriteAtomicFile(const fs::path& file, std::string_view content, std::string* error,
+                     bool* inPlace, bool replace) {
     if (inPlace) *inPlace = false;
     FileCalls& calls = FileCalls::Current();
     auto report = [&](WriteStep step, int err) {
@@ -271,7 +288,8 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::str
     if (InjectedFailure(WriteStep::Rename)) return fail(WriteStep::Rename, EIO, false);
     int renamed = -1;
     do {
-        renamed = calls.Rename(temp.c_str(), file.c_str());
+        renamed = replace ? calls.Rename(temp.c_str(), file.c_str())
+                          : (RenameNoReplace(temp, file) ? 0 : -1);
     } while (renamed != 0 && errno == EINTR);
     if (renamed != 0) return fail(WriteStep::Rename, errno, false);
     if (inPlace) *inPlace = true;
@@ -290,6 +308,8 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view content, std::str
     }
     return true;
 }
+
+}  // namespace
 
 bool Files::Exists(const fs::path& file) {
     std::error_code ec;

@@ -56,6 +56,11 @@ class Files {
     [[nodiscard]] static bool WriteAtomic(const std::filesystem::path& file,
                                           std::string_view content, std::string* error = nullptr,
                                           bool* inPlace = nullptr);
+    /// As WriteAtomic, for a new file: fails (leaving everything as it was) when `file`
+    /// already exists, even if it appears while the content is being written.
+    [[nodiscard]] static bool WriteAtomicNew(const std::filesystem::path& file,
+                                             std::string_view content, std::string* error = nullptr,
+                                             bool* inPlace = nullptr);
     /// Removes the temporary files WriteAtomic of `target` left when its writer was killed:
     /// ours by name, written by a process that is gone (or long before this run began).
     /// Nothing else in the folder is touched.

@@ -48,8 +48,18 @@ void WeddingPhoto::TakePhoto() {
         if (ec) {
             error = "the folder " + folder.string() + " cannot be made: " + ec.message();
         } else {
-            file = PhotoFolder::FreeName(folder, PhotoFolder::FileStem(when));
-            saved = Files::WriteAtomic(file, *png, &error);
+            // Never over an earlier photo, even one another copy of the game saves meanwhile.
+            for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
+                file = PhotoFolder::FreeName(folder, PhotoFolder::FileStem(when));
+                bool inPlace = false;
+                saved = Files::WriteAtomicNew(file, *png, &error, &inPlace);
+                if (!saved && inPlace) {
+                    // Only the folder's flush failed: the photo is there all the same.
+                    Log::Warning("Photo " + file.string() + ": " + error);
+                    saved = true;
+                }
+                if (!saved && !Files::Exists(file)) break;
+            }
         }
     }
     // A photo taken while the last one's flash or toast still shows starts them afresh.

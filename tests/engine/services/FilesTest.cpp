@@ -137,6 +137,16 @@ TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"SavedGame.json"});
 }
 
+TEST_F(FilesTest, WriteAtomicNewWritesANewFileButNeverReplacesOne) {
+    const fs::path file = Files::DataPath("photo.png");
+    std::string error;
+    ASSERT_TRUE(Files::WriteAtomicNew(file, "first", &error)) << error;
+    EXPECT_FALSE(Files::WriteAtomicNew(file, "second", &error));
+    EXPECT_NE(error.find("photo.png"), std::string::npos) << error;
+    EXPECT_EQ(Files::ReadAll(file), "first");
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"photo.png"});
+}
+
 TEST_F(FilesTest, WriteAtomicIntoAMissingFolderFailsWithTheReason) {
     std::string error;
     const fs::path file = dir.path() / "nowhere" / "SavedGame.json";
