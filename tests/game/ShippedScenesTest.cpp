@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -12,6 +13,7 @@
 #include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/RegisterGame.h"
 
 namespace henna::game {
@@ -44,6 +46,47 @@ bool IsWithin(const GameObject* o, const GameObject* ancestor) {
     for (; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
+}
+
+bool CallsOperation(const Button& b, std::string_view method) {
+    for (const PersistentCall& call : b.onClick)
+        if (call.method == method) return true;
+    return false;
+}
+
+// The "+" beside a coin display is a promise of free coins: it is there, and asks for the
+// video, exactly in the scenes that have a free-coins video.
+TEST(AllShippedScenes, ACoinDisplayHasItsPlusExactlyWhereThereIsAFreeCoinsVideo) {
+    RegisterGameComponents();
+    int withPlus = 0;
+    for (const std::string& name : ShippedScenes()) {
+        SCOPED_TRACE(name);
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(name));
+        bool video = false;
+        std::vector<GameObject*> displays;
+        tw.world().ForEachObject(
+            [&](GameObject& o) {
+                if (auto* b = o.GetComponent<Button>();
+                    b && o.name() != "Plus" && CallsOperation(*b, "GetRewardedCoins"))
+                    video = true;
+                if (auto* image = o.GetComponent<Image>();
+                    image && image->sprite.name == "coin_display")
+                    displays.push_back(&o);
+            },
+            true);
+        for (GameObject* display : displays) {
+            GameObject* plus = nullptr;
+            for (std::size_t i = 0; i < display->childCount(); ++i)
+                if (display->child(i)->name() == "Plus") plus = display->child(i);
+            EXPECT_EQ(plus != nullptr, video) << display->Path();
+            if (!plus) continue;
+            ++withPlus;
+            auto* b = plus->GetComponent<Button>();
+            EXPECT_TRUE(b && CallsOperation(*b, "GetRewardedCoins"));
+        }
+    }
+    EXPECT_GE(withPlus, 4);
 }
 
 // A dialog (a panel tagged "Dialog": final panels, the not-enough-coins panel, leave and exit

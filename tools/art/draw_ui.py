@@ -313,11 +313,20 @@ def CoinDisplay():
     w, h = L.UI["coin_display"]
     d = Doc(w, h)
     d.add(rect(24, 10, w - 28, h - 20, rx=(h - 20) / 2, fill=P["maroon"], opacity=0.85, stroke=P["gold"], stroke_width=3),
-          rect(30, 14, w - 40, 10, rx=5, fill="#ffffff", opacity=0.12),
-          circle(w - 24, h / 2, 12, fill=BUTTON_COLOURS["go"][1], stroke="#ffffff", stroke_width=2.5),
-          path("M %d,%d L %d,%d M %d,%d L %d,%d" % (w - 31, h / 2, w - 17, h / 2, w - 24, h / 2 - 7, w - 24, h / 2 + 7),
-               stroke="#ffffff", stroke_width=3.5, stroke_linecap="round"))
+          rect(30, 14, w - 40, 10, rx=5, fill="#ffffff", opacity=0.12))
     d.add(CoinGlyph(d, 30, h / 2, 26))
+    return d
+
+
+def PlusButton():
+    """The "+" beside a coin display: a button of its own, drawn only where it does something."""
+    w, h = L.UI["btn_plus"]
+    d = Doc(w, h)
+    c = w / 2
+    d.add(circle(c, c + 1.5, 17, fill=P["shadow"], opacity=0.25),
+          circle(c, c, 16, fill=BUTTON_COLOURS["go"][1], stroke="#ffffff", stroke_width=3),
+          path("M %g,%g L %g,%g M %g,%g L %g,%g" % (c - 8, c, c + 8, c, c, c - 8, c, c + 8),
+               stroke="#ffffff", stroke_width=4.5, stroke_linecap="round"))
     return d
 
 
@@ -447,6 +456,7 @@ def Register(reg):
     reg.put("badge_coin", BadgeCoin())
     reg.put("coin_icon", CoinIcon())
     reg.put("coin_display", CoinDisplay())
+    reg.put("btn_plus", PlusButton())
     reg.put("coins_anim", CoinsAnim())
     reg.put("tip_ring", TipRing())
     reg.put("bar_bg", BarBg())

@@ -215,6 +215,7 @@ UI = {
     "badge_coin": (64, 64),
     "coin_icon": (48, 48),
     "coin_display": (200, 64),
+    "btn_plus": (48, 48),
     "coins_anim": (200, 200),
     "tip_ring": (56, 56),
     "bar_bg": (400, 28),

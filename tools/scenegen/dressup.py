@@ -14,7 +14,7 @@ in reach at once and others are worth saving for.
 """
 
 from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
-                      coin_display)
+                      coin_display, PLUS_POS)
 from pause import pause_button, pause_dialog
 import promo
 from anim import bg_music
@@ -171,24 +171,52 @@ def bride_path(part):
 
 # ---- shared pieces of a dress-up scene --------------------------------------------------
 
+def free_coins_calls(controller, close_first=None):
+    calls = [call("/Audio/Click", "AudioSource", "Play")]
+    if close_first:
+        calls.append(call(close_first, "GameObject", "SetActive", False))
+    return calls + [call("/Controller", controller, "GetRewardedCoins")]
+
+
 def top_bar(controller, free_coins=True):
-    kids = [coin_display((150, 0)), pause_button((-220, 0))]
+    # With a free-coins video, the "+" of the coin display asks for it too; without one the
+    # display has no "+", since there would be nothing behind it.
+    plus = [icon_button("Plus", "btn_plus", PLUS_POS, free_coins_calls(controller),
+                        size=(48, 48))] if free_coins else []
+    kids = [coin_display((150, 0), children=plus), pause_button((-220, 0))]
     if free_coins:
-        kids.append(icon_button("FreeCoins", "btn_free_coins", (-120, 0), [
-            call("/Audio/Click", "AudioSource", "Play"),
-            call("/Controller", controller, "GetRewardedCoins")]))
+        kids.append(icon_button("FreeCoins", "btn_free_coins", (-120, 0),
+                                free_coins_calls(controller)))
     return obj("TopBar", (0, -420), (W, 100), [], kids)
 
 
-def not_enough_panel():
-    return obj("NotEnoughPanel", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
-        obj("Panel", (0, 0), (400, 240), [image("panel_small")], [
-            label("Title", "Not enough coins", (0, -50), (360, 50), 30, bold=True),
-            obj("CoinIcon", (0, 10), (48, 48), [image("coin_icon")]),
-            icon_button("Close", "btn_close", (0, 80), [
+def not_enough_panel(controller, free_coins=True):
+    """Says how to earn coins; with a free-coins video it offers the video as well."""
+    me = "/Canvas/NotEnoughPanel"
+    if free_coins:
+        how = "Finish tasks to earn coins,\nor watch a short video for free coins."
+        buttons = [
+            obj("FreeCoins", (-60, 80), (220, 80), [
+                image("button_primary", raycast=True),
+                button(*free_coins_calls(controller, close_first=me))], [
+                obj("Icon", (-72, 0), (44, 44), [image("badge_video")]),
+                label("Text", "Free coins", (22, 0), (170, 50), 24, LIGHT, True),
+            ]),
+            icon_button("Close", "btn_close", (130, 80), [
                 call("/Audio/Click", "AudioSource", "Play"),
-                call("/Canvas/NotEnoughPanel", "GameObject", "SetActive", False)], size=(80, 80),
-                tag="DialogClose"),
+                call(me, "GameObject", "SetActive", False)], size=(80, 80), tag="DialogClose"),
+        ]
+    else:
+        how = "Finish tasks to earn coins."
+        buttons = [icon_button("Close", "btn_close", (0, 80), [
+            call("/Audio/Click", "AudioSource", "Play"),
+            call(me, "GameObject", "SetActive", False)], size=(80, 80), tag="DialogClose")]
+    return obj("NotEnoughPanel", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
+        obj("Panel", (0, 0), (460, 320), [image("panel")], [
+            label("Title", "Not enough coins", (0, -100), (400, 50), 30, bold=True),
+            obj("CoinIcon", (-170, -100), (40, 40), [image("coin_icon")]),
+            label("Body", how, (0, -25), (400, 80), 22),
+            *buttons,
         ]),
     ], active=False, tag="Dialog")  # the back key closes it like its close button
 
@@ -295,15 +323,16 @@ def hair_images():
     return [f"/Canvas/Bride/Hair/Hair{k}" for k in range(len(CATALOGUES["hair"]))]
 
 
-def dressup_scene(name, background, figure, controls, controller, overlays=()):
+def dressup_scene(name, background, figure, controls, controller, overlays=(), free_coins=True):
     """Writes one dress-up scene: the character, the top bar and the scene's own controls on
     the canvas, then what every dress-up scene shares (coin animation, the coin a purchase
     sends to the counter, any overlays, the not-enough-coins panel, the pause question and the
     loading panel), the sounds, the coin counter, the purchase's fly-out and the controller."""
     write_scene(name, [
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
-            figure, top_bar(name), *controls,
-            coins_anim(), flying_coin(), *overlays, not_enough_panel(), pause_dialog(),
+            figure, top_bar(name, free_coins), *controls,
+            coins_anim(), flying_coin(), *overlays, not_enough_panel(name, free_coins),
+            pause_dialog(),
             loading_panel(),
         ]),
         audio(),
@@ -321,13 +350,13 @@ def girl_makeup():
     # The final panel covers the whole scene, so no tap reaches the lists behind it. The back
     # key answers Home.
     def final_button(name, sprite, x, method, caption, tag=None):
-        return icon_button(name, sprite, (x, 10), [
+        return icon_button(name, sprite, (x, -10), [
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "GirlMakeup", method)], size=(110, 110), tag=tag,
             children=[label("Caption", caption, (0, 78), (140, 34), 24, bold=True)])
     final = obj("FinalPanel", (0, 0), (W, H), [image(None, color="#00000066", raycast=True)], [
-        obj("Card", (0, -40), (480, 360), [image("panel")]),
-        label("Title", "Gorgeous!", (0, -150), (420, 60), 40, bold=True),
+        obj("Card", (0, -20), (480, 420), [image("panel")]),
+        label("Title", "Gorgeous!", (0, -145), (420, 60), 40, bold=True),
         final_button("Replay", "btn_replay", -150, "Replay", "Replay"),
         final_button("Home", "btn_home", 0, "Home", "Home", tag="DialogClose"),
         final_button("Next", "btn_next", 150, "Next", "Next"),

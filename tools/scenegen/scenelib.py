@@ -69,10 +69,12 @@ def sound(clip, loop=None, play_on_awake=None):
     return comp("AudioSource", clip=clip, loop=loop, playOnAwake=play_on_awake)
 
 
-# The coin display picture (200 x 64): a coin on the left, a "+" on the right, and between
-# them the room the balance is written in, wide enough for seven digits.
+# The coin display picture (200 x 64): a coin on the left, room on the right for the "+"
+# button (in scenes with a free-coins video), and between them the room the balance is
+# written in, wide enough for seven digits.
 COIN_DISPLAY = (200, 64)
 COIN_TEXT_POS, COIN_TEXT_SIZE = (10, 0), (100, 44)
+PLUS_POS = (76, 0)  # centre of the "+" button, a 48 x 48 child of the display
 
 
 def coin_display(pos, value="0", components=(), children=(), name="CoinDisplay"):

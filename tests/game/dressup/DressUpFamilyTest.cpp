@@ -254,6 +254,30 @@ TEST_F(Makeup, FreeCoinsVideoAddsExactly500AndUnlocksNothing) {
     EXPECT_EQ(file.at("Coins").get<int>(), 620);
 }
 
+// The free-coins video is offered in three places of a scene that has one: its button in the
+// top bar, the "+" of the coin display, and the not-enough-coins panel (which goes away, so
+// the video is not watched behind it). Each pays the same 500 coins.
+TEST_F(Makeup, EveryWayToTheFreeCoinsVideoPaysIt) {
+    const char* ways[] = {"/Canvas/TopBar/FreeCoins", "/Canvas/TopBar/CoinDisplay/Plus",
+                          "/Canvas/NotEnoughPanel/Panel/FreeCoins"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        sdk::ResetAll();
+        DressUpRun r;
+        r.Enter("GirlMakeup");
+        r.Tap("/Canvas/Tabs/Tab2");
+        DressUpRun::Coins() = 10;
+        if (std::string(way).find("NotEnough") != std::string::npos) {
+            r.TapItem("ShadeScroller", FirstOf(*r.List("ShadeScroller"), Kind::Coins));
+            ASSERT_TRUE(r.Shown("/Canvas/NotEnoughPanel"));
+        }
+        r.Tap(way);
+        EXPECT_FALSE(r.Shown("/Canvas/NotEnoughPanel"));
+        r.WaitForAdToEnd();
+        EXPECT_EQ(DressUpRun::Coins(), 510);
+    }
+}
+
 // Balances at the ends of the record's range: rewards stop at the largest balance instead of
 // wrapping into a negative one, and a negative balance (a file may hold one) buys nothing.
 TEST_F(Makeup, CoinBalancesAtTheEndsOfTheRangeNeitherWrapNorBuyOnCredit) {
