@@ -7,6 +7,8 @@
 #include "game/dressup/RegisterDressUp.h"
 #include "game/frontend/RegisterLoadingAndCoins.h"
 #include "game/frontend/RegisterMenu.h"
+#include "game/gameplay/RegisterGameplay.h"
+#include "game/gameplay/guard/RegisterGuard.h"
 #include "game/photo/RegisterPhoto.h"
 #include "game/promo/RegisterPromo.h"
 #include "game/rewards/RegisterRewards.h"
@@ -34,6 +36,8 @@ void RegisterGameComponents() {
         ApplySoundSettings(source);
         if (IsMusicSource(source)) BgSoundController::MusicSourceWakes(source);
     });
+    RegisterGameplayComponents();
+    RegisterGuardComponents();
 }
 
 }  // namespace henna::game

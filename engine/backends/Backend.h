@@ -30,7 +30,7 @@ struct FrameHooks {
 };
 
 struct LoopOptions {
-    std::optional<double> seconds;  ///< stop after this much scaled game time
+    std::optional<double> seconds;  ///< stop after this much frame time (also while paused)
     double maxRealSeconds = 0.0;    ///< stop after this much real frame time (0: no limit)
 };
 

@@ -7,7 +7,8 @@ namespace henna {
 void RunLoop(World& world, Backend& backend, const LoopOptions& options, FrameHooks& hooks) {
     double realElapsed = 0.0;
     while (!Platform::QuitRequested()) {
-        if (options.seconds && world.time().time >= *options.seconds - 1e-9) break;
+        // Frame time, not scaled time: a paused game (time scale 0) must still end its run.
+        if (options.seconds && world.time().realtime >= *options.seconds - 1e-9) break;
         if (options.maxRealSeconds > 0 && realElapsed >= options.maxRealSeconds) break;
         if (!backend.PollEvents(world)) break;
         if (hooks.beforeFrame && !hooks.beforeFrame(world)) break;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/RunReset.h"
 #include "engine/input/Camera.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -26,7 +27,8 @@ World::World(WorldConfig config)
       physics_(std::make_unique<Physics2D>(*this)),
       pointer_(std::make_unique<PointerRouter>(*this)),
       camera_(std::make_unique<Camera>(config_.screenSize)),
-      tweens_(std::make_unique<TweenRunner>(*this)) {
+      tweens_(std::make_unique<TweenRunner>(*this)),
+      keyboard_(std::make_unique<KeyboardState>()) {
     previousCurrent_ = gCurrent;
     gCurrent = this;
 }
@@ -299,6 +301,7 @@ void World::Frame(double realDelta) {
     time_.Advance(realDelta);
     RunStarts();
     pointer_->DispatchQueued();
+    keyboard_->BeginFrame();
     physics_->Step();
     RunUpdates();
     tweens_->Step();

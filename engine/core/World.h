@@ -1,7 +1,7 @@
 // World: one running game. Owns the scene tree, the clocks, the timed routines, the scene
 // loader, 2D contacts, pointer routing and the main camera, and runs the frame.
 //
-// Frame order: sample time -> Start pending components -> pointer events -> 2D contacts ->
+// Frame order: sample time -> Start pending components -> pointer and key events -> 2D contacts ->
 // Update -> tweens -> timed routines -> end of frame (deferred destroys, scene switch).
 #pragma once
 
@@ -26,6 +26,7 @@ class PointerRouter;
 class Camera;
 class AudioDevice;
 class TweenRunner;
+class KeyboardState;
 
 /// Settings of a world; defaults suit tests and the headless game.
 struct WorldConfig {
@@ -79,6 +80,8 @@ class World {
     [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
     [[nodiscard]] Camera& camera() { return *camera_; }
     [[nodiscard]] TweenRunner& tweens() { return *tweens_; }
+    /// Keys held and pressed this frame (fed by the window backend; idle headless).
+    [[nodiscard]] KeyboardState& keyboard() { return *keyboard_; }
     /// The sound output, or nullptr when the world runs silent (headless).
     [[nodiscard]] AudioDevice* audio() const { return audio_; }
     void SetAudioDevice(AudioDevice* device) { audio_ = device; }
@@ -123,6 +126,7 @@ class World {
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<Camera> camera_;
     std::unique_ptr<TweenRunner> tweens_;
+    std::unique_ptr<KeyboardState> keyboard_;
     AudioDevice* audio_ = nullptr;
 
     friend class SceneManagerState;

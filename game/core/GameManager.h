@@ -17,6 +17,8 @@ class GameManager {
     int32_t totalKills = 0;
     int32_t selectedTexture = 0;
     bool showStats = false;
+    /// Special level being played, or -1 for a normal level (set by level selection).
+    int32_t selectedEvent = -1;
     int32_t selectedHairs = 0;
     int32_t selectedShade = 0;
     int32_t selectedLash = 0;

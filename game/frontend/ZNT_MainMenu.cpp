@@ -92,16 +92,23 @@ void ZNT_MainMenu::Update() {
     bar->SetFillAmount(full ? 1.0f : static_cast<float>(fillElapsed_ / kFillSeconds));
     if (full) {
         fillNow = false;
-        SceneManager::LoadScene(SceneName(NextScene));
+        SceneManager::LoadScene(SceneName(fillScene_));
     }
 }
 
 void ZNT_MainMenu::PlayBtn() {
+    fillScene_ = NextScene;
     if (Image* bar = menu_UI.fillBar.get()) bar->SetFillAmount(0.0f);
     Show(menu_UI.loadingPanel, true);
     fillNow = true;
     fillElapsed_ = 0.0;
     LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
+}
+
+void ZNT_MainMenu::PlayLevelsBtn() {
+    // The same loading bar as Play, leading to the mini-game instead.
+    PlayBtn();
+    fillScene_ = LevelsScene;
 }
 
 void ZNT_MainMenu::AdjustSound() {

@@ -53,6 +53,8 @@ class ZNT_MainMenu final : public Component {
     Settings_Props settingsProps;
     MainMenu_UI menu_UI;
     Scenes NextScene = Scenes::GirlSpa;
+    /// Where the second big button leads: the mini-game's player selection.
+    Scenes LevelsScene = Scenes::MyPlayerSelection;
     Ref<AudioSource> bgMusic;
     Ref<AudioSource> defaultBtn_SFX;
     Ref<AudioSource> playBtn_SFX;
@@ -62,6 +64,7 @@ class ZNT_MainMenu final : public Component {
         v("settingsProps", settingsProps);
         v("menu_UI", menu_UI);
         v("NextScene", NextScene);
+        v("LevelsScene", LevelsScene);
         v("bgMusic", bgMusic);
         v("defaultBtn_SFX", defaultBtn_SFX);
         v("playBtn_SFX", playBtn_SFX);
@@ -71,6 +74,8 @@ class ZNT_MainMenu final : public Component {
     void Update() override;
 
     void PlayBtn();
+    /// Loads `LevelsScene` through the same loading bar as Play.
+    void PlayLevelsBtn();
     void AdjustSound();
     void AdjustMusic();
     void AdjustVibration();
@@ -92,6 +97,7 @@ class ZNT_MainMenu final : public Component {
   private:
     bool fillNow = false;
     double fillElapsed_ = 0.0;  ///< game seconds since play was pressed
+    Scenes fillScene_ = Scenes::GirlSpa;  // loaded when the bar is full
 };
 
 }  // namespace henna::game

@@ -59,6 +59,8 @@ def ExpectedSprites():
     for b in L.ICON_BUTTONS:
         names[b] = L.ICON_BUTTON_SIZE
     names.update(L.UI)
+    import draw_gameplay as G  # noqa: E402
+    names.update(G.SPRITES)
     return names
 
 
@@ -152,7 +154,7 @@ def Modules():
     import importlib
     mods = []
     for name in ("draw_faces", "draw_bodies", "draw_items", "draw_tools", "draw_ui",
-                 "draw_backgrounds", "draw_promo", "draw_rewards"):
+                 "draw_backgrounds", "draw_promo", "draw_rewards", "draw_gameplay"):
         if os.path.exists(os.path.join(HERE, name + ".py")):
             mods.append(importlib.import_module(name))
     return mods

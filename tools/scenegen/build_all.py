@@ -5,7 +5,7 @@ import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GENERATORS = ["splash.py", "frontend.py", "story.py", "dressup.py"]
+GENERATORS = ["splash.py", "frontend.py", "story.py", "dressup.py", "gameplay.py"]
 
 if __name__ == "__main__":
     sys.path.insert(0, HERE)

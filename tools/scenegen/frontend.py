@@ -170,6 +170,13 @@ def main_menu():
             obj("Icon", (-80, 0), (64, 64), [image("btn_play")]),
             label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
         ]),
+        # The mini-game, right under Play.
+        obj("WeddingGuard", (0, 112), (260, 86), [image("button_primary", color="#b06bc7ff", raycast=True),
+                                                   button(call("/Audio/PlayClick", "AudioSource", "Play"),
+                                                          call("/Menu", "ZNT_MainMenu", "PlayLevelsBtn"))], [
+            obj("Icon", (-92, 0), (60, 60), [image("btn_guard")]),
+            label("Text", "Wedding Guard", (30, 0), (190, 60), 28, LIGHT, True),
+        ]),
         last_photo((200, 0)),
         # The small round buttons, in one row well above the banner.
         *[icon_button(name, sprite, (-180 + 120 * i, 290), calls, (80, 80), tag=tag)
@@ -217,7 +224,7 @@ def main_menu():
                      "menuPanel": "/Canvas/MenuPanel",
                      "ExitDialogue": "/Canvas/ExitDialogue",
                      "loadingPanel": "/Canvas/LoadingPanel"},
-            NextScene="GirlSpa",
+            NextScene="GirlSpa", LevelsScene="MyPlayerSelection",
             bgMusic="/Audio/Music", defaultBtn_SFX="/Audio/Click", playBtn_SFX="/Audio/PlayClick")]),
         rewards.component("/Canvas/MenuPanel/CoinDisplay/Coins"),
     ])

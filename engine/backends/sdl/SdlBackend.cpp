@@ -11,10 +11,12 @@
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
 #include "engine/backends/sdl/DialogCloser.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlLibraries.h"
 #include "engine/backends/sdl/WorldRenderer.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
@@ -199,6 +201,7 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_MINIMIZED:
                     ReleaseDrag(world);
+                    world.keyboard().ReleaseAll();
                     break;
                 default:
                     break;
@@ -250,7 +253,11 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
             }
             break;
         }
+        case SDL_KEYUP:
+            FeedKeyEvent(world, e.key);
+            break;
         case SDL_KEYDOWN:
+            FeedKeyEvent(world, e.key);
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 PressBackKey(world);

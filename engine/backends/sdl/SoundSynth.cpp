@@ -357,6 +357,45 @@ SynthClip Whoosh() {
     return t.Finish(0.5);
 }
 
+// The guard game: a petal flicked, a gate-crasher shooed, a petal lost, one through to the
+// stage, a sweet caught.
+SynthClip Throw() {
+    Track t(0.18, false);
+    t.Noise(
+        0.0, 0.16, 0.7, [](double x) { return 1500.0 + 9000.0 * x / 0.16; },
+        [](double x) { return std::sin(std::numbers::pi * x / 0.16); });
+    return t.Finish(0.4);
+}
+
+SynthClip Hit() {
+    Track t(0.22, false);
+    t.Sweep(0.0, 0.12, 520.0, 260.0, 0.8, Timbre::Square);
+    t.Noise(
+        0.0, 0.05, 0.5, [](double) { return 2500.0; },
+        [](double x) { return std::exp(-x / 0.02); });
+    return t.Finish(0.5);
+}
+
+SynthClip Miss() {
+    Track t(0.25, false);
+    t.Sweep(0.0, 0.22, 420.0, 300.0, 0.5, Timbre::Soft);
+    return t.Finish(0.38);
+}
+
+SynthClip Breach() {
+    Track t(0.5, false);
+    t.Tone(0.0, 0.18, 220.0, 0.7, Timbre::Square, 0.005, 0.1);
+    t.Tone(0.2, 0.25, 185.0, 0.7, Timbre::Square, 0.005, 0.15);
+    return t.Finish(0.55);
+}
+
+SynthClip Catch() {
+    Track t(0.4, false);
+    t.Bell(0.0, Midi(84), 0.5, 0.15);
+    t.Bell(0.08, Midi(88), 0.5, 0.2);
+    return t.Finish(0.5);
+}
+
 SynthClip Blip() {
     Track t(0.12, false);
     t.Tone(0.0, 0.07, 660.0, 0.6, Timbre::Soft, 0.005, 0.04);
@@ -519,6 +558,11 @@ const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
         {"tool_down", ToolDown},
         {"whoosh", Whoosh},
         {"shutter", Shutter},
+        {"throw", Throw},
+        {"hit", Hit},
+        {"miss", Miss},
+        {"breach", Breach},
+        {"catch", Catch},
         {"menu_music", MenuMusic},
         {"band_music", BandMusic},
         {"spa_music", SpaMusic},

@@ -1,0 +1,405 @@
+#include "game/gameplay/ZNT_GameController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Keyboard.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Log.h"
+#include "game/core/CoinMath.h"
+#include "game/core/GameManager.h"
+#include "game/core/Helper.h"
+#include "game/core/LogEvents.h"
+#include "game/core/SaveData.h"
+#include "game/core/ZNT_SaveLoad.h"
+#include "game/frontend/AsyncSceneLoad.h"
+#include "game/gameplay/LevelSceneSupport.h"
+
+namespace henna::game {
+namespace {
+
+/// A float as its default decimal text: whole numbers without a decimal point.
+std::string FloatText(float value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15f)
+        return std::to_string(static_cast<long long>(value));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string TwoDigits(int32_t value) {
+    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+bool ActiveInHierarchy(const Ref<GameObject>& object) {
+    const GameObject* o = object.get();
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+Gameplay_Level_Props* ZNT_GameController::PlayingLevel() {
+    std::vector<Gameplay_Level_Props>& list =
+        eventIndex_ >= 0 ? gameplay_Event_Props : gameplay_Level_Props;
+    if (levelIndex_ < 0 || static_cast<std::size_t>(levelIndex_) >= list.size()) return nullptr;
+    return &list[static_cast<std::size_t>(levelIndex_)];
+}
+
+GameObject* ZNT_GameController::PlayerInUse() const {
+    if (playerIndex_ < 0 || static_cast<std::size_t>(playerIndex_) >= playerProps.size())
+        return nullptr;
+    return playerProps[static_cast<std::size_t>(playerIndex_)].player.get();
+}
+
+std::string ZNT_GameController::EventName(const std::string& what) const {
+    if (eventIndex_ >= 0) return "gameplay_event_" + std::to_string(eventIndex_ + 1) + "_" + what;
+    return "gameplay_" + std::to_string(currentLevel + 1) + "_" + what;
+}
+
+void ZNT_GameController::Start() {
+    Time::SetTimeScale(1.0f);
+    AudioListener::SetPause(false);
+    GameManager& gm = GameManager::Instance();
+    gm.totalKills = 0;
+    gm.objectivesAchieved = 0;
+    gm.showStats = false;
+    Show(gameplay_UI.pauseBtn, false);
+    ApplyFirstStartRule();
+    if (isDebug) {
+        gm.selectedLevel = playLevel - 1;
+        gm.selectedPlayer = currentPlayer - 1;
+        gm.selectedTexture = currentTexture - 1;
+    }
+
+    if (gm.selectedEvent >= 0 && !gameplay_Event_Props.empty()) {
+        eventIndex_ = CheckedIndex(gm.selectedEvent, gameplay_Event_Props.size(), "Special level");
+        gm.selectedEvent = eventIndex_;
+        levelIndex_ = eventIndex_;
+    } else {
+        eventIndex_ = -1;
+        levelIndex_ = CheckedIndex(gm.selectedLevel, gameplay_Level_Props.size(), "Level");
+        if (levelIndex_ >= 0) gm.selectedLevel = levelIndex_;
+    }
+    currentLevel = gm.selectedLevel;
+    currentPlayer = gm.selectedPlayer;
+    playerIndex_ = CheckedIndex(gm.selectedPlayer, playerProps.size(), "Player");
+
+    SetText(gameplay_UI.gameLevel, eventIndex_ >= 0 ? "S" + std::to_string(eventIndex_ + 1)
+                                                    : std::to_string(currentLevel + 1));
+    SetText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
+
+    if (const Gameplay_Level_Props* level = PlayingLevel()) {
+        totalMinutes = level->timeInSeconds / 60;
+        totalSeconds = level->timeInSeconds % 60;
+        SetTime();
+        // Every way into play sets the level and the player up; without it a level with an
+        // instruction or a countdown would start with no player.
+        SetInitialProps();
+        if (level->showInstruction) {
+            StartCoroutine(Instruction());
+        } else if (level->isTimeBased) {
+            countdownStarted_ = true;
+            StartCoroutine(CountDown());
+        }
+        if (!level->isTimeBased) {
+            if (Text* t = gameplay_UI.levelTime.get()) {
+                if (GameObject* display = t->gameObject().parent()) display->SetActive(false);
+            }
+        }
+    }
+
+    const SaveData& save = SaveData::Instance();
+    if (!save.isMusic) Enable(soundProps.bgMusic, false);
+    if (!save.isSound) {
+        for (auto* s : {&soundProps.countDownSFX, &soundProps.defaultBtnSFX,
+                        &soundProps.gameCompleteSFX, &soundProps.loseSFX, &soundProps.winSFX})
+            Enable(*s, false);
+    }
+    const std::string started = EventName("started");
+    LogEvents::Instance().EventStarted(started, started, "started");
+}
+
+void ZNT_GameController::Update() {
+    if (!Keyboard::GetKeyDown(Key::P)) return;
+    if (paused_) {
+        ResumeGame();
+    } else if (ActiveInHierarchy(gameplay_UI.pauseBtn) &&
+               !ActiveInHierarchy(gameplay_UI.instructionPanel)) {
+        PauseGame();
+    }
+}
+
+void ZNT_GameController::SetTime() {
+    if (totalSeconds == 0 && totalMinutes >= 1) {
+        totalMinutes -= 1;
+        totalSeconds = 60;
+    }
+    _Minutes = TwoDigits(totalMinutes);
+    _Seconds = totalSeconds == 60 ? _Zero + _Zero : TwoDigits(totalSeconds);
+    levelTime = _Minutes + _Colon + _Seconds;
+    SetText(gameplay_UI.levelTime, levelTime);
+}
+
+Routine ZNT_GameController::CountDown() {
+    GameManager& gm = GameManager::Instance();
+    while ((totalMinutes > 0 || totalSeconds > 0) && !gm.showStats) {
+        co_await WaitRealtime(1.0);
+        if (gm.showStats) break;  // the level ended during the wait
+        if (!timerPaused) {
+            Play(soundProps.countDownSFX);
+            totalSeconds -= 1;
+            SetTime();
+        }
+    }
+    const Gameplay_Level_Props* level = PlayingLevel();
+    if (totalMinutes <= 0 && totalSeconds <= 0 && level && level->failOnTimeUp && !ended_) {
+        gm.showStats = true;
+        LevelFailed();
+    }
+}
+
+Routine ZNT_GameController::Instruction() {
+    Time::SetTimeScale(0.0f);
+    Show(gameplay_UI.instructionPanel, true);
+    SetText(gameplay_UI.startInstruction, "");
+    const Gameplay_Level_Props* level = PlayingLevel();
+    const std::string full = level ? level->levelInstruction : std::string();
+    std::size_t shown = 0;
+    while (shown < full.size()) {
+        // One character at a time, whole UTF-8 sequences.
+        ++shown;
+        while (shown < full.size() && (static_cast<unsigned char>(full[shown]) & 0xC0) == 0x80)
+            ++shown;
+        SetText(gameplay_UI.startInstruction, full.substr(0, shown));
+        co_await WaitRealtime(0.01);
+    }
+}
+
+void ZNT_GameController::StartPlaying() {
+    Time::SetTimeScale(1.0f);
+    Show(gameplay_UI.instructionPanel, false);
+    const Gameplay_Level_Props* level = PlayingLevel();
+    if (level && level->isTimeBased && !countdownStarted_) {
+        countdownStarted_ = true;
+        StartCoroutine(CountDown());
+    }
+}
+
+void ZNT_GameController::SetInitialProps() {
+    Show(gameplay_UI.pauseBtn, true);
+    const Gameplay_Level_Props* playing = PlayingLevel();
+    GameObject* current = playing ? playing->gameLevel.get() : nullptr;
+    for (auto* list : {&gameplay_Level_Props, &gameplay_Event_Props}) {
+        for (Gameplay_Level_Props& level : *list) {
+            GameObject* root = level.gameLevel.get();
+            if (!root) continue;
+            if (root == current)
+                root->SetActive(true);
+            else
+                world().Destroy(root);
+        }
+    }
+    GameManager& gm = GameManager::Instance();
+    for (std::size_t i = 0; i < playerProps.size(); ++i) {
+        Gameplay_PlayerProps& p = playerProps[i];
+        GameObject* player = p.player.get();
+        if (static_cast<int>(i) != playerIndex_) {
+            if (player) world().Destroy(player);
+            continue;
+        }
+        Show(p.playerCamera, true);
+        Show(p.playerControls, true);
+        if (!player) continue;
+        if (const GameObject* spot = playing ? playing->spawnPoint.get() : nullptr) {
+            player->transform().SetPosition(spot->transform().position());
+            player->transform().SetLocalEulerAngles(spot->transform().localEulerAngles());
+        }
+        player->SetActive(true);
+        if (!p.playerTextures.empty()) {
+            const int texture =
+                CheckedIndex(gm.selectedTexture, p.playerTextures.size(), "Texture");
+            Helper::SetTextures(player, p.playerTextures[static_cast<std::size_t>(texture)]);
+        }
+    }
+}
+
+void ZNT_GameController::PauseGame() {
+    if (paused_ || ended_) return;  // the pause button and the P key must not toggle twice
+    paused_ = true;
+    timerPaused = !timerPaused;
+    ShowAds(0);
+    Time::SetTimeScale(0.0f);
+    AudioListener::SetPause(true);
+    Show(gameplay_UI.pausePanel, true);
+}
+
+void ZNT_GameController::ResumeGame() {
+    if (!paused_) return;
+    paused_ = false;
+    Time::SetTimeScale(1.0f);
+    AudioListener::SetPause(false);
+    Show(gameplay_UI.pausePanel, false);
+    timerPaused = !timerPaused;
+}
+
+int32_t ZNT_GameController::RewardCalculation() {
+    Gameplay_Level_Props* level = PlayingLevel();
+    if (!level) return 0;
+    const GameManager& gm = GameManager::Instance();
+    float t = 0.0f;
+    if (level->isTimeBased && level->timeInSeconds >= 1) {
+        const int32_t r = totalMinutes * 60 + totalSeconds - 1;
+        t = std::floor(
+            ((static_cast<float>(r) / static_cast<float>(level->timeInSeconds)) * 100.0f) *
+            static_cast<float>(level->timeReward) / 100.0f);
+    }
+    const int64_t k =
+        level->isKillingIncluded ? static_cast<int64_t>(gm.totalKills) * level->perKillReward : 0;
+    const int64_t o = level->isObjecttiveIncluded
+                          ? static_cast<int64_t>(gm.objectivesAchieved) * level->perObjectiveReward
+                          : 0;
+    const float bonus = static_cast<float>(k) + (t + static_cast<float>(o));
+    const auto b = static_cast<int64_t>(std::trunc(bonus));
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAddCoins(save.Coins, b);
+    totalReward = SaturatingAddCoins(totalReward, b);
+    const std::string earned =
+        FloatText(static_cast<float>(k) +
+                  (static_cast<float>(o) + (t + static_cast<float>(level->winReward))));
+    SetText(gameplay_UI.levelCompleteCoins, earned);
+    SetText(gameplay_UI.gameCompleteCoins, earned);
+    ZNT_SaveLoad::SaveProgress();
+    return static_cast<int32_t>(b);
+}
+
+void ZNT_GameController::LevelComplete() {
+    Gameplay_Level_Props* level = PlayingLevel();
+    if (ended_ || !level) return;  // a level ends once: a second end would pay twice
+    ended_ = true;
+    GameManager::Instance().showStats = true;
+    Show(gameplay_UI.pauseBtn, false);
+    if (playerIndex_ >= 0)
+        Show(playerProps[static_cast<std::size_t>(playerIndex_)].playerControls, false);
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAddCoins(save.Coins, level->winReward);
+    totalReward = SaturatingAddCoins(totalReward, level->winReward);
+    RewardCalculation();
+    StartCoroutine(LevelCompleteRoutine());
+}
+
+Routine ZNT_GameController::LevelCompleteRoutine() {
+    co_await Wait(GameWinDelay);
+    if (AudioSource* music = soundProps.bgMusic.get()) music->Stop();
+    Play(soundProps.winSFX);
+    SaveData& save = SaveData::Instance();
+    GameManager& gm = GameManager::Instance();
+    const bool lastLevel =
+        eventIndex_ < 0 && currentLevel == static_cast<int32_t>(gameplay_Level_Props.size()) - 1;
+    if (lastLevel) {
+        Show(gameplay_UI.gameCompletePanel, true);
+        LogEvents::Instance().EventCompleted("gameplay_completed", "gameplay_completed", "started");
+    } else {
+        // A special level never opens normal levels.
+        if (eventIndex_ < 0 && gm.selectedLevel + 1 == save.LevelsUnlocked)
+            save.LevelsUnlocked += 1;
+        Show(gameplay_UI.levelCompletePanel, true);
+        const std::string completed = EventName("completed");
+        LogEvents::Instance().EventCompleted(completed, completed, "started");
+    }
+    SetText(gameplay_UI.totalCoins, std::to_string(save.Coins));
+    ZNT_SaveLoad::SaveProgress();
+    Time::SetTimeScale(0.0f);
+    ShowAds(1);
+}
+
+void ZNT_GameController::LevelFailed() {
+    Gameplay_Level_Props* level = PlayingLevel();
+    if (ended_ || !level) return;  // a level ends once: a second end would pay twice
+    ended_ = true;
+    GameManager::Instance().showStats = true;
+    Show(gameplay_UI.pauseBtn, false);
+    const int32_t bonus = RewardCalculation();
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAddCoins(save.Coins, level->loseReward);
+    // The consolation coins must survive the game being killed on the fail panel.
+    ZNT_SaveLoad::SaveProgress();
+    SetText(gameplay_UI.levelFailedCoins,
+            std::to_string(SaturatingAddCoins(bonus, level->loseReward)));
+    level->timeReward = 0;
+    level->perKillReward = 0;
+    level->perObjectiveReward = 0;
+    if (playerIndex_ >= 0)
+        Show(playerProps[static_cast<std::size_t>(playerIndex_)].playerControls, false);
+    StartCoroutine(LevelFailedRoutine());
+}
+
+Routine ZNT_GameController::LevelFailedRoutine() {
+    co_await Wait(GameLooseDelay);
+    if (AudioSource* music = soundProps.bgMusic.get()) music->Stop();
+    Play(soundProps.loseSFX);
+    Show(gameplay_UI.levelFailPanel, true);
+    SetText(gameplay_UI.totalCoins, std::to_string(SaveData::Instance().Coins));
+    Time::SetTimeScale(0.0f);
+    ShowAds(2);
+    const std::string failed = EventName("failed");
+    LogEvents::Instance().EventFailed(failed, failed, "completed");
+}
+
+void ZNT_GameController::DoubleYourReward() {
+    SaveData& save = SaveData::Instance();
+    save.Coins = SaturatingAddCoins(save.Coins, totalReward);
+    ZNT_SaveLoad::SaveProgress();
+    SetText(gameplay_UI.totalCoins, std::to_string(save.Coins));
+    SetText(gameplay_UI.levelCompleteCoins,
+            std::to_string(SaturatingAddCoins(totalReward, totalReward)));
+}
+
+void ZNT_GameController::ShowAds(int id) {
+    const std::string label = "Game Play - Level : " + std::to_string(currentLevel + 1);
+    ZNT_AdsManager::ShowInterstitial(id, label);
+}
+
+void ZNT_GameController::Leave(const std::string& sceneName, const char* event) {
+    if (leaving_) return;  // one load; a second button press must not start another
+    leaving_ = true;
+    Show(gameplay_UI.loadingPanel, true);
+    StartCoroutine(LoadScene(sceneName));
+    LogEvents::Instance().EventCompleted(event, event, "completed");
+}
+
+void ZNT_GameController::RetryLevel() {
+    Leave(SceneManager::ActiveSceneName(), "gameplay_to_replay_level");
+}
+
+void ZNT_GameController::NextLevel() {
+    if (leaving_) return;
+    if (eventIndex_ >= 0) {
+        Leave(SceneName(EventNextScene), "gameplay_to_next_level");
+        return;
+    }
+    GameManager& gm = GameManager::Instance();
+    if (gm.selectedLevel < static_cast<int32_t>(gameplay_Level_Props.size()) - 1)
+        gm.selectedLevel += 1;
+    Leave(SceneName(NextScene), "gameplay_to_next_level");
+}
+
+void ZNT_GameController::MainMenu() {
+    Leave(SceneName(PreviousScene), "gameplay_to_main_menu");
+}
+
+Routine ZNT_GameController::LoadScene(std::string levelName) {
+    for (auto* panel : {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel,
+                        &gameplay_UI.levelFailPanel, &gameplay_UI.gameCompletePanel})
+        Show(*panel, false);
+    co_await WaitRealtime(1.0);
+    AsyncLoad load = SceneManager::LoadSceneAsync(levelName);
+    while (!load.isDone()) {
+        ShowLoadProgress(load.progress(), gameplay_UI.loadProgressText.get(),
+                         gameplay_UI.loadingBarFill.get(), /*fillBar=*/true);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace henna::game
