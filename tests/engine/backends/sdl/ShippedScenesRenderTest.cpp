@@ -4,26 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/SdlLibraries.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
-#include "game/story/Drag.h"
 #include "tests/engine/backends/sdl/RenderFixture.h"
 
 namespace fs = std::filesystem;
@@ -163,62 +162,97 @@ constexpr float kBannerTop = 910.0f;
 // The smallest control a fingertip hits reliably, in points.
 constexpr float kFingerSize = 48.0f;
 
-// What answers a press: buttons, draggable tools and scrolling lists.
-bool IsTappable(const GameObject& o) {
-    return o.GetComponent<Button>() || o.GetComponent<game::Drag>() || o.GetComponent<ScrollRect>();
+using Json = nlohmann::ordered_json;
+
+// Where a scene file puts an object: its centre, scale and rectangle in canvas points, from
+// the positions, sizes and scales written in the file. That is the layout at rest: what
+// animations do to it at run time (a pop-in starting from nothing, a pulse) is not.
+struct Placed {
+    Vec2 centre{};
+    Vec2 scale{1, 1};
+    Rect rect{};
+};
+
+Vec2 PairOf(const Json& def, const char* key, Vec2 fallback) {
+    const auto it = def.find(key);
+    if (it == def.end()) return fallback;
+    if (it->is_number()) return {it->get<float>(), it->get<float>()};
+    if (it->is_array() && it->size() >= 2) return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return fallback;
 }
 
-// The lowest edge of the pictures on `o` and inside it (a price badge on an item button, say),
-// shown now or later.
-float LowestPicture(const GameObject& o) {
-    float lowest = o.GetComponent<Image>() ? o.transform().worldRect().bottom() : -1e9f;
-    for (std::size_t i = 0; i < o.childCount(); ++i)
-        lowest = std::max(lowest, LowestPicture(*o.child(i)));
+Placed Place(const Json& def, const Placed& parent) {
+    const Vec2 local = PairOf(def, "position", {0, 0});
+    const Vec2 own = PairOf(def, "scale", {1, 1});
+    const Vec2 size = PairOf(def, "size", {100, 100});
+    Placed p;
+    p.centre = {parent.centre.x + parent.scale.x * local.x,
+                parent.centre.y + parent.scale.y * local.y};
+    p.scale = {parent.scale.x * own.x, parent.scale.y * own.y};
+    p.rect = {p.centre, {std::fabs(size.x * p.scale.x), std::fabs(size.y * p.scale.y)}};
+    return p;
+}
+
+bool HasComponent(const Json& def, std::initializer_list<std::string_view> types) {
+    for (const Json& c : def.value("components", Json::array()))
+        for (std::string_view type : types)
+            if (c.value("type", "") == type) return true;
+    return false;
+}
+
+// The lowest edge of the pictures on an object and inside it (a price badge on an item
+// button, say), shown now or later.
+float LowestPicture(const Json& def, const Placed& me) {
+    float lowest = HasComponent(def, {"Image"}) ? me.rect.bottom() : -1e9f;
+    for (const Json& child : def.value("children", Json::array()))
+        lowest = std::max(lowest, LowestPicture(child, Place(child, me)));
     return lowest;
 }
 
-// Checks every control in the world, shown or not; returns how many it looked at.
-int ExpectControlsFingerSizedAndAboveTheBanner(const World& world, const std::string& where) {
+// Checks every control under `def` (buttons, draggable tools, scrolling lists), shown or not;
+// returns how many it looked at. A control covering the whole canvas is a backdrop that takes
+// taps away from what is behind it, not something to aim at.
+int ExpectControlsFingerSizedAndAboveTheBanner(const Json& def, const Placed& parent,
+                                               const std::string& path) {
+    const Placed me = Place(def, parent);
+    const std::string mine = path + "/" + def.value("name", "");
     int controls = 0;
-    world.ForEachObject(
-        [&](GameObject& o) {
-            if (!IsTappable(o)) return;
-            const Rect r = o.transform().worldRect();
-            if (r.size.x >= 540.0f && r.size.y >= 960.0f) return;
-            ++controls;
-            SCOPED_TRACE(where + " " + o.Path());
-            const float lowest = std::max(r.bottom(), LowestPicture(o));
-            EXPECT_LE(lowest, kBannerTop) << "reaches down to y " << lowest;
-            EXPECT_GE(r.size.x, kFingerSize);
-            EXPECT_GE(r.size.y, kFingerSize);
-        },
-        true);
+    const Rect& r = me.rect;
+    if (HasComponent(def, {"Button", "Drag", "ScrollRect"}) &&
+        !(r.size.x >= 540.0f && r.size.y >= 960.0f)) {
+        ++controls;
+        SCOPED_TRACE(mine);
+        const float lowest = std::max(r.bottom(), LowestPicture(def, me));
+        EXPECT_LE(lowest, kBannerTop) << "reaches down to y " << lowest;
+        EXPECT_GE(r.size.x, kFingerSize);
+        EXPECT_GE(r.size.y, kFingerSize);
+    }
+    for (const Json& child : def.value("children", Json::array()))
+        controls += ExpectControlsFingerSizedAndAboveTheBanner(child, me, mine);
     return controls;
 }
 
 // Every control of every scene and of every panel a scene builds from a template, shown or
-// not yet shown (a next button, a dialog's buttons), at the scale the file gives it before
-// anything animates: it and the pictures on it lie above the banner, and it is at least a
-// fingertip in both directions. A control covering the whole canvas is a backdrop that takes
-// taps away from what is behind it, not something to aim at.
+// not yet shown (a next button, a dialog's buttons), where its file puts it: it and the
+// pictures on it lie above the banner, and it is at least a fingertip in both directions.
 TEST_F(ShippedScenesRender, EveryControlIsFingerSizedAndAboveTheBanner) {
     int controls = 0;
     for (const std::string& scene : ShippedScenes()) {
-        TestWorld tw;
-        ASSERT_TRUE(tw.LoadScene(scene));
-        controls += ExpectControlsFingerSizedAndAboveTheBanner(tw.world(), scene);
+        SCOPED_TRACE(scene);
+        std::string error;
+        const auto file = ReadJsonFile(kAssets / "scenes" / (scene + ".json"), error);
+        ASSERT_TRUE(file) << error;
+        for (const Json& root : file->value("objects", Json::array()))
+            controls += ExpectControlsFingerSizedAndAboveTheBanner(root, Placed{}, "");
     }
     EXPECT_GT(controls, 100) << "the scenes' controls were not found";
     for (const auto& entry : fs::directory_iterator(kAssets / "prefabs")) {
         if (entry.path().extension() != ".json") continue;
-        TestWorld tw;
+        SCOPED_TRACE(entry.path().string());
         std::string error;
-        auto definition = ReadJsonFile(entry.path(), error);
-        ASSERT_TRUE(definition) << entry.path() << ": " << error;
-        const Prefab prefab{std::make_shared<const nlohmann::ordered_json>(std::move(*definition)),
-                            entry.path().string()};
-        ASSERT_NE(Instantiate(prefab), nullptr) << entry.path();
-        ExpectControlsFingerSizedAndAboveTheBanner(tw.world(), entry.path().stem().string());
+        const auto prefab = ReadJsonFile(entry.path(), error);
+        ASSERT_TRUE(prefab) << error;
+        ExpectControlsFingerSizedAndAboveTheBanner(*prefab, Placed{}, "");
     }
 }
 
@@ -230,7 +264,7 @@ TEST_F(ShippedScenesRender, CoinDisplaysHoldSevenDigitsClearOfThePlus) {
     for (const std::string& scene : ShippedScenes()) {
         TestWorld tw;
         ASSERT_TRUE(tw.LoadScene(scene));
-        tw.StepSeconds(0.5);
+        tw.StepSeconds(3.0);  // after any pop-in
         std::vector<Text*> texts;
         tw.world().ForEachObject(
             [&](GameObject& o) {
