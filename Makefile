@@ -42,21 +42,36 @@ bench: build
 	@$(BUILD_DIR)/henna_bench
 
 # Fuzzers (clang's libFuzzer under the address and undefined-behaviour sanitizers): each runs
-# FUZZ_SECONDS over its seeds in fuzz/corpus/<name>/. Inputs it finds go to build-fuzz/corpus/
-# (the committed seeds stay as they are), crashes to build-fuzz/artifacts/.
+# FUZZ_SECONDS over its seeds in fuzz/corpus/<name>/, FUZZ_FORK jobs at once, with explicit
+# limits so that what they report is a real fault (a hang of 10 s, over 2 GB of memory), not a
+# large legal value. Inputs they find go to build-fuzz/corpus/ (the committed seeds stay as
+# they are), crashes to build-fuzz/artifacts/. Every target runs even when one fails; the
+# failures are listed at the end. A crash found belongs in fuzz/corpus/<name>/ once fixed, so
+# `make test` replays it.
 FUZZ_SECONDS ?= 60
-FUZZERS := SaveFileFuzz:savefile SceneFuzz:scene RecordFuzz:record
+FUZZ_FORK ?= 1
+FUZZ_LIMITS ?= -timeout=10 -rss_limit_mb=2048 -max_len=262144
+FUZZERS := SaveFileFuzz:savefile SceneFuzz:scene SceneRunFuzz:scene RecordFuzz:record \
+  PrefsFuzz:prefs PromoListFuzz:promo
 fuzz: setup
 	@command -v clang++ >/dev/null || { echo "fuzz: needs clang (apt-get install clang)" >&2; exit 1; }
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DHENNA_FUZZ=ON -DHENNA_BUILD_SDL=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
-	@set -e; for f in $(FUZZERS); do name=$${f%%:*}; corpus=$${f#*:}; \
-	  mkdir -p build-fuzz/corpus/$$corpus build-fuzz/artifacts; \
+	@failed=""; for f in $(FUZZERS); do name=$${f%%:*}; corpus=$${f#*:}; \
+	  mkdir -p build-fuzz/corpus/$$name build-fuzz/artifacts build-fuzz/logs; \
+	  rm -f build-fuzz/artifacts/$$name-*; \
 	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
-	  build-fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=build-fuzz/artifacts/$$corpus- build-fuzz/corpus/$$corpus fuzz/corpus/$$corpus; \
-	done
+	  if build-fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_LIMITS) \
+	      $$( [ "$(FUZZ_FORK)" -gt 1 ] && echo "-fork=$(FUZZ_FORK) -ignore_crashes=1" ) \
+	      -artifact_prefix=build-fuzz/artifacts/$$name- build-fuzz/corpus/$$name fuzz/corpus/$$corpus \
+	      >build-fuzz/logs/$$name.log 2>&1 && \
+	    ! ls build-fuzz/artifacts/$$name-* >/dev/null 2>&1; then \
+	    echo "fuzz: $$name: no fault; $$(grep -a '^#[0-9]' build-fuzz/logs/$$name.log | tail -1)"; \
+	  else echo "fuzz: $$name FOUND A FAULT (build-fuzz/logs/$$name.log)"; failed="$$failed $$name"; fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: faults found by:$$failed; inputs in build-fuzz/artifacts/"; exit 1; fi; \
+	echo "fuzz: every target ran without a fault"
 
 format:
 	@find app engine game sdk tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -23,6 +23,12 @@ namespace henna::fuzz {
 [[nodiscard]] std::string CheckScene(std::string_view bytes);
 /// The bytes as an input recording, parsed and, when that succeeds, written back and re-read.
 [[nodiscard]] std::string CheckRecording(std::string_view bytes);
+/// The bytes as a scene that is loaded, started and played for two seconds with input.
+[[nodiscard]] std::string CheckSceneRun(std::string_view bytes);
+/// The bytes as the preference store's file, loaded, saved and loaded again.
+[[nodiscard]] std::string CheckPrefs(std::string_view bytes);
+/// The bytes as the cross-promotion list.
+[[nodiscard]] std::string CheckPromoList(std::string_view bytes);
 
 /// Runs a check for libFuzzer: a fault is printed and aborts, so it is kept as a crash.
 inline int RunFuzzCheck(std::string (*check)(std::string_view), const uint8_t* data, size_t size) {

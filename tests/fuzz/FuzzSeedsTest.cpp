@@ -17,9 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Target {
+    const char* name;
     const char* corpus;  ///< folder under fuzz/corpus/
     std::string (*check)(std::string_view);
-    friend void PrintTo(const Target& t, std::ostream* os) { *os << t.corpus; }
+    friend void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 };
 
 class FuzzSeeds : public ::testing::TestWithParam<Target> {};
@@ -40,10 +41,13 @@ TEST_P(FuzzSeeds, EverySeedPassesTheCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzSeeds,
-                         ::testing::Values(Target{"savefile", &CheckSaveFile},
-                                           Target{"scene", &CheckScene},
-                                           Target{"record", &CheckRecording}),
-                         [](const auto& info) { return std::string(info.param.corpus); });
+                         ::testing::Values(Target{"savefile", "savefile", &CheckSaveFile},
+                                           Target{"scene", "scene", &CheckScene},
+                                           Target{"record", "record", &CheckRecording},
+                                           Target{"scenerun", "scene", &CheckSceneRun},
+                                           Target{"prefs", "prefs", &CheckPrefs},
+                                           Target{"promo", "promo", &CheckPromoList}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace henna::fuzz
