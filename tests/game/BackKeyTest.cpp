@@ -56,5 +56,26 @@ TEST(BackKey, OpensTheSceneLeaveQuestionAndAPressMoreAnswersNo) {
     }
 }
 
+// On the final panels (after the makeup, at the wedding) the back key is the panel's Home.
+TEST(BackKey, OnAFinalPanelGoesHomeToTheMenu) {
+    RegisterGameComponents();
+    for (const char* scene : {"GirlMakeup", "Wedding"}) {
+        SCOPED_TRACE(scene);
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(scene));
+        tw.Step(2);
+        GameObject* panel = tw.Find("/Canvas/FinalPanel");
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(true);
+        tw.Step();
+        EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+        const auto loads = tw.sceneLoads().size();
+        for (int f = 0; f < 60 * 10 && tw.sceneLoads().size() == loads; ++f)
+            tw.Step();
+        ASSERT_EQ(tw.sceneLoads().size(), loads + 1);
+        EXPECT_EQ(tw.sceneLoads().back(), "MyMainMenu");
+    }
+}
+
 }  // namespace
 }  // namespace henna::game

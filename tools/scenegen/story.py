@@ -138,8 +138,8 @@ def tutorial(lines):
     return obj("Tutorial", (0, 0), (W, H), [comp(
         "GameTutorial", MsgPanel=panel,
         Instruction=[f"{panel}/Line{i}" for i in range(len(lines))])], [
-        obj("MsgPanel", (0, -330), (460, 54), [image(None, color="#5a1f3acc")], [
-            obj(f"Line{i}", (0, 0), (440, 50), [text(line, 24, LIGHT, True)], active=i == 0)
+        obj("MsgPanel", (0, -330), (480, 54), [image(None, color="#5a1f3acc")], [
+            obj(f"Line{i}", (0, 0), (460, 50), [text(line, 24, LIGHT, True)], active=i == 0)
             for i, line in enumerate(lines)], active=False),
     ])
 
@@ -265,9 +265,9 @@ def girl_spa():
              step=7, hint=[F + "ShampooLayer"]),
     ]
     lines = ["Pluck each hair with the tips", "Press each pimple with the tip",
-             "Put the lemon slices on the eyes", "Brush the mask all over",
-             "Wipe the mask off with the towel", "Lather the hair with shampoo",
-             "Rinse the shampoo off with the shower"]
+             "Put lemon slices on the eyes", "Brush the mask all over",
+             "Wipe the mask off", "Lather the hair with shampoo",
+             "Rinse the shampoo off"]
     elements = dict(FRAME_ELEMENTS)
     elements.update({
         "maskLids": "/Canvas/Face/MaskLids",
@@ -305,8 +305,8 @@ def boy_spa():
              trigger_offset=(0, 10), step=2, hint=[F + "MaskLayer"]),
         tool("Towel", "tool_towel", "Towel", trigger_size=(110, 86), step=3, hint=[F + "MaskLayer"]),
     ]
-    lines = ["Put the lemon slices on the eyes", "Brush the mask all over",
-             "Wipe the mask off with the towel"]
+    lines = ["Put lemon slices on the eyes", "Brush the mask all over",
+             "Wipe the mask off"]
     elements = dict(FRAME_ELEMENTS)
     elements.update({
         "maskLids": "/Canvas/Face/MaskLids",
@@ -331,7 +331,7 @@ def mehndi(name, character, face_parts, previous_scene, next_scene):
         tool("Sponge", "tool_sponge", "Sponge", trigger_size=(104, 76), canvas=False, step=2,
              hint=[F + "HaldiLayer"]),
     ]
-    lines = ["Spread the haldi all over the face", "Wipe the haldi off with the sponge"]
+    lines = ["Spread the haldi all over", "Wipe the haldi off"]
     elements = dict(FRAME_ELEMENTS)
     elements.update({"mehndiBowl": "/Canvas/Tools/HaldiBowl", "haldiPonge": "/Canvas/Tools/Sponge"})
     controller = comp(name, mehndiElements=elements,
