@@ -9,6 +9,7 @@
 #include "game/frontend/RegisterMenu.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/gameplay/guard/RegisterGuard.h"
+#include "game/gameplay/RegisterOfferWall.h"
 #include "game/photo/RegisterPhoto.h"
 #include "game/promo/RegisterPromo.h"
 #include "game/rewards/RegisterRewards.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents() {
     RegisterPromoComponents();
     RegisterPhotoComponents();
     RegisterRewardsComponents();
+    RegisterOfferWallComponents();
     // Every audio source follows the player's settings from the moment it wakes, and a scene
     // with music of its own ends the tune kept from earlier scenes.
     AudioSource::SetWakeHook([](AudioSource& source) {

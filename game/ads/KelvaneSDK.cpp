@@ -278,6 +278,11 @@ void KelvaneSDK::HandleRewardBasedVideoLeftApplication() {
 
 // ---- rewarded videos -------------------------------------------------------------------
 
+bool KelvaneSDK::IsRewardedVideoAvailable() const {
+    return sdk::VideoNetwork::IsReady(placementIdRewarded) ||
+           (rewardBasedVideo && rewardBasedVideo->IsLoaded());
+}
+
 void KelvaneSDK::ShowRewarderVideoAdVideoNetworkFirst() {
     if (sdk::VideoNetwork::IsReady(placementIdRewarded)) {
         isRewardBasedAd = true;

@@ -135,6 +135,9 @@ class KelvaneSDK final : public Component {
     void AdBeforeGamePlay();
     /// Starts a rewarded video, video network first; shows the no-video panel when none is ready.
     void ShowRewarderVideoAdVideoNetworkFirst();
+    /// True when either network has a rewarded video ready to show now (what
+    /// ShowRewarderVideoAdVideoNetworkFirst tries first).
+    [[nodiscard]] bool IsRewardedVideoAvailable() const;
     /// Makes the banner visible; nothing when no banner was requested.
     void ShowBanner();
     /// Hides the banner; nothing when no banner was requested.
