@@ -1,7 +1,7 @@
 // CoinFlyOut: shows what a purchase cost. A coin with the price on it leaves the item bought
 // and flies to the coin counter, where it vanishes.
 //
-//   {"type": "CoinFlyOut", "coin": "/Canvas/FlyingCoin", "price": "/Canvas/FlyingCoin/Price",
+//   {"type": "CoinFlyOut", "coin": "/Canvas/FlyingCoin", "price": "/Canvas/FlyingCoin/Price/Text",
 //    "counter": "/Canvas/TopBar/CoinDisplay", "flightTime": 0.6}
 //
 // The coin object is the scene's (hidden until a purchase); a second purchase while it flies

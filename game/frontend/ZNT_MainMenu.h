@@ -96,7 +96,7 @@ class ZNT_MainMenu final : public Component {
 
   private:
     bool fillNow = false;
-    double fillElapsed_ = 0.0;  ///< game seconds since play was pressed
+    double fillElapsed_ = 0.0;            ///< game seconds since play was pressed
     Scenes fillScene_ = Scenes::GirlSpa;  // loaded when the bar is full
 };
 

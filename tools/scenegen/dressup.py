@@ -251,14 +251,17 @@ def coin_counter():
 
 def flying_coin():
     """What a purchase sends from the item to the counter: a coin with the price on it."""
+    # The price on a dark pill, as on the item buttons, so it reads over any dress.
     return obj("FlyingCoin", (0, 0), (56, 56), [image("coin_icon")], [
-        obj("Price", (0, 40), (110, 34), [text("", 26, "#c0392bff", True)]),
+        obj("Price", (0, 42), (96, 32), [image("button_primary", color=PRICE_PILL)], [
+            obj("Text", (0, 0), (84, 28), [text("", 22, LIGHT, True)]),
+        ]),
     ], active=False)
 
 
 def coin_fly_out():
     return obj("PurchaseFlyOut", (0, 0), (1, 1), [comp(
-        "CoinFlyOut", coin="/Canvas/FlyingCoin", price="/Canvas/FlyingCoin/Price",
+        "CoinFlyOut", coin="/Canvas/FlyingCoin", price="/Canvas/FlyingCoin/Price/Text",
         counter="/Canvas/TopBar/CoinDisplay", flightTime=0.6)])
 
 

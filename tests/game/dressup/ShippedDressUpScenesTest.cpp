@@ -88,7 +88,7 @@ TEST_F(ShippedDressUpScenes, ABuyingTapSendsThePriceFromTheItemToTheCounter) {
         run.TapItem(scroller, bought);
         EXPECT_EQ(run.Plays("/Audio/Purchase"), sounds + 1);
         ASSERT_TRUE(coin->activeInHierarchy());
-        EXPECT_EQ(run.Find("/Canvas/FlyingCoin/Price")->GetComponent<Text>()->text,
+        EXPECT_EQ(run.Find("/Canvas/FlyingCoin/Price/Text")->GetComponent<Text>()->text,
                   "-" + std::to_string(price));
         const Vec3 item = run.Find(ItemPath(scroller, bought))->transform().position();
         const Vec3 start = coin->transform().position();

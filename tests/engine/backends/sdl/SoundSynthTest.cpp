@@ -18,9 +18,10 @@ float Peak(const std::vector<float>& s) {
 
 TEST(SoundSynth, EveryNamedSoundIsAudibleAndNeverClips) {
     for (const char* name :
-         {"ding", "task", "coins", "click", "select", "purchase", "countdown", "win", "lose",
-          "tool_down", "whoosh", "shutter", "throw", "hit", "miss", "breach", "catch",
-          "menu_music", "band_music", "spa_music", "mehndi_music", "dressup_music"}) {
+         {"ding",       "task",      "coins",        "click",        "select", "purchase",
+          "countdown",  "win",       "lose",         "tool_down",    "whoosh", "shutter",
+          "throw",      "hit",       "miss",         "breach",       "catch",  "menu_music",
+          "band_music", "spa_music", "mehndi_music", "dressup_music"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(IsKnownSound(name));
         const SynthClip clip = SynthesizeSound(name);
