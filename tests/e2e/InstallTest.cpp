@@ -60,6 +60,9 @@ TEST_F(InstallTest, InstalledGamePlaysTheStoryFromItsOwnFolders) {
 }
 
 TEST_F(InstallTest, InstalledGameDrawsWithItsOwnPictures) {
+#ifndef HENNA_HAVE_SDL
+    GTEST_SKIP() << "this build draws no pictures (no window backend)";
+#endif
     // The build tree's pictures are all there; a picture taken out of the installed copy
     // shows which folder the installed game reads.
     const fs::path missing = prefix() / "share" / "henna" / "art" / "bg_wedding.png";
