@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/records/Json.h"
+#include "engine/ui/Button.h"
 #include "game/dressup/GirlMakeup.h"
 #include "game/dressup/ItemCatalogue.h"
 #include "tests/game/dressup/DressUpPlay.h"
@@ -252,6 +253,33 @@ TEST_F(Makeup, FreeCoinsVideoAddsExactly500AndUnlocksNothing) {
     EXPECT_EQ(run().Plays("/Audio/Purchase"), 1);
     const auto file = nlohmann::ordered_json::parse(run().tw().ReadDataFile("SavedGame.json"));
     EXPECT_EQ(file.at("Coins").get<int>(), 620);
+}
+
+// The ad service's no-video panel comes over the scene: while it is up, a tap anywhere a button
+// of the scene is lands on the panel.
+TEST_F(Makeup, TheNoVideoPanelCatchesEveryTapMeantForTheSceneBehindIt) {
+    sdk::ResetAll();
+    NoVideos();
+    DressUpRun r;
+    r.Enter("GirlMakeup");
+    r.Tap("/Canvas/TopBar/FreeCoins");
+    r.tw().Step(2);
+    GameObject* panel = r.tw().Find("/NoVideoPanel");
+    ASSERT_NE(panel, nullptr);
+    int covered = 0;
+    r.tw().world().ForEachObject(
+        [&](GameObject& o) {
+            auto* b = o.GetComponent<Button>();
+            if (!b || !b->isActiveAndEnabled()) return;
+            const GameObject* hit = r.tw().world().pointer().HitTest(TestWorld::CenterOf(&o));
+            while (hit && hit != panel)
+                hit = hit->parent();
+            if (&o == panel || o.Path().rfind("/NoVideoPanel", 0) == 0) return;
+            EXPECT_EQ(hit, panel) << o.Path() << " can be tapped behind the panel";
+            ++covered;
+        },
+        false);
+    EXPECT_GE(covered, 5);
 }
 
 // The free-coins video is offered in three places of a scene that has one: its button in the
