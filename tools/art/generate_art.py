@@ -61,6 +61,8 @@ def ExpectedSprites():
     names.update(L.UI)
     import draw_gameplay as G  # noqa: E402
     names.update(G.SPRITES)
+    for mod in Modules():
+        names.update(getattr(mod, "SIZES", {}))
     return names
 
 
@@ -154,7 +156,7 @@ def Modules():
     import importlib
     mods = []
     for name in ("draw_faces", "draw_bodies", "draw_items", "draw_tools", "draw_ui",
-                 "draw_backgrounds", "draw_promo", "draw_rewards", "draw_gameplay"):
+                 "draw_backgrounds", "draw_promo", "draw_rewards", "draw_gameplay", "draw_decor"):
         if os.path.exists(os.path.join(HERE, name + ".py")):
             mods.append(importlib.import_module(name))
     return mods

@@ -92,3 +92,28 @@ def breathe(amount=1.06, time=0.7, pause=None, when_enabled=True, initial_delay=
     if initial_delay:
         fields.update(isInitialDelay=True, initialDelay=initial_delay)
     return comp("MRS_Manager", **fields)
+
+
+def hanging(name, sprite, size, top, angle, time, pause, scale=1.0):
+    """A decoration hung by its top edge at `top` (the parent's point it hangs from), swaying
+    about that point: the sway turns a holder there, the picture hangs below it."""
+    w, h = size[0] * scale, size[1] * scale
+    # It starts tilted one way and swings to the same angle the other way.
+    return obj(name, top, (1, 1), [sway(angle, time, pause=pause)], rotation=-angle, children=[
+        obj("Picture", (0, h / 2), (w, h), [comp("Image", sprite=sprite)]),
+    ])
+
+
+
+
+def falling_petal(name, start, fall, time, pause, turns=1, size=(30, 24)):
+    """A petal that floats down by `fall` (dx, dy points) from `start`, turning `turns` whole
+    turns on the way, and starts again from the top after `pause`."""
+    move = dict(moveNow="yes", easeType="linear", loopType="loop", fromCurrentPosition=True,
+                moveToPosition=[start[0] + fall[0], start[1] + fall[1], 0], moveTime=time,
+                isLocal=True, **_pause("Move", pause))
+    spin = dict(rotateNow="yes", easeType="linear", loopType="loop", rotationType="rotations",
+                rotationAngle=[0, 0, turns], rotationTime=time, isLocal=True,
+                **_pause("Rotation", pause))
+    return obj(name, start, size, [comp("Image", sprite="deco_petal"),
+                                   comp("MRS_Manager", movementProps=move, rotationProps=spin)])

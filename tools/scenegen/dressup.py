@@ -17,7 +17,7 @@ from scenelib import (obj, comp, image, text, call, button, sound, write_scene, 
                       coin_display, PLUS_POS)
 from pause import pause_button, pause_dialog
 import promo
-from anim import bg_music
+from anim import bg_music, breathe, falling_petal, pop_in
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -211,8 +211,14 @@ def not_enough_panel(controller, free_coins=True):
         buttons = [icon_button("Close", "btn_close", (0, 80), [
             call("/Audio/Click", "AudioSource", "Play"),
             call(me, "GameObject", "SetActive", False)], size=(80, 80), tag="DialogClose")]
-    return obj("NotEnoughPanel", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
-        obj("Panel", (0, 0), (460, 320), [image("panel")], [
+    # The card grows in from half size as it turns opaque; its coin fades in after it.
+    return obj("NotEnoughPanel", (0, 0), (W, H), [
+        image(None, color="#00000099", raycast=True),
+        pop_in([me + "/Panel"], from_to=((0.5, 0.5, 1), (1, 1, 1)), scale_time=0.3)], [
+        obj("Panel", (0, 0), (460, 320), [
+            image("panel"),
+            pop_in([me + "/Panel/CoinIcon"], ease="linear", scale_time=0.01, alpha=True,
+                   appear_time=0.5, initial_delay=0.2)], [
             label("Title", "Not enough coins", (0, -100), (400, 50), 30, bold=True),
             obj("CoinIcon", (-170, -100), (40, 40), [image("coin_icon")]),
             label("Body", how, (0, -25), (400, 80), 22),
@@ -300,11 +306,20 @@ def side_panel(scrollers, active=False):
 
 
 def next_button(controller, extra=()):
-    return obj("NextBtn", (200, 120), (110, 110), [], [
-        icon_button("Next", "btn_next", (0, 0), [call("/Controller", controller, "Next")],
-                    size=(110, 110)),
-        *extra,
-    ], active=False)
+    # The button breathes from the moment it shows; its holder is what the scene shows.
+    button_obj = icon_button("Next", "btn_next", (0, 0), [call("/Controller", controller, "Next")],
+                             size=(110, 110))
+    button_obj["components"].append(breathe())
+    return obj("NextBtn", (200, 120), (110, 110), [], [button_obj, *extra], active=False)
+
+
+def petals():
+    """Rose petals floating down at both sides of the character, each at its own pace."""
+    return obj("Petals", (0, 0), (W, H), [], [
+        falling_petal("Petal1", (-245, -330), (30, 520), 7.0, (0.5, 2.5)),
+        falling_petal("Petal2", (235, -300), (-40, 500), 8.5, 1.2, turns=-1),
+        falling_petal("Petal3", (-225, -60), (25, 300), 5.5, None),
+    ])
 
 
 def coins_anim():
@@ -333,7 +348,7 @@ def dressup_scene(name, background, figure, controls, controller, overlays=(), f
     loading panel), the sounds, the coin counter, the purchase's fly-out and the controller."""
     write_scene(name, [
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
-            figure, top_bar(name, free_coins), *controls,
+            petals(), figure, top_bar(name, free_coins), *controls,
             coins_anim(), flying_coin(), *overlays, not_enough_panel(name, free_coins),
             pause_dialog(),
             loading_panel(),
@@ -357,7 +372,10 @@ def girl_makeup():
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "GirlMakeup", method)], size=(110, 110), tag=tag,
             children=[label("Caption", caption, (0, 78), (140, 34), 24, bold=True)])
-    final = obj("FinalPanel", (0, 0), (W, H), [image(None, color="#00000066", raycast=True)], [
+    shown = ["Card", "Title", "Replay", "Home", "Next"]
+    final = obj("FinalPanel", (0, 0), (W, H), [
+        image(None, color="#00000066", raycast=True),
+        pop_in(["/Canvas/FinalPanel/" + n for n in shown], scale_time=0.3, next_delay=0.1)], [
         obj("Card", (0, -20), (480, 420), [image("panel")]),
         label("Title", "Gorgeous!", (0, -145), (420, 60), 40, bold=True),
         final_button("Replay", "btn_replay", -150, "Replay", "Replay"),

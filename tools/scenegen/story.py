@@ -14,7 +14,7 @@ panel (shown while leaving) covers them.
 from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
                       coin_display)
 from pause import pause_button, pause_dialog
-from anim import bg_music
+from anim import bg_music, breathe, hanging
 
 W, H = 540, 960
 LIGHT = "#fff6eaff"
@@ -163,6 +163,7 @@ def hud(controller_type):
                 image("btn_next", raycast=True),
                 button(call("/Sounds/Click", "AudioSource", "Play"),
                        call("/Controller", controller_type, "Next")),
+                breathe(),  # from the moment it shows: the way on
             ], active=False),
             pause_button((-215, -420), click="/Sounds/Click"),
         ]),
@@ -212,10 +213,25 @@ MASK_COLS, MASK_ROWS = 4, 4
 TIP = dict(trigger_size=(28, 36), trigger_offset=(0, 52), tip=True)
 
 
+def decor(background):
+    """Marigold strands hung at both edges, swaying with pauses (a random one on the left, a
+    fixed one on the right, so they never move as one); the mehndi adds a lantern between the
+    pause button and the coins. Behind everything the player touches."""
+    size = sprite_size("deco_marigolds")
+    kids = [hanging("StrandLeft", "deco_marigolds", size, (-W / 2 + 12, -H / 2), 5, 1.9,
+                    (0.2, 1.4)),
+            hanging("StrandRight", "deco_marigolds", size, (W / 2 - 12, -H / 2), 4, 2.3, 0.7)]
+    if background == "bg_mehndi":
+        kids.append(hanging("Lantern", "deco_lantern", sprite_size("deco_lantern"),
+                            (-60, -H / 2), 7, 1.6, (0.3, 1.8), scale=0.62))
+    return obj("Decor", (0, 0), (W, H), [], kids)
+
+
 def scene(name, background, face_children, tools, controller, music, lines):
     write_scene(name, [
         obj("Controller", (0, 0), (1, 1), [controller]),
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
+            decor(background),
             obj("Face", FACE_POS, ART["characters"][face_children[0]]["size"], [], face_children[1]),
             obj("Tools", TRAY_POS, (W, 180), [], tools),
             tutorial(lines),

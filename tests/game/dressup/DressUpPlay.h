@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
@@ -68,14 +69,23 @@ class DressUpRun {
         return o;
     }
 
-    /// Taps an object, checking the press reaches it and nothing covers it.
+    /// Taps an object, checking the press reaches it and nothing covers it. Panels pop in,
+    /// so it first gives the object up to five seconds to be shown and reachable.
     void Tap(const std::string& path) {
-        GameObject* o = Find(path);
+        const Ref<GameObject> ref(Find(path));
+        for (int frame = 0; frame < 300 && ref && !Reachable(*ref.get()); ++frame)
+            tw_.Step();
+        GameObject* o = ref.get();
         if (!o) return;
         ASSERT_TRUE(o->activeInHierarchy()) << path << " is hidden";
         ASSERT_EQ(tw_.world().pointer().HitTest(TestWorld::CenterOf(o)), o)
             << path << " is covered";
         tw_.TapObject(o);
+    }
+
+    bool Reachable(GameObject& o) {
+        return o.activeInHierarchy() &&
+               tw_.world().pointer().HitTest(TestWorld::CenterOf(&o)) == &o;
     }
 
     /// Taps item `i` of a list, first dragging the list until the item is in view.
