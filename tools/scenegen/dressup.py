@@ -372,10 +372,12 @@ def girl_makeup():
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "GirlMakeup", method)], size=(110, 110), tag=tag,
             children=[label("Caption", caption, (0, 78), (140, 34), 24, bold=True)])
-    shown = ["Card", "Title", "Replay", "Home", "Next"]
+    # The buttons pop in from the middle out; Home, the panel's back button, comes first so
+    # the back key finds it from the first frame.
+    shown = ["Home", "Replay", "Next"]
     final = obj("FinalPanel", (0, 0), (W, H), [
         image(None, color="#00000066", raycast=True),
-        pop_in(["/Canvas/FinalPanel/" + n for n in shown], scale_time=0.3, next_delay=0.1)], [
+        pop_in(["/Canvas/FinalPanel/" + n for n in shown], scale_time=0.3, next_delay=0.12)], [
         obj("Card", (0, -20), (480, 420), [image("panel")]),
         label("Title", "Gorgeous!", (0, -145), (420, 60), 40, bold=True),
         final_button("Replay", "btn_replay", -150, "Replay", "Replay"),
