@@ -72,6 +72,8 @@ class SdlBackend final : public Backend {
     [[nodiscard]] std::string rendererName() const;
     /// Seconds between frames at the display's rate, which Present holds quick frames to.
     [[nodiscard]] double frameInterval() const { return pacer_->interval(); }
+    /// True once Present holds frames by the clock (the renderer's present does not wait).
+    [[nodiscard]] bool pacingByClock() const { return pacer_->pacingByClock(); }
     /// True when sound plays through a device.
     [[nodiscard]] bool hasSound() const { return audio_ != nullptr; }
     /// The diagnostics overlay (F3 shows and hides it).

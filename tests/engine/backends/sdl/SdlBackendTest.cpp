@@ -204,15 +204,20 @@ TEST_F(SdlBackendTest, TheCameraFollowsTheWindowSize) {
 
 // Frames that take no time at all (an empty scene in software) still come at the display's
 // rate rather than thousands a second: the software renderer's present waits for nothing.
-// Only a lower bound on the time taken, so a slow machine passes as well.
+// The pacer first needs a run of quick frames to see that, which a busy machine may break
+// up, so the test waits for it to take over; after that only a lower bound on the time
+// taken, so a slow machine passes as well.
 TEST_F(SdlBackendTest, QuickFramesAreHeldToTheDisplaysRate) {
-    constexpr int kFrames = FramePacer::kFastFramesToDistrust + 40;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!backend->pacingByClock() && std::chrono::steady_clock::now() < giveUp)
+        backend->Present(tw.world());
+    ASSERT_TRUE(backend->pacingByClock()) << "quick frames were never held";
+    constexpr int kFrames = 40;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i)
         backend->Present(tw.world());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    // Up to the first few dozen may go through while the pacer finds vsync is not waiting.
-    EXPECT_GE(took.count(), 0.9 * 39 * backend->frameInterval());
+    EXPECT_GE(took.count(), 0.95 * (kFrames - 1) * backend->frameInterval());
 }
 
 }  // namespace
