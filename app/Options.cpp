@@ -90,9 +90,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "~/Pictures, then Henna)")
         ->type_name("DIR");
     AddDisplayOptions(cli, out.display);
-    cli.add_flag("--autoplay", out.autoplay,
-                 "Let the player bot play the whole story through pointer input; exit 0 when "
-                 "it was played through, 1 when the bot got stuck");
+    cli.add_option("--autoplay", out.autoplayRoute,
+                   "Let the player bot play through pointer input: the whole story (bare, or "
+                   "'story'), or 'levels': every level of the Wedding Guard mini-game in order; "
+                   "exit 0 when it was played through, 1 when the bot got stuck")
+        ->expected(0, 1)
+        ->type_name("[ROUTE]")
+        ->check(CLI::IsMember({"story", "levels"}));
     AddDevToolOptions(cli, out.devTools);
     if (auto bad = RefuseEmptyArguments(cli, argc, argv)) {
         std::cerr << "henna: " << *bad << "\n(see henna --help)\n";
@@ -100,6 +104,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     }
     try {
         cli.parse(argc, argv);
+        out.autoplay = cli.count("--autoplay") > 0;
+        if (out.autoplay && out.autoplayRoute.empty()) out.autoplayRoute = "story";
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
         return 0;

@@ -19,7 +19,8 @@ struct Options {
     std::optional<double> seconds;  ///< stop after this much game time
     LogLevel logLevel = LogLevel::Info;
     std::filesystem::path assetDir;  ///< empty: the built-in assets folder
-    bool autoplay = false;           ///< the player bot plays the story (app/autoplay)
+    bool autoplay = false;           ///< the player bot plays (app/autoplay)
+    std::string autoplayRoute;       ///< "story" or "levels" (the mini-game)
     std::filesystem::path photos;    ///< empty: wedding photos go to <pictures>/Henna
     DisplayOptions display;          ///< --screenshots, --software-renderer, --mute
     DevToolOptions devTools;         ///< --dump, --record, --replay, --seed

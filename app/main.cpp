@@ -74,7 +74,16 @@ int main(int argc, char** argv) {
     loop.seconds = options.seconds;
     FrameHooks hooks;
     std::optional<autoplay::Bot> bot;
-    if (options.autoplay) bot.emplace(std::cout);
+    if (options.autoplay) {
+        autoplay::BotSettings settings;
+        if (options.autoplayRoute == "levels") {
+            // A level lasts up to two minutes and the route passes well over a hundred scenes.
+            settings.route = autoplay::BotRoute::Levels;
+            settings.sceneBudget = 300.0;
+            settings.maxScenes = 400;
+        }
+        bot.emplace(std::cout, settings);
+    }
     if (bot) bot->Install(hooks);
     backend = devTools.Attach(world, first, std::move(backend), loop, hooks);
     display.Attach(hooks);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/GuardBenchScene.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
@@ -80,6 +81,32 @@ void BM_BusiestSceneFrameSoftware540x960(benchmark::State& state) {
     FrameOf(state, "");
 }
 BENCHMARK(BM_BusiestSceneFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The busiest Wedding Guard moment (40 gate-crashers, 20 petals) updated and drawn.
+void BM_GuardFrameSoftware540x960(benchmark::State& state) {
+    Log::SetStderrEnabled(false);
+    SdlLibraries libraries;
+    if (!libraries.ok()) {
+        state.SkipWithError(libraries.error().c_str());
+        return;
+    }
+    game::RegisterGameComponents();
+    ArtLibrary art;
+    FontLibrary fonts(kAssets / "fonts");
+    TestWorld tw;
+    if (!bench::BuildBusiestGuardField(tw)) {
+        state.SkipWithError("the gameplay scene could not be set up");
+        return;
+    }
+    OffscreenCanvas canvas(art, fonts, {540, 960});
+    canvas.Render(tw.world());
+    for (auto _ : state) {
+        tw.world().Frame(1.0 / 60.0);
+        canvas.Render(tw.world());
+    }
+    state.counters["images"] = canvas.stats().images;
+}
+BENCHMARK(BM_GuardFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Every shipped scene on its own, so a scene that costs more than it draws shows up too.
 const bool kEverySceneRegistered = [] {

@@ -70,9 +70,13 @@ void Bot::Line(const std::string& text) {
 }
 
 void Bot::GiveUp(const std::string& reason) {
+    GiveUpIn(scene_.empty() ? std::string("(no scene)") : scene_, reason);
+}
+
+void Bot::GiveUpIn(const std::string& where, const std::string& reason) {
     if (!gaveUp_ && !done_) {
         gaveUp_ = true;
-        Line("stuck in " + (scene_.empty() ? std::string("(no scene)") : scene_) + ": " + reason);
+        Line("stuck in " + where + ": " + reason);
     }
 }
 
@@ -103,7 +107,9 @@ void Bot::PushUp() {
 
 void Bot::LeaveScene() {
     if (scene_.empty()) return;
-    Line(scene_ + " done, coins=" + std::to_string(Coins()));
+    // The levels route reports its levels, not the scenes it passes.
+    if (settings_.route == BotRoute::Story)
+        Line(scene_ + " done, coins=" + std::to_string(Coins()));
     if (scene_ == "Wedding") storyDone_ = true;
 }
 
@@ -175,8 +181,8 @@ bool Bot::BeforeFrame(World& world) {
     while (scenesSeen_ < history.size()) {
         LeaveScene();
         if (++sceneSwitches_ > settings_.maxScenes) {
-            GiveUp("the story did not end after " + std::to_string(settings_.maxScenes) +
-                   " scenes");
+            GiveUp(std::string(settings_.route == BotRoute::Story ? "the story" : "the levels") +
+                   " did not end after " + std::to_string(settings_.maxScenes) + " scenes");
             return false;
         }
         EnterScene(history[scenesSeen_++]);
@@ -205,7 +211,8 @@ int Bot::Finish() {
         Line("finished, coins=" + std::to_string(Coins()));
         return 0;
     }
-    GiveUp("the run ended before the story was played through");
+    GiveUp(settings_.route == BotRoute::Story ? "the run ended before the story was played through"
+                                              : "the run ended before every level was won");
     return 1;
 }
 

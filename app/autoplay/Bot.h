@@ -21,6 +21,10 @@
 //   autoplay: daily reward <amount> <unit>              the menu's daily reward was claimed
 //   autoplay: finished, coins=<N>                       last line of a full play (exit 0)
 //   autoplay: stuck in <Scene>: <reason>                last line when it gave up (exit 1)
+// The levels route (BotRoute::Levels) reports levels instead of scenes:
+//   autoplay: level <N> won, coins=<C>   /   autoplay: level <N> lost, coins=<C>
+//   autoplay: bought character <K> for <P>
+//   autoplay: stuck in level <N>: lost 5 times
 #pragma once
 
 #include <cstdint>
@@ -28,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/autoplay/BotTask.h"
 #include "engine/core/Math.h"
@@ -39,7 +44,22 @@ struct FrameHooks;
 
 namespace henna::autoplay {
 
+/// What the bot plays: the story, or every level of the mini-game.
+enum class BotRoute { Story, Levels };
+
+/// Where the levels route stands; it lives across the scenes the route passes.
+struct LevelsRun {
+    int level = 0;                ///< 0-based normal level to play next
+    int losses = 0;               ///< losses of that level so far
+    int character = 0;            ///< the character to play with (the one bought, else the first)
+    bool bought = false;          ///< a character was bought
+    bool wantBuy = false;         ///< go and buy the cheapest locked character
+    bool allWon = false;          ///< the last level was won
+    std::vector<int32_t> prices;  ///< coin price of each character still locked, -1 when open
+};
+
 struct BotSettings {
+    BotRoute route = BotRoute::Story;
     double sceneBudget = 120.0;  ///< game seconds a scene may take before the bot gives up
     int maxScenes = 40;          ///< scene switches before the bot gives up on a loop
     float maxStep = 40.0f;       ///< canvas points the finger moves per frame, at most
@@ -69,6 +89,12 @@ class Bot {
     [[nodiscard]] const std::string& scene() const { return scene_; }
     /// True once the wedding was left: the story has been played through.
     [[nodiscard]] bool storyDone() const { return storyDone_; }
+    [[nodiscard]] BotRoute route() const { return settings_.route; }
+    [[nodiscard]] LevelsRun& levels() { return levels_; }
+    /// Gives up with "stuck in <where>: <reason>".
+    void GiveUpIn(const std::string& where, const std::string& reason);
+    /// Writes one line of the bot's report ("autoplay: " + text).
+    void Report(const std::string& text) { Line(text); }
     /// What the plan is at; named when the scene runs out of time.
     void Doing(std::string what) { doing_ = std::move(what); }
     /// Gives up: writes the stuck line (once). The plan then awaits Halt().
@@ -112,6 +138,7 @@ class Bot {
     std::string doing_;
     std::string overlayDoing_;  // what lies over the plan, when something does
     bool storyDone_ = false;
+    LevelsRun levels_;
     bool done_ = false;
     bool gaveUp_ = false;
     bool started_ = false;

@@ -15,6 +15,13 @@ namespace henna::autoplay {
 BotTask<> PlanFor(Bot& bot) {
     World& world = bot.world();
     if (FindComponentNamed(world, "ZNT_ConsentScript")) return PlayConsent(bot);
+    if (bot.route() == BotRoute::Levels) {
+        if (FindComponent<game::ZNT_MainMenu>(world)) return PlayMainMenuLevels(bot);
+        if (FindComponentNamed(world, "ZNT_PlayerSelection")) return PlayPlayerSelection(bot);
+        if (FindComponentNamed(world, "ZNT_LevelSelection")) return PlayLevelSelection(bot);
+        if (FindComponentNamed(world, "ZNT_GameController")) return PlayGuardLevel(bot);
+        return WaitForNextScene(bot);
+    }
     if (FindComponent<game::ZNT_MainMenu>(world)) return PlayMainMenu(bot);
     if (auto* dressUp = FindComponent<game::DressUpScene>(world))
         return PlayDressUp(bot, Ref<game::DressUpScene>(dressUp));
@@ -80,9 +87,7 @@ BotTask<> PlayConsent(Bot& bot) {
     }
 }
 
-namespace {
-
-// Back in the menu after the wedding: the exit button opens the dialogue, whose Yes quits.
+// Back in the menu at the end: the exit button opens the dialogue, whose Yes quits.
 BotTask<> LeaveGame(Bot& bot) {
     bot.Doing("leaving the game from the main menu");
     World& world = bot.world();
@@ -103,8 +108,6 @@ BotTask<> LeaveGame(Bot& bot) {
     // The game quits at the end of that frame; if it does not, the bot ends the run itself.
     co_await Wait(bot, 1.0);
 }
-
-}  // namespace
 
 BotTask<> PlayMainMenu(Bot& bot) {
     co_await ClaimDailyReward(bot);

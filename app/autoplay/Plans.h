@@ -34,6 +34,15 @@ namespace henna::autoplay {
 /// The plan for the scene that has just been built.
 BotTask<> PlanFor(Bot& bot);
 
+// The levels route (Wedding Guard): the menu's second button, player selection (buy the
+// cheapest locked character once the coins afford it, then play with it), level selection (the
+// next level in order), and the level itself (aim ahead of the gate-crasher nearest the stage,
+// walk under falling sweets; Next after a win, Retry after a loss, at most 5 losses a level).
+BotTask<> PlayMainMenuLevels(Bot& bot);
+BotTask<> PlayPlayerSelection(Bot& bot);
+BotTask<> PlayLevelSelection(Bot& bot);
+BotTask<> PlayGuardLevel(Bot& bot);
+
 BotTask<> PlayConsent(Bot& bot);
 BotTask<> PlayMainMenu(Bot& bot);
 BotTask<> PlayTaskScene(Bot& bot);
@@ -43,6 +52,8 @@ BotTask<> PlayWedding(Bot& bot);
 /// window again; a window with nothing to claim is closed.
 BotTask<> ClaimDailyReward(Bot& bot);
 BotTask<> WaitForNextScene(Bot& bot);
+/// In the main menu at the end of a route: the exit button, then Yes.
+BotTask<> LeaveGame(Bot& bot);
 
 /// Waits (up to `timeout` s) for a pressable button calling `method`, waits for the coin
 /// counter to settle, presses it, then gives the scene 30 s to move on; gives up otherwise.

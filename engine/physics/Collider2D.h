@@ -23,12 +23,14 @@ class BoxCollider2D final : public Collider2D {
     Vec2 size{0, 0};    ///< points before scaling; 0 x 0 takes the object's own size
     Vec2 offset{0, 0};  ///< centre offset from the object's centre, in points
     bool isTrigger = false;
+    int group = 0;  ///< colliders sharing a group above 0 never make contacts with each other
 
     template <class V>
     void visit(V& v) {
         v("size", size);
         v("offset", offset);
         v("isTrigger", isTrigger);
+        v("group", group);
     }
     template <class R>
     void CheckLoaded(R& r) {

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -35,10 +36,13 @@ struct Physics2D::Impl : b2ContactListener {
     struct BodyState {
         b2Body* body = nullptr;
         Vec2 halfSize{};
+        int group = 0;
     };
 
     explicit Impl(World& w) : world(w), b2world(b2Vec2(0.0f, kGravity / kPointsPerMetre)) {
         b2world.SetContactListener(this);
+        // Every fixture is a sensor: there is nothing to sweep for tunnelling.
+        b2world.SetContinuousPhysics(false);
     }
 
     void BeginContact(b2Contact* contact) override {
@@ -81,6 +85,7 @@ struct Physics2D::Impl : b2ContactListener {
             BodyState& s = bodies[key];
             const Rect r = col->worldRect();
             const Vec2 half{std::max(r.size.x * 0.5f, 0.5f), std::max(r.size.y * 0.5f, 0.5f)};
+            if (s.body && s.group != col->group) DestroyBody(s);
             if (s.body && (std::fabs(half.x - s.halfSize.x) > 0.01f ||
                            std::fabs(half.y - s.halfSize.y) > 0.01f)) {
                 DestroyBody(s);
@@ -100,10 +105,13 @@ struct Physics2D::Impl : b2ContactListener {
                 b2FixtureDef fd;
                 fd.shape = &shape;
                 fd.isSensor = true;
+                // Colliders of one group never meet (gate-crashers need not find each other).
+                fd.filter.groupIndex = static_cast<int16_t>(-std::clamp(col->group, 0, 32767));
                 fd.density = 1.0f;
                 fd.userData.pointer = static_cast<uintptr_t>(key);
                 s.body->CreateFixture(&fd);
                 s.halfSize = half;
+                s.group = col->group;
             }
             if (!s.body->IsEnabled()) s.body->SetEnabled(true);
             s.body->SetLinearVelocity({0, 0});

@@ -72,8 +72,8 @@ def click(path="/Audio/Click"):
 GUARDS = [
     # key, name, health, damage, range, locked, price
     ("groom", "The Groom", 60, 40, 40, False, 0),
-    ("brother", "Bride's Brother", 40, 75, 55, True, 300),
-    ("sister", "Bride's Sister", 80, 55, 70, True, 800),
+    ("brother", "Bride's Brother", 70, 75, 55, True, 300),
+    ("sister", "Bride's Sister", 85, 60, 75, True, 800),
     ("cousin", "Cousin Dev", 100, 100, 100, True, 2000),
 ]
 OUTFITS = 4
@@ -314,13 +314,15 @@ def level_select():
 # ---- gameplay -----------------------------------------------------------------------------
 
 STAGE_Y = 740
+# Contact groups: gate-crashers, petals and sweets never need to meet their own kind.
+ENEMIES, PETALS, SWEETS = 1, 2, 3
 SPAWN_XS = [270, 110, 430, 190, 350]
 
 
 def enemy(name, sprite, size, kind, hp, speed, sway=0, step=0.6, pos=(0, -305)):
     return {"name": name, "position": list(pos), "size": list(size), "components": [
         image(sprite),
-        comp("BoxCollider2D", size=[size[0] * 0.8, size[1] * 0.8], isTrigger=True),
+        comp("BoxCollider2D", size=[size[0] * 0.8, size[1] * 0.8], isTrigger=True, group=ENEMIES),
         comp("GuardEnemy", kind=kind, hitPoints=hp, speed=speed, sway=sway, stepTime=step),
     ]}
 
@@ -333,9 +335,9 @@ ANIMALS = [enemy("Monkey", "enemy_monkey", (76, 76), "Animal", 1, 70, sway=45),
            enemy("Goat", "enemy_goat", (88, 76), "Animal", 2, 58, sway=25)]
 
 PETAL = {"name": "Petal", "position": [0, 0], "size": [30, 30], "components": [
-    image("petal"), comp("BoxCollider2D", size=[26, 26], isTrigger=True), comp("Petal")]}
+    image("petal"), comp("BoxCollider2D", size=[26, 26], isTrigger=True, group=PETALS), comp("Petal")]}
 SWEET = {"name": "Laddoo", "position": [0, 0], "size": [44, 44], "components": [
-    image("sweet_laddoo"), comp("BoxCollider2D", size=[40, 40], isTrigger=True),
+    image("sweet_laddoo"), comp("BoxCollider2D", size=[40, 40], isTrigger=True, group=SWEETS),
     comp("Sweet", fallSpeed=150, bottom=880)]}
 
 

@@ -69,6 +69,7 @@ class GuardPlayer final : public Component {
     /// Throws a petal towards `target` (canvas points); false while the last throw cools down.
     bool ThrowAt(Vec2 target);
     /// Hit points a petal takes and how far it flies, set by the match from the stats.
+    [[nodiscard]] float petalRange() const { return range_; }
     void SetPower(int32_t petalDamage, float petalRange) {
         damage_ = petalDamage;
         range_ = petalRange;

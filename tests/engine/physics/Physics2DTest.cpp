@@ -89,3 +89,28 @@ TEST(Physics2D, EachColliderOfAnObjectBeginsItsOwnContact) {
 
 }  // namespace
 }  // namespace henna
+
+namespace henna {
+namespace {
+
+TEST(Physics2D, CollidersOfOneGroupNeverMeetButMeetEveryoneElse) {
+    std::vector<std::string> journal;
+    TestWorld tw;
+    GameObject* a = Box(tw, "a", {100, 100}, true, &journal);
+    GameObject* b = Box(tw, "b", {105, 100}, true, &journal);
+    GameObject* c = Box(tw, "c", {110, 100}, true, &journal);
+    a->GetComponent<BoxCollider2D>()->group = 1;
+    b->GetComponent<BoxCollider2D>()->group = 1;
+    c->GetComponent<BoxCollider2D>()->group = 2;
+    tw.Step(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Enter b"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Enter c"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Enter c"), 1);
+    // Leaving the group lets the pair meet.
+    b->GetComponent<BoxCollider2D>()->group = 0;
+    tw.Step(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Enter b"), 1);
+}
+
+}  // namespace
+}  // namespace henna
