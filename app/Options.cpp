@@ -40,6 +40,9 @@ std::optional<std::string> RefuseEmptyArguments(const CLI::App& cli, int argc, c
 std::optional<std::string> RefuseEmptyValues(const CLI::App& cli) {
     for (const CLI::Option* option : cli.get_options()) {
         if (option->get_type_size_max() == 0 || option->count() == 0) continue;  // a flag
+        // A value that may be left out (bare --autoplay) reads as empty; an empty text given
+        // outright was refused before the parse.
+        if (option->get_expected_min() == 0) continue;
         for (const std::string& value : option->results()) {
             if (value.empty()) return EmptyValueMessage(*option);
         }
