@@ -147,10 +147,10 @@ def reset_dialog():
         label("Title", "Start over?", (0, -135), (400, 50), 32, bold=True),
         label("Body", "Your coins, unlocked items, levels\nand chosen looks will be lost.\n"
               "Your settings are kept.", (0, -35), (420, 110), 22),
-        text_button("Yes", "Reset", (-100, 110), [
+        text_button("Yes", "Yes", (-100, 110), [
             CLICK, call("/Menu", "ZNT_MainMenu", "ResetSaveData"), show(RESET, False),
             show(SETTINGS, False)], color="#c0504dff"),
-        text_button("No", "Keep", (100, 110), [CLICK, show(RESET, False)], color="#c9a9b8ff",
+        text_button("No", "No", (100, 110), [CLICK, show(RESET, False)], color="#c9a9b8ff",
                     tag="DialogClose"),
     ])
 
