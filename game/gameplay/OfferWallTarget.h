@@ -13,6 +13,8 @@ class OfferWallTarget {
     virtual void RevivePlayer() = 0;
     /// Counts a failed level as completed without any reward.
     virtual void SkipLevel() = 0;
+    /// False when a coin boost would pay nothing (a skipped level): the boost is not offered.
+    [[nodiscard]] virtual bool HasRewardToDouble() const { return true; }
 };
 
 }  // namespace henna::game

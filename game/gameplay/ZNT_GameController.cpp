@@ -144,9 +144,11 @@ void ZNT_GameController::SetTime() {
 
 Routine ZNT_GameController::CountDown() {
     GameManager& gm = GameManager::Instance();
+    const int run = ++countdownRun_;
     while ((totalMinutes > 0 || totalSeconds > 0) && !gm.showStats) {
         co_await WaitRealtime(1.0);
-        if (gm.showStats) break;  // the level ended during the wait
+        if (run != countdownRun_) co_return;  // a revive started a new countdown
+        if (gm.showStats) break;              // the level ended during the wait
         if (!timerPaused) {
             Play(soundProps.countDownSFX);
             totalSeconds -= 1;
@@ -318,15 +320,17 @@ void ZNT_GameController::LevelFailed() {
     Gameplay_Level_Props* level = PlayingLevel();
     if (ended_ || !level) return;  // a level ends once: a second end would pay twice
     ended_ = true;
+    failed_ = true;
     GameManager::Instance().showStats = true;
     Show(gameplay_UI.pauseBtn, false);
     const int32_t bonus = RewardCalculation();
     SaveData& save = SaveData::Instance();
-    save.Coins = SaturatingAddCoins(save.Coins, level->loseReward);
+    // A level pays its consolation once, even when it fails again after a revive.
+    const int32_t consolation = revived_ ? 0 : level->loseReward;
+    save.Coins = SaturatingAddCoins(save.Coins, consolation);
     // The consolation coins must survive the game being killed on the fail panel.
     ZNT_SaveLoad::SaveProgress();
-    SetText(gameplay_UI.levelFailedCoins,
-            std::to_string(SaturatingAddCoins(bonus, level->loseReward)));
+    SetText(gameplay_UI.levelFailedCoins, std::to_string(SaturatingAddCoins(bonus, consolation)));
     level->timeReward = 0;
     level->perKillReward = 0;
     level->perObjectiveReward = 0;
@@ -348,12 +352,74 @@ Routine ZNT_GameController::LevelFailedRoutine() {
 }
 
 void ZNT_GameController::DoubleYourReward() {
+    // Once per completed level: a second boost would pay the reward a third time.
+    if (!HasRewardToDouble()) return;
+    boosted_ = true;
     SaveData& save = SaveData::Instance();
     save.Coins = SaturatingAddCoins(save.Coins, totalReward);
     ZNT_SaveLoad::SaveProgress();
     SetText(gameplay_UI.totalCoins, std::to_string(save.Coins));
     SetText(gameplay_UI.levelCompleteCoins,
             std::to_string(SaturatingAddCoins(totalReward, totalReward)));
+}
+
+bool ZNT_GameController::HasRewardToDouble() const {
+    return ended_ && !failed_ && !skipped_ && !boosted_;
+}
+
+void ZNT_GameController::AddReviveListener(std::function<void()> listener) {
+    reviveListeners_.push_back(std::move(listener));
+}
+
+void ZNT_GameController::RevivePlayer() {
+    Gameplay_Level_Props* level = PlayingLevel();
+    if (!failed_ || !level || leaving_) return;
+    failed_ = false;
+    ended_ = false;
+    revived_ = true;
+    GameManager::Instance().showStats = false;
+    Show(gameplay_UI.levelFailPanel, false);
+    Time::SetTimeScale(1.0f);
+    Show(gameplay_UI.pauseBtn, true);
+    if (playerIndex_ >= 0)
+        Show(playerProps[static_cast<std::size_t>(playerIndex_)].playerControls, true);
+    if (AudioSource* music = soundProps.bgMusic.get(); music && music->enabled()) music->Play();
+    if (level->isTimeBased) {
+        // SetTime writes a full minute as 60 seconds of the minute below; count it back.
+        int32_t seconds = totalMinutes * 60 + totalSeconds + 15;
+        totalMinutes = seconds / 60;
+        totalSeconds = seconds % 60;
+        SetTime();
+        countdownStarted_ = true;
+        StartCoroutine(CountDown());
+    }
+    // The level content refills the character's health and plays on.
+    for (const auto& listener : reviveListeners_)
+        listener();
+}
+
+void ZNT_GameController::SkipLevel() {
+    if (!failed_ || leaving_) return;
+    failed_ = false;
+    skipped_ = true;
+    Show(gameplay_UI.levelFailPanel, false);
+    SaveData& save = SaveData::Instance();
+    GameManager& gm = GameManager::Instance();
+    totalReward = 0;
+    SetText(gameplay_UI.levelCompleteCoins, "0");
+    SetText(gameplay_UI.gameCompleteCoins, "0");
+    const bool lastLevel =
+        eventIndex_ < 0 && currentLevel == static_cast<int32_t>(gameplay_Level_Props.size()) - 1;
+    if (lastLevel) {
+        Show(gameplay_UI.gameCompletePanel, true);
+    } else {
+        if (eventIndex_ < 0 && gm.selectedLevel + 1 == save.LevelsUnlocked)
+            save.LevelsUnlocked += 1;
+        Show(gameplay_UI.levelCompletePanel, true);
+    }
+    ZNT_SaveLoad::SaveProgress();
+    const std::string completed = EventName("completed");
+    LogEvents::Instance().EventCompleted(completed, completed, "skipped");
 }
 
 void ZNT_GameController::ShowAds(int id) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Scenes.h"
+#include "game/gameplay/OfferWallTarget.h"
 
 namespace henna::game {
 
@@ -127,7 +129,7 @@ struct Gameplay_PlayerProps {
     }
 };
 
-class ZNT_GameController final : public Component {
+class ZNT_GameController final : public Component, public OfferWallTarget {
   public:
     GamePlay_Sounds soundProps;
     Gameplay_UI gameplay_UI;
@@ -173,7 +175,18 @@ class ZNT_GameController final : public Component {
     void StartPlaying();
     void LevelComplete();
     void LevelFailed();
-    void DoubleYourReward();
+    /// Pays the level's reward once more and saves; once per completed level.
+    void DoubleYourReward() override;
+    /// A failed level plays on: the fail panel goes, the controls and the character's health
+    /// come back, a timed level gets 15 more seconds. What the failure paid stays paid.
+    void RevivePlayer() override;
+    /// A failed level counts as completed with no reward: the next level opens and the
+    /// complete panel shows 0 coins.
+    void SkipLevel() override;
+    /// Nothing to double after a skipped level (or before the level is complete).
+    [[nodiscard]] bool HasRewardToDouble() const override;
+    /// Level content that must start again after a revive (refill health, resume waves).
+    void AddReviveListener(std::function<void()> listener);
     void PauseGame();
     void ResumeGame();
     void RetryLevel();
@@ -222,6 +235,12 @@ class ZNT_GameController final : public Component {
     bool paused_ = false;
     bool leaving_ = false;
     bool countdownStarted_ = false;
+    bool failed_ = false;   // ended by LevelFailed and not revived or skipped
+    bool skipped_ = false;  // completed by SkipLevel
+    bool boosted_ = false;  // the coin boost was paid
+    bool revived_ = false;  // played on after a failure
+    int countdownRun_ = 0;  // a revive starts a new countdown; an older one stops
+    std::vector<std::function<void()>> reviveListeners_;
 };
 
 }  // namespace henna::game

@@ -89,8 +89,13 @@ void ZNT_OfferWall::ShowOffer(const Rewarded_Videos_Properties& offer, bool visi
 }
 
 void ZNT_OfferWall::EnableOfferWalls() {
-    for (std::size_t i = 0; i < videosProperties.size(); ++i)
-        ShowOffer(videosProperties[i], !used(static_cast<int>(i)));
+    const OfferWallTarget* target = FindTarget(world());
+    const bool boostPays = !target || target->HasRewardToDouble();
+    for (std::size_t i = 0; i < videosProperties.size(); ++i) {
+        const Rewarded_Videos_Properties& offer = videosProperties[i];
+        const bool worthless = offer.rewardType == RewardType::coinsBoost && !boostPays;
+        ShowOffer(offer, !used(static_cast<int>(i)) && !worthless);
+    }
 }
 
 void ZNT_OfferWall::DisableOfferWalls() {

@@ -358,8 +358,32 @@ def level_root(name, lv):
                active=False)
 
 
-def result_panel(name, sprite, title, coins_name, buttons, subtitle):
-    return obj(name, (0, 0), (W, H), [image(None, color=DIM, raycast=True)], [
+def offer(name, caption, pos, size=(300, 72)):
+    """One rewarded-video offer: a button with the video badge, in a panel of its own."""
+    return obj(name, pos, size, [], [
+        obj("Button", (0, 0), size, [image("button_primary", color="#3fae5aff", raycast=True), button()], [
+            obj("Badge", (-size[0] / 2 + 36, 0), (44, 44), [image("badge_video")]),
+            label("Text", caption, (20, 0), (size[0] - 80, size[1] - 16), 24, LIGHT, True),
+        ]),
+    ])
+
+
+def offer_wall(path, offers):
+    """The wall's offers in a panel's OfferSlot, and the wall itself for the panel's root."""
+    slot = obj("OfferSlot", (0, 60), (420, 170), [],
+               [offer(name, caption, (0, -44 + 88 * i) if len(offers) > 1 else (0, 0))
+                for i, (name, caption, _kind) in enumerate(offers)])
+    base = path + "/Panel/OfferSlot/"
+    wall = comp("ZNT_OfferWall", videosProperties=[
+        {"rewardType": kind, "rewardPanel": base + name, "AdVideoBtn": base + name + "/Button"}
+        for name, _caption, kind in offers])
+    return slot, wall
+
+
+def result_panel(name, sprite, title, coins_name, buttons, subtitle, offers=()):
+    slot, wall = offer_wall("/Canvas/" + name, offers) if offers else (
+        obj("OfferSlot", (0, 60), (420, 170), []), None)
+    return obj(name, (0, 0), (W, H), [image(None, color=DIM, raycast=True)] + ([wall] if wall else []), [
         obj("Panel", (0, -30), (480, 640), [image(sprite)], [
             label("Title", title, (0, -248), (380, 60), 36, LIGHT, True),
             label("Subtitle", subtitle, (0, -150), (420, 40), 24, DARK),
@@ -367,8 +391,8 @@ def result_panel(name, sprite, title, coins_name, buttons, subtitle):
                 obj("Coin", (-70, 0), (52, 52), [image("coin_icon")]),
                 label(coins_name, "0", (30, 0), (150, 60), 40, DARK, True),
             ]),
-            # Room for the rewarded-video offers.
-            obj("OfferSlot", (0, 60), (420, 170), []),
+            # The rewarded-video offers; shown only while a video can play.
+            slot,
             obj("Buttons", (0, 230), (440, 100), [], buttons),
         ]),
     ], active=False)
@@ -473,15 +497,19 @@ def gameplay():
     ], active=False, tag="Dialog")
 
     complete = result_panel("LevelCompletePanel", "panel_win", "Level complete!", "Coins",
-                            [home, retry, nxt], "The stage is safe. Well done!")
+                            [home, retry, nxt], "The stage is safe. Well done!",
+                            offers=[("Boost", "Double your coins", "coinsBoost")])
     game_complete = result_panel("GameCompletePanel", "panel_win", "All levels done!", "Coins",
                                  [icon_button("Home", "btn_home", (-70, 0), go("MainMenu"), (88, 88)),
                                   icon_button("Retry", "btn_replay", (70, 0), go("RetryLevel"), (88, 88))],
-                                 "The wedding went off without a hitch!")
+                                 "The wedding went off without a hitch!",
+                                 offers=[("Boost", "Double your coins", "coinsBoost")])
     fail = result_panel("LevelFailPanel", "panel_lose", "Level failed", "Coins",
                         [icon_button("Home", "btn_home", (-70, 0), go("MainMenu"), (88, 88)),
                          icon_button("Retry", "btn_replay", (70, 0), go("RetryLevel"), (88, 88))],
-                        "The gate-crashers got through. Try again!")
+                        "The gate-crashers got through. Try again!",
+                        offers=[("Revive", "Play on", "revivePlayer"),
+                                ("Skip", "Skip this level", "skipLevel")])
 
     player_props = [{"player": "/Canvas/Field/Players/" + key.capitalize(), "playerControls": "/Canvas/Controls",
                      "playerCamera": None,

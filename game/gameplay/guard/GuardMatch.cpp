@@ -74,6 +74,13 @@ void GuardMatch::Begin(GuardLevel& level) {
     }
     const GuardPower power = PowerFromStats(health, damage, range);
     lives_ = power.lives;
+    fullLives_ = power.lives;
+    if (ZNT_GameController* c = controller.get()) {
+        Ref<GuardMatch> self(this);
+        c->AddReviveListener([self] {
+            if (GuardMatch* match = self.get()) match->Revive();
+        });
+    }
     if (guard) guard->SetPower(power.petalDamage, power.petalRange);
     ShowCounts();
     StartCoroutine(Waves());
@@ -95,32 +102,46 @@ void GuardMatch::SpawnWave(int robots, int vehicles, int animals) {
     std::erase_if(enemies_, [](const Ref<GuardEnemy>& e) { return !e.get(); });
 }
 
+void GuardMatch::Revive() {
+    if (!ended_ || !level_) return;
+    ended_ = false;
+    lives_ = fullLives_;
+    // The waves begin again; routines of the run before stop at their next step.
+    ++run_;
+    ShowCounts();
+    StartCoroutine(Waves());
+    if (level_->sweetEvery > 0.0f) StartCoroutine(Sweets());
+}
+
 Routine GuardMatch::Waves() {
     const GuardLevel* level = level_.get();
     if (!level) co_return;
+    const int run = run_;
+    auto stopped = [this, run] { return over() || run != run_; };
     const std::vector<GuardWave> waves = level->waves;
     const float encore = level->encoreDelay;
     for (const GuardWave& wave : waves) {
         co_await Wait(wave.delay);
-        if (over()) co_return;
+        if (stopped()) co_return;
         SpawnWave(wave.robots, wave.vehicles, wave.animals);
     }
     // The kill target must stay reachable: once the field is clear, the last wave comes again.
     const GuardWave last = waves.empty() ? GuardWave{1.0f, 0, 0, 1} : waves.back();
     while (true) {
-        co_await WaitUntil([this] { return over() || aliveEnemies() == 0; });
-        if (over()) co_return;
+        co_await WaitUntil([this, stopped] { return stopped() || aliveEnemies() == 0; });
+        if (stopped()) co_return;
         co_await Wait(encore);
-        if (over()) co_return;
+        if (stopped()) co_return;
         SpawnWave(last.robots, last.vehicles, last.animals);
     }
 }
 
 Routine GuardMatch::Sweets() {
     const float every = level_ ? level_->sweetEvery : 0.0f;
+    const int run = run_;
     while (every > 0.0f) {
         co_await Wait(every);
-        if (over()) co_return;
+        if (over() || run != run_) co_return;
         if (sweetTemplate.empty()) co_return;
         GameObject* sweet = Instantiate(sweetTemplate, &gameObject());
         if (!sweet) co_return;

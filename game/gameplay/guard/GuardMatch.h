@@ -80,6 +80,8 @@ class GuardMatch final : public Component {
     void EnemyHit(GuardEnemy& enemy, bool killed);
     void EnemyReachedStage(GuardEnemy& enemy);
     void SweetCaught();
+    /// After a revive of the failed level: full lives, the waves start again.
+    void Revive();
 
   private:
     [[nodiscard]] bool over() const;
@@ -95,6 +97,8 @@ class GuardMatch final : public Component {
     std::vector<Ref<GuardEnemy>> enemies_;
     std::vector<Ref<GameObject>> sweets_;
     int32_t lives_ = 0;
+    int32_t fullLives_ = 0;
+    int run_ = 0;  // bumped by a revive, so the routines of the run before stop
     bool begun_ = false;
     bool ended_ = false;
 };
