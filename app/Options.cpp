@@ -27,7 +27,7 @@ std::optional<std::string> RefuseEmptyArguments(const CLI::App& cli, int argc, c
         const std::size_t eq = arg.find('=');
         const std::string name(arg.substr(0, eq));
         const CLI::Option* option = cli.get_option_no_throw(name);
-        if (!option || option->get_type_size_max() == 0) continue;
+        if (!option || option->get_items_expected_max() == 0) continue;
         if (eq != std::string_view::npos) {
             if (eq + 1 == arg.size()) return EmptyValueMessage(*option);
         } else if (i + 1 < argc && argv[i + 1][0] == '\0') {
@@ -39,7 +39,7 @@ std::optional<std::string> RefuseEmptyArguments(const CLI::App& cli, int argc, c
 
 std::optional<std::string> RefuseEmptyValues(const CLI::App& cli) {
     for (const CLI::Option* option : cli.get_options()) {
-        if (option->get_type_size_max() == 0 || option->count() == 0) continue;  // a flag
+        if (option->get_items_expected_max() == 0 || option->count() == 0) continue;  // a flag
         // A value that may be left out (bare --autoplay) reads as empty; an empty text given
         // outright was refused before the parse.
         if (option->get_expected_min() == 0) continue;

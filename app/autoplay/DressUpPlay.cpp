@@ -192,7 +192,9 @@ BotTask<> WatchFreeCoinsVideo(Bot& bot) {
         if (!b) co_return false;
         co_return co_await TapObject(bot, Ref<GameObject>(&b->gameObject()));
     };
-    auto paid = [&] { return Bot::Coins() >= before + DressUpScene::kVideoCoins; };
+    auto paid = [&] {
+        return Bot::Coins() >= game::SaturatingAddCoins(before, DressUpScene::kVideoCoins);
+    };
     const std::string why = co_await WatchVideo(bot, ask, paid);
     if (!why.empty()) {
         bot.GiveUp("the free-coins video paid nothing: " + why);

@@ -45,6 +45,8 @@ TEST(CommandLine, BadOptionsAndValuesGetOneMessageAndExitTwo) {
         {"--headless --screenshots ''", "--screenshots needs a value, not an empty text"},
         {"--headless --seed ''", "--seed needs a value, not an empty text"},
         {"--headless --assets ''", "--assets needs a value, not an empty text"},
+        {"--headless --photos ''", "--photos needs a value, not an empty text"},
+        {"--headless --fps ''", "not expected"},  // a switch takes no value at all
         {"--headless --seconds 1 --data-dir /dev/null", "--data-dir: /dev/null is not a folder"},
     };
     for (const Case& c : cases) {
