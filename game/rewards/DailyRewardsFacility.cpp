@@ -34,6 +34,15 @@ sdk::RewardStore PrefsRewardStore() {
 }
 
 void DailyRewardsFacility::Awake() {
+    if (!facility_) Build();
+}
+
+sdk::DailyRewards* DailyRewardsFacility::facility() {
+    if (!facility_) Build();
+    return facility_.get();
+}
+
+void DailyRewardsFacility::Build() {
     sdk::DailyRewardsConfig config;
     for (const RewardDay& day : rewards)
         config.rewards.push_back({day.unit, day.reward, day.sprite.name});
@@ -46,11 +55,11 @@ void DailyRewardsFacility::Awake() {
 }
 
 void DailyRewardsFacility::Start() {
-    facility_->Initialize();
+    facility()->Initialize();
 }
 
 void DailyRewardsFacility::Update() {
-    if (!facility_->initialized()) facility_->Tick();
+    if (!facility()->initialized()) facility_->Tick();
 }
 
 }  // namespace henna::game

@@ -47,17 +47,20 @@ class DailyRewardsFacility final : public Component {
         v("worldClockUrl", worldClockUrl);
     }
 
-    /// Builds the facility from the configuration (damaged stored values are logged once).
+    /// Builds the facility from the configuration if nothing asked for it yet.
     void Awake() override;
     /// Asks for readiness, told at a later tick.
     void Start() override;
     /// Ticks the clock until the facility is ready; the window ticks it afterwards.
     void Update() override;
 
-    /// The facility; built in Awake.
-    [[nodiscard]] sdk::DailyRewards* facility() const { return facility_.get(); }
+    /// The facility, built from the configuration on first use (whichever component of the
+    /// object wakes first).
+    [[nodiscard]] sdk::DailyRewards* facility();
 
   private:
+    void Build();
+
     std::unique_ptr<sdk::DailyRewards> facility_;
 };
 

@@ -143,7 +143,8 @@ TEST_F(DailyRewardMenu, AGarbageClaimTimeIsLoggedOnceAndPaysOnce) {
     EXPECT_EQ(Prefs::GetInt("LastReward"), 1);
 }
 
-// A window of our own: rewards in other units, one worth nothing, no coin text, test controls.
+// A window of our own: rewards in other units, one worth nothing, no coin text, test controls,
+// and the window listed before its facility on the object.
 constexpr const char* kTestWindow = R"({"objects": [
   {"name": "Window", "active": false, "children": [
     {"name": "Group"}, {"name": "TimeDue", "components": [{"type": "Text"}]},
@@ -158,9 +159,6 @@ constexpr const char* kTestWindow = R"({"objects": [
       {"name": "Text", "components": [{"type": "Text"}]},
       {"name": "Picture", "components": [{"type": "Image"}]}]}]},
   {"name": "Rewards", "components": [
-    {"type": "DailyRewardsFacility", "rewards": [
-      {"unit": "Gems", "reward": 50, "sprite": "gem"}, {"unit": "Hug", "reward": 0},
-      {"unit": "Coins", "reward": 10}]},
     {"type": "DailyRewardsInterface", "canvas": "/Window", "dailyRewardsGroup": "/Window/Group",
      "dailyRewardTemplate": {"name": "Cell", "components": [
        {"type": "Image"}, {"type": "DailyRewardUI", "showRewardName": true,
@@ -169,7 +167,10 @@ constexpr const char* kTestWindow = R"({"objects": [
      "isDebug": true, "panelDebug": "/Window/Debug", "buttonAdvanceDay": "/Window/Debug/Day",
      "panelReward": "/Window/Reward", "textReward": "/Window/Reward/Text",
      "imageReward": "/Window/Reward/Picture", "buttonClaim": "/Window/Claim",
-     "buttonClose": "/Window/Close", "textTimeDue": "/Window/TimeDue"}]}]})";
+     "buttonClose": "/Window/Close", "textTimeDue": "/Window/TimeDue"},
+    {"type": "DailyRewardsFacility", "rewards": [
+      {"unit": "Gems", "reward": 50, "sprite": "gem"}, {"unit": "Hug", "reward": 0},
+      {"unit": "Coins", "reward": 10}]}]}]})";
 
 TEST(DailyRewardWindow, OtherUnitsAndEmptyRewardsPayNoCoinsAndEveryCellSaysWhatItGives) {
     RegisterGameComponents();
