@@ -17,6 +17,7 @@ void AddDevToolOptions(CLI::App& cli, DevToolOptions& out) {
         ->type_name("FILE");
     auto* record = cli.add_option("--record", out.record,
                                   "Record every pointer press, drag and release (window or bot) "
+                                  "and every key the game reads "
                                   "to FILE, one line per event, with the start scene and seed on "
                                   "the first line; runs at the fixed 1/60 s step")
                        ->type_name("FILE");

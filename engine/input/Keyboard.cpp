@@ -1,8 +1,28 @@
 #include "engine/input/Keyboard.h"
 
+#include <iterator>
+
 #include "engine/core/World.h"
 
 namespace henna {
+
+namespace {
+constexpr const char* kKeyNames[] = {"Left", "Right", "Up",    "Down", "A",     "D",
+                                     "W",    "S",     "Space", "P",    "Enter", "Escape"};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
+}  // namespace
+
+const char* KeyName(Key key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < std::size(kKeyNames) ? kKeyNames[i] : "?";
+}
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kKeyNames); ++i) {
+        if (name == kKeyNames[i]) return static_cast<Key>(i);
+    }
+    return std::nullopt;
+}
 
 void KeyboardState::Push(Key key, bool down) {
     if (key == Key::Count) return;
@@ -18,7 +38,11 @@ void KeyboardState::ReleaseAll() {
 void KeyboardState::BeginFrame() {
     down_.fill(false);
     up_.fill(false);
-    for (const Event& e : queue_) {
+    // The listener may queue nothing; take the events first.
+    const std::vector<Event> events = std::move(queue_);
+    queue_.clear();
+    for (const Event& e : events) {
+        if (listener_) listener_(e.key, e.down);
         const std::size_t i = Index(e.key);
         if (e.down && !held_[i]) {
             held_[i] = true;
@@ -28,7 +52,6 @@ void KeyboardState::BeginFrame() {
             up_[i] = true;
         }
     }
-    queue_.clear();
 }
 
 namespace {

@@ -10,11 +10,19 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace henna {
 
 enum class Key { Left, Right, Up, Down, A, D, W, S, Space, P, Enter, Escape, Count };
+
+/// "Left", "Space", "P" ... (recordings name keys so).
+[[nodiscard]] const char* KeyName(Key key);
+/// The key of a name KeyName gives, or nothing.
+[[nodiscard]] std::optional<Key> KeyFromName(std::string_view name);
 
 class KeyboardState {
   public:
@@ -24,6 +32,11 @@ class KeyboardState {
     void ReleaseAll();
     /// Applies the queued events: the world calls it once a frame.
     void BeginFrame();
+    /// Drops the queued events unseen (a replay feeds its own keys in place of the live ones).
+    void DiscardQueued() { queue_.clear(); }
+    using Listener = std::function<void(Key key, bool down)>;
+    /// Called for every event applied (input recording).
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
 
     [[nodiscard]] bool held(Key key) const { return held_[Index(key)]; }
     [[nodiscard]] bool pressedThisFrame(Key key) const { return down_[Index(key)]; }
@@ -37,6 +50,7 @@ class KeyboardState {
     };
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     std::vector<Event> queue_;
+    Listener listener_;
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> up_{};

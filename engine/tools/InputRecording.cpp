@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 
 namespace henna {
@@ -34,10 +35,18 @@ void InputRecorder::Start(World& world, RecordHeader header) {
         }
         WriteLine(FormatRecordedEvent(e));
     });
+    world.keyboard().SetListener([this, w](Key key, bool down) {
+        RecordedEvent e;
+        e.frame = w->time().frameCount;
+        e.key = key;
+        e.keyDown = down;
+        WriteLine(FormatRecordedEvent(e));
+    });
 }
 
 bool InputRecorder::Finish(World& world, std::string& error) {
     world.pointer().SetListener(nullptr);
+    world.keyboard().SetListener(nullptr);
     if (!out_.is_open()) return true;
     WriteLine(FormatRecordEnd(world.time().frameCount));
     out_.close();
@@ -63,6 +72,7 @@ bool InputReplayer::BeforeFrame(World& world) {
     if (frame > endFrame()) return false;
     PointerRouter& pointer = world.pointer();
     pointer.DiscardQueued();
+    world.keyboard().DiscardQueued();
     const auto& header = recording_.header;
     const bool remap = header.screen && !(*header.screen == world.camera().screenSize());
     const Camera recorded(header.screen.value_or(world.camera().screenSize()));
@@ -71,6 +81,10 @@ bool InputReplayer::BeforeFrame(World& world) {
         const RecordedEvent& e = events[next_++];
         // Events of frames already run (a replay started late) are dropped, not bunched up.
         if (e.frame < frame) continue;
+        if (e.key) {
+            world.keyboard().Push(*e.key, e.keyDown);
+            continue;
+        }
         Vec2 p = e.screen;
         if (remap) {
             const Vec3 canvas = recorded.ScreenToWorldPoint({p.x, p.y, 0});

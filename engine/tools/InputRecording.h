@@ -1,5 +1,5 @@
-// InputRecording: writes the pointer input a run dispatches to a recording file, and feeds a
-// recording back into a run at the same frames.
+// InputRecording: writes the pointer and key input a run dispatches to a recording file, and feeds
+// a recording back into a run at the same frames.
 //
 // The recorder listens to the world's pointer router, so window input and the player bot's
 // input are recorded alike. The replayer pushes each event just before the frame it was

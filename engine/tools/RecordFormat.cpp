@@ -171,6 +171,9 @@ std::string FormatRecordHeader(const RecordHeader& header) {
 }
 
 std::string FormatRecordedEvent(const RecordedEvent& event) {
+    if (event.key)
+        return std::to_string(event.frame) + " key " + KeyName(*event.key) +
+               (event.keyDown ? " down" : " up");
     std::string out = std::to_string(event.frame) + " " + PointerKindName(event.kind) + " " +
                       FloatText(event.screen.x) + " " + FloatText(event.screen.y);
     if (event.pointerId != 0) out += " " + std::to_string(event.pointerId);
@@ -235,10 +238,29 @@ std::optional<Recording> ParseRecording(std::string_view text, RecordError& erro
             endLine = lineNo;
             continue;
         }
+        if (words[1] == "key") {
+            RecordedEvent e;
+            e.frame = frame;
+            if (words.size() < 4)
+                return fail("a key event needs a key and down or up: \"<frame> key Space down\"");
+            e.key = KeyFromName(words[2]);
+            if (!e.key) return fail("unknown key " + Quote(words[2]));
+            if (words[3] != "down" && words[3] != "up")
+                return fail("a key goes down or up, got " + Quote(words[3]));
+            e.keyDown = words[3] == "down";
+            if (words.size() > 4) return fail("unexpected " + Quote(words[4]) + " after the event");
+            if (frame < lastFrame)
+                return fail("frame " + std::to_string(frame) + " comes before frame " +
+                            std::to_string(lastFrame) + " of line " +
+                            std::to_string(lastEventLine) + ": frames never go back");
+            rec.events.push_back(e);
+            lastEventLine = lineNo;
+            continue;
+        }
         const auto kind = KindFromName(words[1]);
         if (!kind)
             return fail("unknown event " + Quote(words[1]) +
-                        " (expected down, move, up, cancel or end)");
+                        " (expected down, move, up, cancel, key or end)");
         if (words.size() < 4)
             return fail("a " + std::string(words[1]) + " event needs a point: \"<frame> " +
                         std::string(words[1]) + " <x> <y>\"");

@@ -6,13 +6,16 @@
 //   31 down 270 512.5
 //   32 move 280 515
 //   40 up 300 520
+//   52 key Space down
+//   60 key Space up
 //   400 end
 //
 // The first line names the options that shape the run: the start scene, the seed and the
 // screen the points were taken on (all optional; unknown names are an error so a typo does not
 // pass unnoticed). Then one line per pointer event in dispatch order: the frame it was
 // dispatched in (frames count from 1), down, move, up or cancel, the point, and the pointer
-// id when it is not 0. Frames never go back. The optional last line "<frame> end" says how
+// id when it is not 0; or a key going down or up ("<frame> key <name> down|up", names as
+// KeyName gives them). Frames never go back. The optional last line "<frame> end" says how
 // many frames the run lasted.
 #pragma once
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 
 namespace henna {
@@ -34,12 +38,19 @@ struct RecordHeader {
     std::optional<Vec2> screen;    ///< screen size the points were taken on, in points
 };
 
-/// One recorded pointer event.
+/// One recorded pointer or key event.
 struct RecordedEvent {
+    RecordedEvent() = default;
+    /// A pointer event.
+    RecordedEvent(int64_t f, PointerKind k, Vec2 s, int id = 0)
+        : frame(f), kind(k), screen(s), pointerId(id) {}
+
     int64_t frame = 1;  ///< frame the event was dispatched in (the first frame is 1)
     PointerKind kind = PointerKind::Down;
-    Vec2 screen;        ///< screen points
-    int pointerId = 0;  ///< >= 0
+    Vec2 screen;             ///< screen points
+    int pointerId = 0;       ///< >= 0
+    std::optional<Key> key;  ///< set for a key event (then `keyDown` counts, not the pointer)
+    bool keyDown = false;
     friend bool operator==(const RecordedEvent&, const RecordedEvent&) = default;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/input/Keyboard.h"
 #include "engine/tools/InputRecording.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,36 @@ TEST_F(InputRecordingTest, AReplayDeliversTheSameCallsAtTheSameFrames) {
     EXPECT_EQ(replayed, live);
     EXPECT_EQ(frames, 5 + 1 + 5 + 1 + 1 + 1 + 30);
     EXPECT_EQ(replayer.pending(), 0u);
+}
+
+TEST_F(InputRecordingTest, KeysAreRecordedAndReplayedAtTheirFrames) {
+    std::vector<int64_t> live;
+    {
+        TestWorld tw;
+        InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.Open(file_, error));
+        recorder.Start(tw.world(), {});
+        tw.Step(3);
+        tw.world().keyboard().Push(Key::Space, true);
+        tw.Step(4);
+        tw.world().keyboard().Push(Key::Space, false);
+        tw.Step(2);
+        ASSERT_TRUE(recorder.Finish(tw.world(), error));
+    }
+    EXPECT_NE(ReadText(file_).find("4 key Space down\n8 key Space up\n"), std::string::npos)
+        << ReadText(file_);
+    TestWorld tw;
+    InputReplayer replayer(Parse(ReadText(file_)));
+    std::vector<int64_t> held;
+    for (;;) {
+        tw.world().keyboard().Push(Key::P, true);  // live keys do not get through
+        if (!replayer.BeforeFrame(tw.world())) break;
+        tw.world().Frame(HeadlessBackend::kStep);
+        if (Keyboard::GetKey(Key::Space)) held.push_back(tw.world().time().frameCount);
+        EXPECT_FALSE(Keyboard::GetKey(Key::P));
+    }
+    EXPECT_EQ(held, (std::vector<int64_t>{4, 5, 6, 7}));
 }
 
 TEST_F(InputRecordingTest, LiveInputIsDroppedDuringAReplay) {

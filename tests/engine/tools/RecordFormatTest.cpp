@@ -16,6 +16,15 @@ TEST(RecordFormat, WrittenLinesReadBackAsTheSameRecording) {
                   {3, PointerKind::Move, {-4.5f, 1e-7f}, 0},
                   {9, PointerKind::Up, {1.0f / 3.0f, 959.999f}, 0},
                   {12, PointerKind::Cancel, {5, 6}, 3}};
+    RecordedEvent space{12, PointerKind::Down, {}, 0};
+    space.key = Key::Space;
+    space.keyDown = true;
+    RecordedEvent left = space;
+    left.frame = 15;
+    left.key = Key::Left;
+    left.keyDown = false;
+    rec.events.push_back(space);
+    rec.events.push_back(left);
     std::string text = FormatRecordHeader(rec.header) + "\n";
     for (const auto& e : rec.events)
         text += FormatRecordedEvent(e) + "\n";
@@ -114,6 +123,10 @@ const Malformed kMalformed[] = {
     {"word after end", "henna-record v1\n7 end now\n", 2, "after end"},
     {"event after end", "henna-record v1\n7 end\n8 down 1 2\n", 3, "follow the end line (line 2)"},
     {"second end", "henna-record v1\n7 end\n# fine\n9 end\n", 4, "follow the end line"},
+    {"key without a name", "henna-record v1\n7 key\n", 2, "needs a key and down or up"},
+    {"unknown key", "henna-record v1\n7 key F13 down\n", 2, "unknown key \"F13\""},
+    {"key neither down nor up", "henna-record v1\n7 key Space held\n", 2, "down or up"},
+    {"key frames go back", "henna-record v1\n7 key P down\n5 key P up\n", 3, "frames never go back"},
 };
 // clang-format on
 
