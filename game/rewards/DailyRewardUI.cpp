@@ -21,6 +21,7 @@ void DailyRewardUI::Refresh() {
     if (Image* background = imageRewardBackground.get())
         background->color =
             state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? unclaimedColor_ : colorClaim;
+    if (GameObject* mark = claimedMark.get()) mark->SetActive(state == DailyRewardState::CLAIMED);
 }
 
 }  // namespace henna::game

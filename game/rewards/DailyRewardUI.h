@@ -26,6 +26,8 @@ class DailyRewardUI final : public Component {
     Ref<Image> imageRewardBackground;
     Ref<Image> imageReward;
     Color colorClaim{1.0f, 0.85f, 0.35f, 1.0f};
+    /// Shown on a claimed day only, since claimed and claimable share the claim colour.
+    Ref<GameObject> claimedMark;
 
     template <class V>
     void visit(V& v) {
@@ -35,6 +37,7 @@ class DailyRewardUI final : public Component {
         v("imageRewardBackground", imageRewardBackground);
         v("imageReward", imageReward);
         v("colorClaim", colorClaim);
+        v("claimedMark", claimedMark);
     }
 
     int day = 0;  ///< 1-based

@@ -28,11 +28,14 @@ def _cell_template():
     return obj("DayCell", (0, 0), (100, 124), [
         image("reward_cell", color="#fff4e6ff"),
         comp("DailyRewardUI", showRewardName=False, textDay="./Day", textReward="./Reward",
-             imageRewardBackground=".", imageReward="./Picture", colorClaim="#ffd86bff"),
+             imageRewardBackground=".", imageReward="./Picture", colorClaim="#ffd86bff",
+             claimedMark="./Claimed"),
     ], [
         _label("Day", "Day", (0, -40), (92, 28), 18, DARK, True),
         obj("Picture", (0, -2), (46, 46), [image("coin_icon", preserveAspect=True)]),
         _label("Reward", "", (0, 38), (92, 28), 20, DARK, True),
+        # A claimed day carries a tick over its coin.
+        obj("Claimed", (26, -4), (40, 40), [text("\u2713", 34, "#2e8b57ff", True)], active=False),
     ])
 
 

@@ -81,6 +81,8 @@ TEST_F(DailyRewardMenu, AFirstStartOpensOnDayOneAndTheClaimPaysSavesAndAnnounces
     EXPECT_NE(tw->ReadDataFile("SavedGame.json").find("\"Coins\": 50"), std::string::npos);
     EXPECT_FALSE(Shown(std::string(kWindow) + "/Panel/Claim"));
     EXPECT_EQ(States()[0], S::CLAIMED);
+    EXPECT_TRUE(window->cells()[0]->claimedMark->activeInHierarchy());
+    EXPECT_FALSE(window->cells()[1]->claimedMark->activeInHierarchy());
 
     // The back key closes the announcement, and with it the window.
     EXPECT_TRUE(sdl::PressBackKey(tw->world()));
