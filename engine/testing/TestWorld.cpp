@@ -1,5 +1,8 @@
 #include "engine/testing/TestWorld.h"
 
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
 #include <unistd.h>
 #include <atomic>
 #include <fstream>
@@ -122,6 +125,26 @@ Vec2 TestWorld::CenterOf(const GameObject* object) {
 
 void TestWorld::TapObject(const GameObject* object) {
     Tap(CenterOf(object));
+}
+
+bool TestWorld::WaitUntilTappable(const GameObject* object, double seconds) {
+    if (!object) return false;
+    const Ref<GameObject> ref(const_cast<GameObject*>(object));
+    auto settled = [&] {
+        const GameObject* o = ref.get();
+        if (!o || !o->activeInHierarchy()) return false;
+        for (const GameObject* up = o; up; up = up->parent()) {
+            for (const TweenInfo& t : world_->tweens().TweensOf(*up))
+                if (!t.loops) return false;
+        }
+        return true;
+    };
+    const double until = world_->time().realtime + seconds;
+    while (!settled()) {
+        if (!ref || world_->time().realtime >= until) return false;
+        Step();
+    }
+    return true;
 }
 
 void TestWorld::DragObjectOnto(const GameObject* from, Vec2 to, int steps) {

@@ -57,6 +57,11 @@ class TestWorld {
     void Tap(Vec2 point);
     /// Taps the centre of an object's rectangle.
     void TapObject(const GameObject* object);
+    /// Plays frames until `object` has popped in: it is shown and neither it nor a parent
+    /// runs a tween that ends (looping ones, such as a breathing button, do not count). What
+    /// covers it is left alone. False when that has not happened within `seconds` of real
+    /// frame time.
+    bool WaitUntilTappable(const GameObject* object, double seconds = 5.0);
     /// Presses on `from`'s centre, drags to `to`'s centre, releases.
     void DragObjectOnto(const GameObject* from, Vec2 to, int steps = 8);
     [[nodiscard]] static Vec2 CenterOf(const GameObject* object);

@@ -138,7 +138,8 @@ void TweenRunner::Stop(const GameObject& object) {
 std::vector<TweenInfo> TweenRunner::TweensOf(const GameObject& object) const {
     std::vector<TweenInfo> out;
     for (const Running& r : tweens_) {
-        if (r.object == object.id()) out.push_back({r.id, r.kind, TypeName(r.kind)});
+        if (r.object == object.id())
+            out.push_back({r.id, r.kind, TypeName(r.kind), r.loop != TweenLoop::None});
     }
     return out;
 }

@@ -63,7 +63,8 @@ using TweenId = uint64_t;
 struct TweenInfo {
     TweenId id = 0;
     TweenKind kind = TweenKind::Move;
-    std::string type;  ///< "move", "rotate" or "scale"
+    std::string type;    ///< "move", "rotate" or "scale"
+    bool loops = false;  ///< repeats (loop or ping-pong) until stopped
 };
 
 /// The tweens of one world.

@@ -17,7 +17,7 @@ from scenelib import (obj, comp, image, text, call, button, sound, write_scene, 
                       coin_display, PLUS_POS)
 from pause import pause_button, pause_dialog
 import promo
-from anim import bg_music, breathe, falling_petal, pop_in
+from anim import bg_music, breathe, drift, falling_petal, hanging, pop_in
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -211,10 +211,13 @@ def not_enough_panel(controller, free_coins=True):
         buttons = [icon_button("Close", "btn_close", (0, 80), [
             call("/Audio/Click", "AudioSource", "Play"),
             call(me, "GameObject", "SetActive", False)], size=(80, 80), tag="DialogClose")]
-    # The card grows in from half size as it turns opaque; its coin fades in after it.
+    # The card's words and buttons grow in from half size as they turn opaque, each in its
+    # place and all at once (the back key finds Close from the first frame); the coin fades in.
+    popped = ["Title", "Body"] + [b["name"] for b in buttons]
     return obj("NotEnoughPanel", (0, 0), (W, H), [
         image(None, color="#00000099", raycast=True),
-        pop_in([me + "/Panel"], from_to=((0.5, 0.5, 1), (1, 1, 1)), scale_time=0.3)], [
+        pop_in([me + "/Panel/" + n for n in popped], from_to=((0.5, 0.5, 1), (1, 1, 1)),
+               scale_time=0.3, next_delay=0)], [
         obj("Panel", (0, 0), (460, 320), [
             image("panel"),
             pop_in([me + "/Panel/CoinIcon"], ease="linear", scale_time=0.01, alpha=True,
@@ -550,6 +553,24 @@ def photo_feedback():
     ])
 
 
+def wedding_decor():
+    """Clouds drift across the night sky behind the couple, one there and back, one round
+    again from the left; petals float down at the sides."""
+    return obj("Decor", (0, 0), (W, H), [], [
+        obj("Clouds", (0, 0), (W, H), [], [
+            obj("Cloud1", (-150, -420), (170, 78), [
+                image("deco_cloud", color="#ffffffb0"),
+                drift((150, -430), 14.0, ease="linear")]),
+            obj("Cloud2", (-330, -350), (120, 55), [
+                image("deco_cloud", color="#ffffff90"),
+                drift((330, -350), 22.0, loop="loop", pause=(1.0, 4.0), from_current=False,
+                      start=(-330, -350))]),
+        ]),
+        falling_petal("Petal1", (-250, -250), (20, 420), 9.0, (0.5, 3.0)),
+        falling_petal("Petal2", (250, -200), (-25, 400), 7.5, 1.5, turns=-1),
+    ])
+
+
 def wedding():
     bride_slots = {k: False for k in DRESSING_SHOWN}
     bride = character("Bride", "bride", (-125, -60), 0.62, bride_slots, hair_images=True)
@@ -563,7 +584,13 @@ def wedding():
     panel_calls = [("Home", "btn_home", "Home", None), ("RateUs", "btn_rate", "RateUs", "RateUsRUL"),
                    ("MoreGames", "btn_more", "MoreFunBtn", "MoreGames"),
                    ("Privacy", "btn_privacy", "PrivacyPolicy", None)]
-    final = obj("FinalPanel", (0, 350), (500, 150), [image("panel")], [
+    # Its buttons spin in one after another, Home (the back button) first; the promotion
+    # frame shows by itself when there is something to promote.
+    spun = ["Home", "RateUs", "MoreGames", "Privacy", "Camera"]
+    final = obj("FinalPanel", (0, 350), (500, 150), [
+        image("panel"),
+        pop_in(["/Canvas/FinalPanel/" + n for n in spun], scale_time=0.45, next_delay=0.1,
+               spin="z", turns=360)], [
         icon_button(name, sprite, (-180 + 120 * i, 0), [
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "Wedding", method),
@@ -576,7 +603,12 @@ def wedding():
               call("/Photo", "WeddingPhoto", "TakePhoto")])], active=False)
     write_scene("Wedding", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_wedding")], [
-            bride, groom,
+            wedding_decor(), bride, groom,
+            # Lanterns hung from the arch over the pillars, swaying and resting.
+            hanging("LanternLeft", "deco_lantern", (76, 170), (-238, -292), 7, 1.8, (0.3, 1.5),
+                    scale=0.5),
+            hanging("LanternRight", "deco_lantern", (76, 170), (238, -292), 7, 2.2, 0.9,
+                    scale=0.5),
             obj("FinalParticles", (0, -300), (540, 300), [comp(
                 "ParticleSystem", sprite="particle_sparkle", count=30, duration=2.0, loop=True,
                 playOnAwake=True)]),

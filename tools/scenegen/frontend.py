@@ -1,6 +1,7 @@
 """Consent dialog and main menu scenes."""
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene, coin_display
+from anim import breathe, hanging, pop_in
 import promo
 import rewards
 
@@ -21,7 +22,10 @@ def icon_button(name, sprite, pos, calls, size=(96, 96), children=None, caption=
 
 
 def consent():
-    dialog = obj("Dialog", (0, 40), (480, 420), [image("panel")], [
+    # Its answers pop in as it opens, Yes first.
+    dialog = obj("Dialog", (0, 40), (480, 420), [
+        image("panel"),
+        pop_in(["/Canvas/Dialog/Yes", "/Canvas/Dialog/No"], scale_time=0.3, next_delay=0.1)], [
         label("Title", "Before you play", (0, -150), (420, 50), 34, bold=True),
         label("Body", "Henna shows ads to stay free.\nWe and our ad partners may use\nyour device data for them.\nDo you agree?",
               (0, -40), (420, 150), 22),
@@ -161,14 +165,21 @@ def main_menu():
            ("MoreGames", "btn_more", [CLICK, call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], None),
            # the back key asks whether to leave
            ("ExitButton", "btn_exit", [CLICK, show("/Canvas/ExitDialogue", True)], "BackAction")]
-    menu = obj("MenuPanel", (0, 0), (W, H), [], [
-        obj("Logo", (0, -290), (400, 190), [image("logo", preserveAspect=True)]),
+    # The buttons pop in one after another, Play first so it is there at once.
+    popped = ["Play", "WeddingGuard"] + [name for name, *_ in row] + ["DailyReward"]
+    menu = obj("MenuPanel", (0, 0), (W, H), [
+        pop_in(["/Canvas/MenuPanel/" + n for n in popped], scale_time=0.35, next_delay=0.07)], [
+        obj("Logo", (0, -290), (400, 190), [image("logo", preserveAspect=True),
+                                            breathe(1.03, 1.6, pause=0.8, when_enabled=False)]),
         coin_display((150, -430), "000"),
-        obj("Play", (0, 0), (260, 110), [image("button_primary", raycast=True),
+        # Play pops in and then breathes: the press area pops, the face inside it breathes.
+        obj("Play", (0, 0), (260, 110), [image(None, color="#ffffff00", raycast=True),
                                           button(call("/Audio/PlayClick", "AudioSource", "Play"),
                                                  call("/Menu", "ZNT_MainMenu", "PlayBtn"))], [
-            obj("Icon", (-80, 0), (64, 64), [image("btn_play")]),
-            label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
+            obj("Face", (0, 0), (260, 110), [image("button_primary"), breathe(1.05, 0.8)], [
+                obj("Icon", (-80, 0), (64, 64), [image("btn_play")]),
+                label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
+            ]),
         ]),
         # The mini-game, right under Play.
         obj("WeddingGuard", (0, 112), (260, 86), [image("button_primary", color="#b06bc7ff", raycast=True),
@@ -204,9 +215,14 @@ def main_menu():
         "vibrationOn": "Vibration/On", "vibrationOff": "Vibration/Off",
         "leftControlOn": "LeftControls/On", "leftControlOff": "LeftControls/Off",
         "rightControlOn": "RightControls/On", "rightControlOff": "RightControls/Off"}.items()}
+    # Two lanterns hang from the garland either side of the logo; they sway and rest.
+    lanterns = obj("Lanterns", (0, 0), (W, H), [], [
+        hanging("Left", "deco_lantern", (76, 170), (-150, -465), 6, 1.7, (0.2, 1.6), scale=0.6),
+        hanging("Right", "deco_lantern", (76, 170), (150, -465), 6, 2.1, (0.4, 2.0), scale=0.6),
+    ])
     write_scene("MyMainMenu", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")],
-            [menu, settings_panel(), reset_dialog(), exit_dialog, photo_viewer(), rewards.window(),
+            [lanterns, menu, settings_panel(), reset_dialog(), exit_dialog, photo_viewer(), rewards.window(),
              loading]),
         obj("Audio", (0, 0), (1, 1), [], [
             obj("Music", (0, 0), (1, 1), [comp("AudioSource", clip="menu_music", loop=True, enabled=False)]),

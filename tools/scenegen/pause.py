@@ -7,6 +7,7 @@ through the scene's loading bar to the main menu.
 """
 
 from scenelib import obj, comp, image, text, call, button
+from anim import pop_in
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -32,9 +33,12 @@ def pause_dialog(controller="/Controller", click="/Audio/Click"):
             button(call(click, "AudioSource", "Play"), call(me, "PauseDialog", method)),
         ], [obj("Text", (0, 0), (150, 60), [text(name, 30, LIGHT, True)])], tag=tag)
 
+    # The game's time stands still while it is open, so its pop-in runs on real time.
     return obj("PauseDialog", (0, 0), (W, H), [
         image(None, color="#00000099", raycast=True),
         comp("PauseDialog", storyScene=controller),
+        pop_in([me + "/Panel/" + n for n in ("Title", "Yes", "No")], scale_time=0.3,
+               next_delay=0, ignore_time=True),
     ], [
         obj("Panel", (0, 0), (440, 260), [image("panel")], [
             obj("Title", (0, -50), (400, 80), [text("Leave to the main menu?", 28, DARK, True)]),

@@ -7,6 +7,7 @@ import os
 
 from scenelib import ROOT, obj, comp, image, text, call, button, write_scene, write_prefab
 
+from anim import pop_in
 W, H = 540, 960
 DARK = "#5a1f3aff"
 LIGHT = "#fff6eaff"
@@ -35,6 +36,9 @@ def no_video_panel():
     write_prefab("NoVideoPanel", obj("NoVideoPanel", (W / 2, H / 2), (W, H), [
         image(color="#000000a0", raycast=True),
         comp("NoVideoPanel"),
+        # What the card holds pops in as the panel opens, all at once (each in its place).
+        pop_in(["./Panel/Message", "./Panel/Hint", "./Panel/CloseBtn"], scale_time=0.3,
+               next_delay=0),
     ], tag="Dialog", children=[
         obj("Panel", (0, 0), (pw, ph), [image("no_video_panel")], [
             obj("Message", (0, -10), (pw - 60, 120), [

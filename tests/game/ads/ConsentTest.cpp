@@ -26,7 +26,9 @@ struct ConsentRun {
         return d && d->activeInHierarchy();
     }
     void Press(const char* button) {
-        tw.TapObject(tw.Find(std::string("/Canvas/Dialog/") + button));
+        GameObject* o = tw.Find(std::string("/Canvas/Dialog/") + button);
+        tw.WaitUntilTappable(o);  // the answers pop in
+        tw.TapObject(o);
         tw.Step();
     }
     TestWorld tw;

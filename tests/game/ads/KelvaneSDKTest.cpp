@@ -323,6 +323,7 @@ TEST_F(AdServiceTest, WithNoVideoAnywhereTheNoVideoPanelOpensAndItsButtonClosesI
     EXPECT_EQ(panel->Find("Panel/Message")->GetComponent<Text>()->text,
               "No video available right now");
     EXPECT_FALSE(ads->isRewardBasedAd);
+    ASSERT_TRUE(tw.WaitUntilTappable(panel->Find("Panel/CloseBtn")));  // it pops in
     tw.TapObject(panel->Find("Panel/CloseBtn"));
     tw.Step();
     EXPECT_EQ(tw.Find("/NoVideoPanel"), nullptr);

@@ -70,7 +70,7 @@ class DressUpRun {
     }
 
     /// Taps an object, checking the press reaches it and nothing covers it. Panels pop in,
-    /// so it first gives the object up to five seconds to be shown and reachable.
+    /// so it first gives the object up to five seconds to be shown where a press reaches it.
     void Tap(const std::string& path) {
         const Ref<GameObject> ref(Find(path));
         for (int frame = 0; frame < 300 && ref && !Reachable(*ref.get()); ++frame)

@@ -34,6 +34,7 @@ struct MainMenuTest : ::testing::Test {
     // Taps the object at the path below the canvas; it must be showing.
     void Press(const std::string& path) {
         GameObject* o = tw.Find("/Canvas/" + path);
+        tw.WaitUntilTappable(o);  // the menu's buttons pop in
         ASSERT_TRUE(o && o->activeInHierarchy()) << path;
         tw.TapObject(o);
     }

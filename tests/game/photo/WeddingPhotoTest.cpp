@@ -4,6 +4,8 @@
 // so and leaves the scene as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -51,6 +53,10 @@ class WeddingPhotoTest : public ::testing::Test {
         while (!Find("/Canvas/FinalPanel")->activeSelf() && tw->world().time().time < until)
             tw->Step(1);
         ASSERT_TRUE(Find("/Canvas/FinalPanel")->activeSelf());
+        // Its buttons pop in; then start on a fresh second, so two quick photos share it.
+        ASSERT_TRUE(tw->WaitUntilTappable(Find("/Canvas/FinalPanel/Camera")));
+        while (std::fmod(tw->world().time().realtime, 1.0) > 0.5)
+            tw->Step(1);
     }
     void TearDown() override {
         tw.reset();

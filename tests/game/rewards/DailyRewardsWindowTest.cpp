@@ -52,7 +52,10 @@ struct DailyRewardMenu : ::testing::Test {
             states.push_back(cell->state);
         return states;
     }
-    void Tap(const std::string& path) { tw->TapObject(tw->Find(path)); }
+    void Tap(const std::string& path) {
+        tw->WaitUntilTappable(tw->Find(path));  // the menu's buttons pop in
+        tw->TapObject(tw->Find(path));
+    }
 
     testing::TempAssets data;  // a throwaway folder, used as the data folder here
     std::unique_ptr<TestWorld> tw;

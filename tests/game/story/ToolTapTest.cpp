@@ -217,6 +217,7 @@ TEST(ToolTapSetting, TheMenuSwitchTurnsTappingOffAndTheChoiceOutlivesTheRun) {
     ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
     tw.Step(2);
     henna::testing::CloseDailyRewardWindow(tw);
+    tw.WaitUntilTappable(tw.Find("/Canvas/MenuPanel/Settings"));  // the menu pops in
     tw.TapObject(tw.Find("/Canvas/MenuPanel/Settings"));
     GameObject* toggle = tw.Find("/Canvas/SettingsPanel/Panel/TapTools");
     ASSERT_NE(toggle, nullptr);
