@@ -51,11 +51,7 @@ std::optional<std::string> RefuseEmptyValues(const CLI::App& cli) {
 }
 
 std::string ClipMessage(std::string_view message) {
-    std::size_t keep = 3 * kMaxQuotedChars;
-    if (message.size() <= keep) return std::string(message);
-    while (keep > 0 && (static_cast<unsigned char>(message[keep]) & 0xC0) == 0x80)
-        --keep;
-    return std::string(message.substr(0, keep)) + "...";
+    return Excerpt(message, 3 * kMaxQuotedChars);
 }
 
 }  // namespace

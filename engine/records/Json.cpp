@@ -45,7 +45,8 @@ std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::stri
                               message.substr(to);
                 }
             }
-            *error = message;
+            // Other kinds quote their token too ("number overflow parsing '...'").
+            *error = Excerpt(message, 3 * kMaxQuotedChars);
         }
         return std::nullopt;
     }

@@ -12,7 +12,9 @@ namespace henna {
 
 void SceneBuild::Fail(const std::string& where, const std::string& message) {
     if (!error_.empty()) return;
-    error_ = source_ + ": " + (where.empty() ? "/" : where) + ": " + message;
+    // Messages quote the file's own text short; this bounds whatever still slipped through.
+    error_ = source_ + ": " + (where.empty() ? "/" : where) + ": " +
+             Excerpt(message, 4 * kMaxQuotedChars);
 }
 
 GameObject* SceneBuild::ResolvePath(std::string_view path) const {
@@ -94,7 +96,7 @@ void BindPersistentCall(SceneBuild& build, PersistentCall& call, const nlohmann:
         const bool value = arg.get<bool>();
         build.AddFixup([b, slot, value, where] {
             GameObject* o = b->ResolvePath(slot->target);
-            if (!o) return b->Fail(where + "/target", "no object at " + slot->target);
+            if (!o) return b->Fail(where + "/target", "no object at " + Excerpt(slot->target));
             Ref<GameObject> target(o);
             slot->invoke = [target, value] {
                 if (GameObject* t = target.get()) t->SetActive(value);
@@ -103,23 +105,26 @@ void BindPersistentCall(SceneBuild& build, PersistentCall& call, const nlohmann:
         return;
     }
     const ComponentType* type = ComponentRegistry::Find(call.component);
-    if (!type) return build.Fail(where + "/component", "unknown component type " + call.component);
+    if (!type)
+        return build.Fail(where + "/component",
+                          "unknown component type " + Excerpt(call.component));
     auto method = type->methods.find(call.method);
     if (method == type->methods.end())
-        return build.Fail(where + "/method", call.component + " has no operation " + call.method);
+        return build.Fail(where + "/method",
+                          Excerpt(call.component) + " has no operation " + Excerpt(call.method));
     SceneBuild* b = &build;
     PersistentCall* slot = &call;
     MethodBinder binder = method->second;
     build.AddFixup([b, slot, binder, arg, where] {
         GameObject* o = b->ResolvePath(slot->target);
-        if (!o) return b->Fail(where + "/target", "no object at " + slot->target);
+        if (!o) return b->Fail(where + "/target", "no object at " + Excerpt(slot->target));
         Component* c = FindComponentByTypeName(*o, slot->component);
         if (!c)
             return b->Fail(where + "/target",
                            "the object at " + slot->target + " has no " + slot->component);
         std::string error;
         slot->invoke = binder(*c, arg, error);
-        if (!slot->invoke) b->Fail(where + "/arg", slot->method + " " + error);
+        if (!slot->invoke) b->Fail(where + "/arg", Excerpt(slot->method) + " " + error);
     });
 }
 

@@ -261,14 +261,14 @@ class ConfigReader {
         Ref<Target>* slot = &field;
         build_.AddFixup([build, slot, path, where] {
             GameObject* o = build->ResolvePath(path);
-            if (!o) return build->Fail(where, "no object at " + path);
+            if (!o) return build->Fail(where, "no object at " + Excerpt(path));
             if constexpr (std::is_same_v<Target, GameObject>) {
                 *slot = Ref<GameObject>(o);
             } else {
                 Target* t = o->GetComponent<Target>();
                 if (!t)
-                    return build->Fail(
-                        where, "the object at " + path + " has no component of the needed type");
+                    return build->Fail(where, "the object at " + Excerpt(path) +
+                                                  " has no component of the needed type");
                 *slot = Ref<Target>(t);
             }
         });

@@ -21,10 +21,10 @@ LogState& State() {
 
 }  // namespace
 
-std::string Excerpt(std::string_view text) {
+std::string Excerpt(std::string_view text, std::size_t limit) {
     std::size_t keep = text.size();
-    if (keep > kMaxQuotedChars) {
-        keep = kMaxQuotedChars;
+    if (keep > limit) {
+        keep = limit;
         // Back off continuation bytes so the cut falls between characters.
         while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
             --keep;

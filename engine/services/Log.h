@@ -23,10 +23,10 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 /// Longest piece of outside text (a file's token, a command-line value) a message quotes.
 inline constexpr std::size_t kMaxQuotedChars = 80;
 
-/// `text` as a message quotes it: whole when short, else its first kMaxQuotedChars bytes
-/// (never cutting a UTF-8 character) and "...". Line breaks become spaces, so a message stays
-/// one line.
-[[nodiscard]] std::string Excerpt(std::string_view text);
+/// `text` as a message quotes it: whole when short, else its first `limit` bytes (never
+/// cutting a UTF-8 character) and "...". Line breaks become spaces, so a message stays one
+/// line.
+[[nodiscard]] std::string Excerpt(std::string_view text, std::size_t limit = kMaxQuotedChars);
 
 /// One line as a sink receives it.
 struct LogLine {

@@ -111,6 +111,10 @@ TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
         {R"({"objects": [{"name": "A", "components": [{"type": ")" + std::string(100000, 'Q') +
              R"("}]}]})",
          "unknown component type " + std::string(80, 'Q') + "..."},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": "/)" +
+             std::string(100000, 'Z') + R"("}]}]})",
+         "no object at /" + std::string(79, 'Z') + "..."},
+        {R"({"objects": [], "comment": 1)" + std::string(100000, '0') + "e400}", "not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json.substr(0, 120));
