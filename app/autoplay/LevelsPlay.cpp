@@ -179,6 +179,7 @@ BotTask<> PlayGuardLevel(Bot& bot) {
             auto* e = dynamic_cast<game::GuardEnemy*>(c);
             if (e && !e->defeated() && Shown(&e->gameObject())) enemies.push_back(e);
         }
+        const std::vector<Ref<game::GuardEnemy>> seenBefore(enemies.begin(), enemies.end());
         // The gate-crasher nearest the stage first.
         game::GuardEnemy* target = nullptr;
         for (game::GuardEnemy* e : enemies) {
@@ -223,8 +224,9 @@ BotTask<> PlayGuardLevel(Bot& bot) {
             if (reach > 0.9f * guard->petalRange() && std::fabs(aim.x - me.x) > 60.0f) {
                 co_await WalkTo(bot, Ref<GameObject>(guardObject), aim.x);
             } else {
+                const float cooldown = guard->throwCooldown;
                 co_await Tap(bot, aim);
-                nextThrow = bot.Now() + guard->throwCooldown + 0.02;
+                nextThrow = bot.Now() + cooldown + 0.02;
             }
         } else if (!target && !enemies.empty()) {
             // Wait under the next one down the garden.
@@ -239,9 +241,11 @@ BotTask<> PlayGuardLevel(Bot& bot) {
         } else {
             co_await NextFrame();
         }
+        // The frames awaited above may have removed some of them.
         last.clear();
-        for (game::GuardEnemy* e : enemies)
-            last.push_back({Ref<game::GuardEnemy>(e), Position(*e)});
+        for (const Ref<game::GuardEnemy>& e : seenBefore) {
+            if (e) last.push_back({e, Position(*e)});
+        }
     }
     if (!ctl) co_return;
 
