@@ -1,7 +1,7 @@
 """Daily reward art: the menu's gift button and the day cell of the reward window."""
 
 import layout as L
-from draw_ui import RoundBase
+from draw_ui import CoinGlyph, RoundBase
 from svgkit import P, Doc, circle, path, rect
 
 
@@ -29,6 +29,17 @@ def RewardCell():
     return d
 
 
+def CoinPile():
+    """The seventh day's big reward: a heap of coins."""
+    w, h = L.UI["reward_coin_pile"]
+    d = Doc(w, h)
+    for cx, cy, r in ((30, 62, 20), (66, 62, 20), (48, 44, 21), (24, 36, 15), (72, 34, 15),
+                      (48, 22, 16)):
+        d.add(CoinGlyph(d, cx, cy, r))
+    return d
+
+
 def Register(reg):
     reg.put("btn_daily", GiftButton())
     reg.put("reward_cell", RewardCell())
+    reg.put("reward_coin_pile", CoinPile())

@@ -203,6 +203,7 @@ UI = {
     "promo_frame": (112, 112),
     "btn_daily": (96, 96),
     "reward_cell": (100, 124),
+    "reward_coin_pile": (96, 84),
     "panel": (480, 360),
     "panel_small": (400, 240),
     "button_primary": (220, 80),

@@ -76,7 +76,8 @@ def component(coins_text):
     """The object that holds the facility and the window's controller."""
     return obj("DailyRewards", (0, 0), (1, 1), [
         comp("DailyRewardsFacility", keepOpen=False, instanceNumber=0,
-             rewards=[{"unit": "Coins", "reward": r, "sprite": "coin_icon"} for r in WEEK]),
+             rewards=[{"unit": "Coins", "reward": r,
+                       "sprite": "reward_coin_pile" if r == WEEK[-1] else "coin_icon"} for r in WEEK]),
         comp("DailyRewardsInterface",
              canvas=WINDOW, dailyRewardTemplate=_cell_template(),
              dailyRewardsGroup=WINDOW + "/Panel/Days/Group", scrollRect=WINDOW + "/Panel/Days",
