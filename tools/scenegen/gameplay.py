@@ -114,9 +114,10 @@ def player_selection():
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")], [
             icon_button("Back", "btn_left", at(52, 60), [call(ctl, C, "BackBtn")], (76, 76), tag="BackAction"),
             obj("Avatar", at(140, 52), (60, 60), [image("avatar_guest")]),
-            label("ProfileName", "", at(140, 100), (120, 30), 20, DARK, True),
+            label("ProfileName", "", at(140, 100), (120, 30), 20, LIGHT, True),
             coin_display(at(440, 60)),
-            label("Title", "Choose your guard", at(270, 160), (460, 56), 38, DARK, True),
+            obj("TitlePlate", at(270, 160), (420, 64), [image(None, color="#fff4e6e6")]),
+            label("Title", "Choose your guard", at(270, 160), (420, 56), 36, DARK, True),
             obj("Characters", (0, 0), (W, H), [], characters),
             label("Name", "", at(270, 560), (400, 48), 32, DARK, True),
             icon_button("LeftArrow", "btn_left", at(64, 390), [call(ctl, C, "LeftSelectionBtn")]),
@@ -182,19 +183,19 @@ def level(target, waves, win=50, lose=10, per_kill=5, pace=1.0, time=0, time_rew
 
 LEVELS = [
     level(5, [wave(1.5, animals=2), wave(4, animals=2), wave(4, animals=2)], win=50,
-          instruction="Monkeys and goats want to crash the wedding!\n"
-                      "Tap the garden to throw petals at them,\nor use the buttons below. "
-                      "Shoo away 5."),
+          instruction="Monkeys and goats want to\ncrash the wedding!\n"
+                      "Tap the garden to throw petals,\nor hold the buttons below.\n"
+                      "Shoo away 5 of them."),
     level(8, [wave(1.5, animals=2), wave(4, animals=2, robots=1), wave(4, animals=3), wave(5, robots=1, animals=1)],
           win=60),
     level(10, [wave(1.0, animals=3), wave(4, robots=1, animals=2), wave(4, animals=3), wave(4, robots=2)],
           win=70, time=60, time_reward=40, fail_on_time=True,
-          instruction="Beat the clock: shoo away 10\nbefore the minute is up!"),
+          instruction="Beat the clock!\nShoo away 10 before\nthe minute is up."),
     level(6, [wave(1.5, animals=2), wave(4, animals=2), wave(5, robots=1, animals=1)], win=70,
           sweets=3, sweet_every=4.0, per_sweet=10,
-          instruction="Laddoos are falling from the kitchen!\nCatch 3 of them and shoo away 6."),
+          instruction="Laddoos fall from the kitchen!\nWalk under 3 to catch them\nand shoo away 6."),
     level(10, [wave(1.5, vehicles=1, animals=2), wave(4, animals=2), wave(4, vehicles=2), wave(4, robots=1, animals=2)],
-          win=80, instruction="Toy carts race across the garden.\nThey bounce off the hedges: aim ahead!"),
+          win=80, instruction="Toy carts race across the garden\nand bounce off the hedges.\nAim ahead of them!"),
     level(14, [wave(1.0, animals=3), wave(3.5, robots=2, vehicles=1), wave(3.5, animals=3), wave(4, robots=2, animals=2)],
           win=90, time=75, time_reward=50, fail_on_time=True, pace=1.05),
     level(16, [wave(1.0, animals=3), wave(3.5, robots=2, animals=1), wave(3.5, vehicles=2, animals=2),
@@ -210,16 +211,16 @@ LEVELS = [
           per_kill=8),
     level(26, [wave(1.0, animals=4, robots=1), wave(3, robots=3, vehicles=2), wave(3, animals=5),
                wave(3, robots=3, vehicles=2, animals=2)], win=300, time=120, time_reward=100, fail_on_time=True,
-          pace=1.4, per_kill=10, instruction="The baraat is arriving!\nHold the gate: shoo away 26 in two minutes."),
+          pace=1.4, per_kill=10, instruction="The baraat is arriving!\nHold the gate: shoo away 26\nin two minutes."),
 ]
 
 SPECIALS = [
     # level, price (0: open on the first visit)
     (level(4, [wave(1.5, animals=2), wave(5, animals=2)], win=80, sweets=8, sweet_every=1.8, per_sweet=15,
-           instruction="Sweet rush! The kitchen is throwing laddoos.\nCatch 8 and keep 4 monkeys away.",
+           instruction="Sweet rush! Laddoos everywhere.\nCatch 8 and shoo away 4.",
            name="Sweet Rush"), 0),
     (level(12, [wave(1.5, robots=3), wave(5, robots=3), wave(5, robots=3)], win=150, per_kill=10,
-           instruction="A parade of wind-up robots!\nThey take many petals: shoo away 12.",
+           instruction="A parade of wind-up robots!\nThey take many petals.\nShoo away 12.",
            name="Robot Parade"), 400),
     (level(12, [wave(1.0, vehicles=2), wave(3.5, vehicles=2), wave(3.5, vehicles=3)], win=200, per_kill=10,
            time=60, time_reward=80, fail_on_time=True, pace=1.2,
@@ -276,7 +277,8 @@ def level_select():
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")], [
             icon_button("Back", "btn_left", at(52, 60), [call(ctl, C, "BackBtn")], (76, 76), tag="BackAction"),
             coin_display(at(440, 60)),
-            label("Title", "Choose a level", at(270, 160), (460, 56), 38, DARK, True),
+            obj("TitlePlate", at(270, 160), (420, 64), [image(None, color="#fff4e6e6")]),
+            label("Title", "Choose a level", at(270, 160), (420, 56), 36, DARK, True),
             normal, special,
             big_button("EventsBtn", "Special levels", at(270, 850), [call(ctl, C, "SpecialEvents")], (300, 80),
                        color="#b06bc7ff"),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/Files.h"
+#include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -118,7 +119,11 @@ TEST(PlayerSelectionScene, BuyingWithExactlyThePriceLeavesNothingAndOffersPlay) 
 }
 
 TEST(PlayerSelectionScene, ArrowsStopAtTheEndsAndPlayHandsOnTheShownCharacter) {
-    Scene s("MyPlayerSelection", R"({"Coins": 0})");
+    Scene s("MyPlayerSelection", R"({"Coins": 0, "SelectedAvatar": 5})");
+    // An avatar index past the list (a hand-edited save) shows the first one.
+    EXPECT_TRUE(s.tw.log().Contains("Avatar 5", LogLevel::Warning));
+    EXPECT_EQ(s.tw.Find("/Canvas/Avatar")->GetComponent<Image>()->sprite.name, "avatar_guest");
+    EXPECT_EQ(s.tw.Find("/Canvas/ProfileName")->GetComponent<Text>()->text, "Guest");
     EXPECT_EQ(s.tw.Find("/Canvas/CoinDisplay/Coins")->GetComponent<Text>()->text, "000");
     auto* health = s.tw.Find("/Canvas/Stats/Health/Back/Fill")->GetComponent<Image>();
     EXPECT_FLOAT_EQ(health->fillAmount, 0.6f);
