@@ -81,8 +81,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--log-level", level,
                    "Lowest log level written to standard error: info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}));
-    cli.add_option("--assets", out.assetDir,
-                   "Assets folder (default: the one the game was built with)")
+    cli.add_option(
+           "--assets", out.assetDir,
+           "Assets folder (default: share/henna/assets beside an installed henna, else the one "
+           "the game was built with)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--photos", out.photos,
                    "Folder for wedding photos (default: the XDG pictures folder, else "
