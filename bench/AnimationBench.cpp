@@ -32,8 +32,9 @@ void BM_MainMenuFrameWithEveryAnimation(benchmark::State& state) {
             popIns.push_back(m);
     int frame = 0;
     for (auto _ : state) {
-        // Every pop-in starts over each second, so its tweens and routines are always busy.
-        if (frame++ % 60 == 0) {
+        // Every pop-in starts over twice a second, before it is done, so its tweens and
+        // routines never rest.
+        if (frame++ % 30 == 0) {
             for (game::UIAnimationsManager* m : popIns)
                 m->reFresh = true;
         }

@@ -11,6 +11,8 @@
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
+#include "engine/core/Time.h"
+#include "game/story/PauseDialog.h"
 #include "game/ui_anim/MRS_Manager.h"
 #include "game/ui_anim/UIAnimationsManager.h"
 
@@ -97,6 +99,36 @@ TEST(ShippedAnimations, EveryPopInLeavesItsItemsAtRestScale) {
             EXPECT_EQ(rest, (Vec3{1, 1, 1})) << "buttons end at the size they were laid out at";
         }
     }
+}
+
+TEST(ShippedAnimations, AQuestionOpenedWhileTheGameIsPausedStillPopsIn) {
+    RegisterGameComponents();
+    int dialogs = 0;
+    for (const std::string& name : ShippedScenes()) {
+        TestWorld tw;
+        GameManager::Instance().Initialized = true;
+        ASSERT_TRUE(tw.LoadScene(name));
+        tw.StepSeconds(0.5);
+        std::vector<PauseDialog*> found;
+        for (Component* c : tw.world().components())
+            if (auto* d = dynamic_cast<PauseDialog*>(c)) found.push_back(d);
+        for (PauseDialog* dialog : found) {
+            SCOPED_TRACE(name);
+            ++dialogs;
+            dialog->Open();
+            ASSERT_EQ(Time::timeScale(), 0.0f) << "the game stands still behind it";
+            tw.StepSeconds(1.0);
+            auto* popIn = dialog->gameObject().GetComponent<UIAnimationsManager>();
+            ASSERT_NE(popIn, nullptr);
+            for (const Ref<GameObject>& item : popIn->scaleAbleItems) {
+                ASSERT_TRUE(item);
+                EXPECT_TRUE(item->activeInHierarchy()) << item->Path();
+                EXPECT_EQ(item->transform().localScale(), (Vec3{1, 1, 1})) << item->Path();
+            }
+            dialog->Resume();
+        }
+    }
+    EXPECT_GE(dialogs, 8) << "every story and dress-up scene has its question";
 }
 
 }  // namespace
