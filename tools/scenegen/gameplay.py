@@ -427,7 +427,8 @@ def gameplay():
              killText="/Canvas/Hud/Kills/Text", livesText="/Canvas/Hud/Lives/Text",
              sweetsText="/Canvas/Hud/Sweets/Text",
              throwSFX="/Audio/Throw", hitSFX="/Audio/Hit", missSFX="/Audio/Miss",
-             breachSFX="/Audio/Breach", catchSFX="/Audio/Catch", sweetTemplate=SWEET,
+             breachSFX="/Audio/Breach", catchSFX="/Audio/Catch", burst="/Canvas/Field/Burst",
+             sweetTemplate=SWEET,
              stageY=STAGE_Y),
     ], [
         obj("Strip", at(270, 790), (W, 110), [image(None, color=CLEAR, raycast=True),
@@ -442,6 +443,8 @@ def gameplay():
         obj("Petals", (0, 0), (1, 1)),
         obj("Players", (0, 0), (1, 1), [], players),
         obj("PlayerSpot", at(270, 790), (10, 10)),
+        obj("Burst", at(270, 400), (90, 90), [comp("ParticleSystem", count=14, duration=0.5,
+                                                   sprite="particle_sparkle")]),
     ])
 
     hud = obj("Hud", at(270, 75), (W, 150), [image("hud_strip")], [

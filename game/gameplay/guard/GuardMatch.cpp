@@ -180,10 +180,18 @@ void GuardMatch::PetalMissed() {
     if (!ended_) Play(missSFX);
 }
 
-void GuardMatch::EnemyHit(GuardEnemy& /*enemy*/, bool killed) {
+void GuardMatch::Burst(Vec2 at) {
+    ParticleSystem* p = burst.get();
+    if (!p) return;
+    p->transform().SetPosition({at.x, at.y, p->transform().position().z});
+    p->Play();
+}
+
+void GuardMatch::EnemyHit(GuardEnemy& enemy, bool killed) {
     if (ended_) return;
     Play(hitSFX);
     if (!killed) return;
+    Burst(enemy.transform().position().xy());
     GameManager& gm = GameManager::Instance();
     gm.totalKills += 1;
     ShowCounts();
@@ -198,9 +206,10 @@ void GuardMatch::EnemyReachedStage(GuardEnemy& /*enemy*/) {
     if (lives_ <= 0) End(false);
 }
 
-void GuardMatch::SweetCaught() {
+void GuardMatch::SweetCaught(Vec2 at) {
     if (!playing()) return;
     Play(catchSFX);
+    Burst(at);
     GameManager::Instance().objectivesAchieved += 1;
     ShowCounts();
     CheckWin();

@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,7 @@ class GuardMatch final : public Component {
     Ref<MyEnemySpawner> spawner;
     Ref<Text> killText, livesText, sweetsText;
     Ref<AudioSource> throwSFX, hitSFX, missSFX, breachSFX, catchSFX;
+    Ref<ParticleSystem> burst;  ///< a puff where a gate-crasher is shooed or a sweet caught
     Prefab sweetTemplate;
     float stageY = 740.0f;  ///< canvas y of the stage's edge
     float sweetMinX = 60.0f, sweetMaxX = 480.0f, sweetY = 190.0f;
@@ -57,6 +59,7 @@ class GuardMatch final : public Component {
         v("missSFX", missSFX);
         v("breachSFX", breachSFX);
         v("catchSFX", catchSFX);
+        v("burst", burst);
         v("sweetTemplate", sweetTemplate);
         v("stageY", stageY);
         v("sweetMinX", sweetMinX);
@@ -79,7 +82,7 @@ class GuardMatch final : public Component {
     void PetalMissed();
     void EnemyHit(GuardEnemy& enemy, bool killed);
     void EnemyReachedStage(GuardEnemy& enemy);
-    void SweetCaught();
+    void SweetCaught(Vec2 at);
     /// After a revive of the failed level: full lives, the waves start again.
     void Revive();
 
@@ -92,6 +95,7 @@ class GuardMatch final : public Component {
     void CheckWin();
     void End(bool won);
     void ClearField();
+    void Burst(Vec2 at);
 
     Ref<GuardLevel> level_;
     std::vector<Ref<GuardEnemy>> enemies_;

@@ -63,7 +63,7 @@ void Sweet::Update() {
 void Sweet::OnTriggerEnter2D(Collider2D& other) {
     if (caught_ || !other.gameObject().GetComponent<GuardPlayer>()) return;
     caught_ = true;
-    if (GuardMatch* m = match_.get()) m->SweetCaught();
+    if (GuardMatch* m = match_.get()) m->SweetCaught(transform().position().xy());
     world().Destroy(&gameObject());
 }
 
