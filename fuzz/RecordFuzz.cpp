@@ -40,6 +40,9 @@ std::string CheckRecording(std::string_view bytes) {
         if (error.message.empty()) return "the fault has no message";
         if (error.message.find('\n') != std::string::npos)
             return "the fault message is more than one line: " + error.message;
+        // It quotes a short excerpt of the line, however long the line is.
+        if (error.message.size() > 400)
+            return "the fault message quotes too much: " + error.message.substr(0, 400);
         return {};
     }
     const std::string written = WriteRecording(*rec);
