@@ -7,6 +7,7 @@ Levels are rows of LEVELS / SPECIALS below: goals, rewards and waves.
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene
 
+from anim import pop_in
 W, H = 540, 960
 DARK = "#5a1f3aff"
 LIGHT = "#fff6eaff"
@@ -257,7 +258,10 @@ def level_select():
             label("Name", lv["name"], (0, 105), (220, 36), 24, DARK, True),
         ]))
     special = obj("SpecialPanel", at(270, 470), (520, 520), [], specials, active=False)
-    unlock = obj("UnlockPanel", (0, 0), (W, H), [image(None, color=DIM, raycast=True)], [
+    unlock = obj("UnlockPanel", (0, 0), (W, H), [
+        image(None, color=DIM, raycast=True),
+        pop_in(["/Canvas/UnlockPanel/Options/" + n for n in ("Cancel", "CoinOption")],
+               scale_time=0.3, next_delay=0)], [
         obj("Options", (0, -20), (460, 360), [image("panel")], [
             big_button("Cancel", "Cancel", (105, 110), [call(ctl, C, "CancleBtn")], (180, 76),
                        color="#c9a9b8ff", tag="DialogClose"),
@@ -385,11 +389,18 @@ def offer_wall(path, offers):
 def result_panel(name, sprite, title, coins_name, buttons, subtitle, offers=()):
     slot, wall = offer_wall("/Canvas/" + name, offers) if offers else (
         obj("OfferSlot", (0, 60), (420, 170), []), None)
-    return obj(name, (0, 0), (W, H), [image(None, color=DIM, raycast=True)] + ([wall] if wall else []), [
+    # Shown while the game stands still, so the pop-ins run on real time: the title, the
+    # coins (their coin spinning in) and the buttons, each in its place.
+    me = "/Canvas/" + name + "/Panel"
+    popped = [me + "/Title", me + "/Earned"] + [me + "/Buttons/" + b["name"] for b in buttons]
+    return obj(name, (0, 0), (W, H), [image(None, color=DIM, raycast=True)] + ([wall] if wall else []) + [
+        pop_in(popped, scale_time=0.35, next_delay=0.1, ignore_time=True)], [
         obj("Panel", (0, -30), (480, 640), [image(sprite)], [
             label("Title", title, (0, -248), (380, 60), 36, LIGHT, True),
             label("Subtitle", subtitle, (0, -150), (420, 40), 24, DARK),
-            obj("Earned", (0, -90), (260, 64), [], [
+            obj("Earned", (0, -90), (260, 64), [
+                pop_in([me + "/Earned/Coin"], scale_time=0.6, spin="z", turns=720, ignore_time=True,
+                       initial_delay=0.1)], [
                 obj("Coin", (-70, 0), (52, 52), [image("coin_icon")]),
                 label(coins_name, "0", (30, 0), (150, 60), 40, DARK, True),
             ]),
@@ -485,14 +496,21 @@ def gameplay():
         hold("Throw", "btn_throw", (96, 96)),
     ], active=False)
 
-    instruction = obj("InstructionPanel", (0, 0), (W, H), [image(None, color=DIM, raycast=True)], [
+    instruction = obj("InstructionPanel", (0, 0), (W, H), [
+        image(None, color=DIM, raycast=True),
+        pop_in(["/Canvas/InstructionPanel/Panel/Start"], scale_time=0.35, ignore_time=True)], [
         obj("Panel", (0, 0), (480, 420), [image("panel")], [
             label("Title", "How to play", (0, -160), (400, 50), 34, bold=True),
             label("Text", "", (0, -30), (440, 200), 22),
             big_button("Start", "Start", (0, 140), go("StartPlaying"), icon="btn_play"),
         ]),
     ], active=False)
-    pause = obj("PausePanel", (0, 0), (W, H), [image(None, color=DIM, raycast=True)], [
+    # The game stands still behind it: its pop-in runs on real time, Resume (its back button)
+    # first.
+    pause = obj("PausePanel", (0, 0), (W, H), [
+        image(None, color=DIM, raycast=True),
+        pop_in(["/Canvas/PausePanel/Panel/" + n for n in ("Resume", "Home", "Retry")],
+               scale_time=0.3, next_delay=0.06, ignore_time=True)], [
         obj("Panel", (0, 0), (440, 360), [image("panel")], [
             label("Title", "Paused", (0, -120), (400, 56), 40, bold=True),
             big_button("Resume", "Resume", (0, -20), go("ResumeGame"), tag="DialogClose", icon="btn_play"),

@@ -37,6 +37,7 @@ struct Scene {
     void Tap(const std::string& path) {
         GameObject* o = tw.Find(path);
         ASSERT_NE(o, nullptr) << path;
+        tw.WaitUntilTappable(o);  // a panel's buttons pop in
         tw.TapObject(o);
     }
     std::string Saved() { return tw.ReadDataFile("SavedGame.json"); }
