@@ -22,6 +22,11 @@ void HoldButton::OnPointerUp(const PointerEvent& /*event*/) {
     held_ = false;
 }
 
+float GuardPlayer::OnStrip(float x) const {
+    // A scene may give the ends in either order.
+    return std::clamp(x, std::min(minX, maxX), std::max(minX, maxX));
+}
+
 void GuardPlayer::Update() {
     GuardMatch* m = match.get();
     const float dt = Time::deltaTime();
@@ -43,14 +48,14 @@ void GuardPlayer::Update() {
         p.x = MoveTowards(p.x, dragX_, moveSpeed * kDragCatchUp * dt);
     else
         p.x += static_cast<float>(direction) * moveSpeed * dt;
-    p.x = std::clamp(p.x, minX, maxX);
+    p.x = OnStrip(p.x);
     transform().SetPosition(p);
 
     if (holding(throwHold) || Keyboard::GetKey(Key::Space)) ThrowAt({p.x, p.y - 400.0f});
 }
 
 void GuardPlayer::DragTo(float x) {
-    dragX_ = std::clamp(x, minX, maxX);
+    dragX_ = OnStrip(x);
     dragging_ = true;
 }
 

@@ -76,6 +76,8 @@ class GuardPlayer final : public Component {
     }
 
   private:
+    [[nodiscard]] float OnStrip(float x) const;
+
     int32_t damage_ = 1;
     float range_ = 300.0f;
     float cooldown_ = 0.0f;

@@ -121,6 +121,13 @@ TEST_F(MainMenuTest, PlayFillsTheBarInFourSecondsAndPressingAgainRestartsIt) {
     EXPECT_EQ(tw.world().scenes().activeScene(), "GirlSpa");
 }
 
+TEST_F(MainMenuTest, WeddingGuardLeadsToPlayerSelectionThroughTheSameBar) {
+    Press("MenuPanel/WeddingGuard");
+    EXPECT_TRUE(tw.Find("/Canvas/LoadingPanel")->activeSelf());
+    tw.StepSeconds(4.5);
+    EXPECT_EQ(tw.world().scenes().activeScene(), "MyPlayerSelection");
+}
+
 TEST_F(MainMenuTest, ResetProgressAsksFirstThenStartsANewGameKeepingTheSettings) {
     SaveData& save = SaveData::Instance();
     save.Coins = 5400;
