@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
-#include "engine/core/Time.h"
 #include "game/story/PauseDialog.h"
 #include "game/ui_anim/MRS_Manager.h"
 #include "game/ui_anim/UIAnimationsManager.h"
@@ -129,6 +129,40 @@ TEST(ShippedAnimations, AQuestionOpenedWhileTheGameIsPausedStillPopsIn) {
         }
     }
     EXPECT_GE(dialogs, 8) << "every story and dress-up scene has its question";
+}
+
+TEST(ShippedAnimations, PanelsShownWhileThePlayStandsStillFinishGrowingAndSpinning) {
+    RegisterGameComponents();
+    int realTime = 0;
+    for (const std::string& name : ShippedScenes()) {
+        TestWorld tw;
+        GameManager::Instance().Initialized = true;
+        ASSERT_TRUE(tw.LoadScene(name));
+        tw.Step();
+        std::vector<UIAnimationsManager*> managers;
+        for (Component* c : tw.world().components())
+            if (auto* m = dynamic_cast<UIAnimationsManager*>(c); m && m->ignoreTime)
+                managers.push_back(m);
+        for (UIAnimationsManager* m : managers) {
+            SCOPED_TRACE(m->gameObject().Path());
+            ++realTime;
+            Time::SetTimeScale(0.0f);
+            m->gameObject().SetActive(false);
+            for (GameObject* o = &m->gameObject(); o; o = o->parent())
+                o->SetActive(true);
+            tw.StepSeconds(2.0);
+            for (const Ref<GameObject>& item : m->scaleAbleItems) {
+                ASSERT_TRUE(item);
+                EXPECT_EQ(item->transform().localScale(), (Vec3{1, 1, 1})) << item->Path();
+                if (m->animationType == AnimationType::forthAnimType) {
+                    EXPECT_FLOAT_EQ(item->transform().localEulerAngles().z, m->noOfRotations)
+                        << item->Path() << " is not left half-turned";
+                }
+            }
+            Time::SetTimeScale(1.0f);
+        }
+    }
+    EXPECT_GE(realTime, 8) << "the level panels and every pause question";
 }
 
 }  // namespace
