@@ -44,10 +44,10 @@ bench: build
 # Fuzzers (clang's libFuzzer under the address and undefined-behaviour sanitizers): each runs
 # FUZZ_SECONDS over its seeds in fuzz/corpus/<name>/, FUZZ_FORK jobs at once, with explicit
 # limits so that what they report is a real fault (a hang of 10 s, over 2 GB of memory), not a
-# large legal value. Inputs they find go to build-fuzz/corpus/ (the committed seeds stay as
-# they are), crashes to build-fuzz/artifacts/. Every target runs even when one fails; the
-# failures are listed at the end. A crash found belongs in fuzz/corpus/<name>/ once fixed, so
-# `make test` replays it.
+# large legal value; fuzz/<name>.dict holds the words of a format. Inputs they find go to
+# build-fuzz/corpus/ (the committed seeds stay as they are), crashes to build-fuzz/artifacts/.
+# Every target runs even when one fails; the failures are listed at the end. A crash found
+# belongs in fuzz/corpus/<name>/ once fixed, so `make test` replays it.
 FUZZ_SECONDS ?= 60
 FUZZ_FORK ?= 1
 FUZZ_LIMITS ?= -timeout=10 -rss_limit_mb=2048 -max_len=262144
@@ -64,6 +64,7 @@ fuzz: setup
 	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
 	  if build-fuzz/$$name -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_LIMITS) \
 	      $$( [ "$(FUZZ_FORK)" -gt 1 ] && echo "-fork=$(FUZZ_FORK) -ignore_crashes=1" ) \
+	      $$( [ -f fuzz/$$corpus.dict ] && echo "-dict=fuzz/$$corpus.dict" ) \
 	      -artifact_prefix=build-fuzz/artifacts/$$name- build-fuzz/corpus/$$name fuzz/corpus/$$corpus \
 	      >build-fuzz/logs/$$name.log 2>&1 && \
 	    ! ls build-fuzz/artifacts/$$name-* >/dev/null 2>&1; then \
