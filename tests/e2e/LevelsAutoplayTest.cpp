@@ -115,6 +115,31 @@ TEST_F(LevelsAutoplay, ItsRecordedPointerInputReplaysToTheSameSaveFile) {
     EXPECT_EQ(ReadText(replayed / "SavedGame.json"), ReadText(played / "SavedGame.json"));
 }
 
+TEST_F(LevelsAutoplay, ALevelLostFiveTimesEndsTheRunStuck) {
+    // A copy of the game whose first level cannot be won: nobody shoos 999 in 3 seconds.
+    const fs::path assets = scratch.path() / "assets";
+    fs::copy(fs::path(HENNA_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    const fs::path scene = assets / "scenes" / "MyGamePlay.json";
+    J game = J::parse(ReadText(scene));
+    for (J& o : game["objects"]) {
+        if (o["name"] != "Controller") continue;
+        J& first = o["components"][0]["gameplay_Level_Props"][0];
+        first["targetsToKill"] = 999;
+        first["isTimeBased"] = true;
+        first["timeInSeconds"] = 3;
+        first["failOnTimeUp"] = true;
+        first["showInstruction"] = false;
+    }
+    testing::WriteText(scene, game.dump(1));
+    const RunResult r = Run(scratch.path() / "data", " --assets '" + assets.string() + "'");
+    EXPECT_EQ(r.exit, 1) << r.out << r.err;
+    const Played p = Parse(r.out);
+    EXPECT_EQ(p.lost, (std::vector<int>{1, 1, 1, 1, 1})) << r.out;
+    EXPECT_TRUE(p.won.empty());
+    ASSERT_FALSE(p.unknown.empty());
+    EXPECT_EQ(p.unknown.back(), "autoplay: stuck in level 1: lost 5 times");
+}
+
 TEST_F(LevelsAutoplay, AnUnknownRouteIsRefused) {
     const RunResult r = RunHenna("--headless --autoplay fishing", scratch.path());
     EXPECT_EQ(r.exit, 2);
