@@ -302,6 +302,14 @@ def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
     return kids
 
 
+def choose_hint(caption):
+    """Where the item list opens, until a tab opens it: what to do first. The list's panel
+    covers it once shown."""
+    return obj("ChooseHint", (0, SIDE_Y), (480, 54), [image(None, color="#5a1f3acc")], [
+        label("Text", caption, (0, 0), (460, 44), 24, "#fff6eaff", True),
+    ])
+
+
 def side_panel(scrollers, active=False):
     return obj("SidePanel", (0, SIDE_Y), (W, SIDE_H), [image("panel")],
                [scroller(name, "/Canvas/SidePanel", cat) for name, cat in scrollers],
@@ -394,6 +402,7 @@ def girl_makeup():
         "GirlMakeup", "bg_makeup",
         character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, MAKEUP_SHOWN, hair_images=True),
         [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlMakeup")),
+         choose_hint("Tap a picture above to choose"),
          side_panel(list(zip(names, tabs))),
          next_button("GirlMakeup", [done])],
         comp(
@@ -449,6 +458,7 @@ def girl_jewelry():
         "GirlJewelry", "bg_jewelry",
         character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, JEWELRY_SHOWN, hair_images=True),
         [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlJewelry")),
+         choose_hint("Tap a picture above to choose"),
          side_panel(list(zip(names, tabs))),
          next_button("GirlJewelry")],
         comp(
@@ -487,6 +497,7 @@ def girl_dressing():
         # Wired in code from the container: child c opens tab c + 1.
         [obj("SelectionContent", (0, TAB_Y), (W, 80), [],
              tab_row(tabs, None, size=68, step=75, look="item_default")),
+         choose_hint("Tap a picture above to choose"),
          side_panel(list(zip(names, tabs))),
          next_button("GirlDressing")],
         comp(

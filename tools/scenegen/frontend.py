@@ -130,7 +130,7 @@ def settings_panel():
     """Sound, music, vibration, the controls' side and starting over. The gap between the
     controls and the reset button is kept for further settings."""
     return dialog("SettingsPanel", (480, 640), [
-        label("Title", "Settings", (0, -268), (300, 50), 34, bold=True),
+        label("Title", "Settings", (0, -234), (300, 50), 34, bold=True),
         icon_button("Close", "btn_close", (196, -268), [CLICK, show(SETTINGS, False)], (72, 72),
                     tag="DialogClose"),
         toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-140, -160), "Sound"),
@@ -141,7 +141,7 @@ def settings_panel():
         side_choice("LeftControls", "btn_left", "LeftControls", (-85, 4), "Left"),
         side_choice("RightControls", "btn_right", "RightControls", (85, 4), "Right"),
         tap_tools_toggle((0, 110)),
-        text_button("ResetProgress", "Reset progress", (0, 250),
+        text_button("ResetProgress", "Reset progress", (0, 236),
                     [CLICK, show(RESET, True)], size=(280, 72), color="#c0504dff", font=26),
     ], panel_pos=(0, -20))
 

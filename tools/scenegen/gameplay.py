@@ -500,7 +500,7 @@ def gameplay():
         image(None, color=DIM, raycast=True),
         pop_in(["/Canvas/InstructionPanel/Panel/Start"], scale_time=0.35, ignore_time=True)], [
         obj("Panel", (0, 0), (480, 420), [image("panel")], [
-            label("Title", "How to play", (0, -160), (400, 50), 34, bold=True),
+            label("Title", "How to play", (0, -148), (400, 50), 34, bold=True),
             label("Text", "", (0, -30), (440, 200), 22),
             big_button("Start", "Start", (0, 140), go("StartPlaying"), icon="btn_play"),
         ]),

@@ -40,7 +40,7 @@ def pause_dialog(controller="/Controller", click="/Audio/Click"):
         pop_in([me + "/Panel/" + n for n in ("Title", "Yes", "No")], scale_time=0.3,
                next_delay=0, ignore_time=True),
     ], [
-        obj("Panel", (0, 0), (440, 260), [image("panel")], [
+        obj("Panel", (0, 0), (480, 260), [image("panel")], [
             obj("Title", (0, -50), (400, 80), [text("Leave to the main menu?", 28, DARK, True)]),
             answer("Yes", -95, "LeaveToMenu"),
             answer("No", 95, "Resume", colour="#c9a9b8ff", tag="DialogClose"),

@@ -48,22 +48,22 @@ def window():
     ], active=False)
     reward_panel = obj("RewardPanel", (0, 0), (W, H), [image(None, color="#00000066", raycast=True)], [
         obj("Panel", (0, 0), (400, 320), [image("panel")], [
-            _label("Title", "Daily reward", (0, -115), (360, 44), 30, bold=True),
+            _label("Title", "Daily reward", (0, -107), (360, 44), 30, bold=True),
             obj("Picture", (0, -30), (96, 96), [image("coin_icon", preserveAspect=True)]),
-            _label("Message", "", (0, 50), (360, 44), 26, bold=True),
-            _text_button("Ok", "OK", (0, 115), (180, 70), tag="DialogClose"),
+            _label("Message", "", (0, 45), (360, 44), 26, bold=True),
+            _text_button("Ok", "OK", (0, 107), (180, 70), tag="DialogClose"),
         ]),
     ], active=False, tag="Dialog")
     return obj("DailyRewardWindow", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
         obj("Panel", (0, -20), (500, 640), [image("panel")], [
-            _label("Title", "Daily Rewards", (0, -262), (360, 50), 34, bold=True),
+            _label("Title", "Daily Rewards", (0, -234), (360, 50), 34, bold=True),
             obj("CloseWindow", (206, -262), (72, 72), [image("btn_close", raycast=True), button()],
                 tag="DialogClose"),
             obj("Days", (0, -70), (480, 300), [comp("ScrollRect", content=WINDOW + "/Panel/Days/Group",
                                                       horizontal=False, vertical=True)], [
                 obj("Group", (0, 0), (480, 300)),
             ]),
-            _label("TimeDue", "", (0, 128), (460, 56), 22, bold=True),
+            _label("TimeDue", "", (0, 128), (420, 56), 22, bold=True),
             _text_button("Claim", "Claim", (0, 212), (240, 80)),
             _text_button("Close", "Close", (0, 212), (240, 80), color="#c9a9b8ff", active=False),
         ]),

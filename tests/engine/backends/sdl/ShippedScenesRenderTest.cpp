@@ -1,6 +1,8 @@
 // Every shipped scene, drawn offscreen with the built art: the picture is not blank, every
 // item the characters can wear changes the picture when another item of its kind is worn, and
 // what a player can tap is big enough for a finger and clear of the ad banner.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -254,6 +257,163 @@ TEST_F(ShippedScenesRender, EveryControlIsFingerSizedAndAboveTheBanner) {
         ASSERT_TRUE(prefab) << error;
         ExpectControlsFingerSizedAndAboveTheBanner(*prefab, Placed{}, "");
     }
+}
+
+// The framed "panel" picture, drawn 480 x 360 and stretched to its object: a dashed frame
+// 24 points in (28 at the bottom) and a gold header hanging from the middle of its top edge,
+// 180 wide and 36 deep.
+struct PanelFrame {
+    Rect panel;
+    Rect inside;
+    Rect header;
+};
+
+PanelFrame FrameOf(const Rect& panel) {
+    const float sx = panel.size.x / 480.0f, sy = panel.size.y / 360.0f;
+    PanelFrame f;
+    f.panel = panel;
+    f.inside = {{panel.center.x, panel.center.y + 2.0f * sy},
+                {panel.size.x - 48.0f * sx, panel.size.y - 52.0f * sy}};
+    f.header = {{panel.center.x, panel.top() + 18.0f * sy}, {180.0f * sx, 36.0f * sy}};
+    return f;
+}
+
+bool Contains(const Rect& r, Vec2 p) {
+    return p.x > r.left() && p.x < r.right() && p.y > r.top() && p.y < r.bottom();
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() &&
+           b.top() < a.bottom();
+}
+
+bool HasSprite(const Json& def, std::string_view sprite) {
+    for (const Json& c : def.value("components", Json::array()))
+        if (c.value("type", "") == "Image" && c.value("sprite", "") == sprite) return true;
+    return false;
+}
+
+// Where a text's letters are drawn inside its rectangle `r` (scaled by `scale`), as the
+// renderer places them: wrapped at the rectangle's width, shrunk to fit it, aligned in it.
+// Nothing when the font is missing or the text empty.
+std::optional<Rect> InkOf(const Json& text, const Rect& r, Vec2 scale, FontLibrary& fonts) {
+    const std::string value = text.value("text", "");
+    TTF_Font* font =
+        fonts.Get(std::max(1, static_cast<int>(std::lround(text.value("fontSize", 14.0)))),
+                  text.value("bold", false));
+    if (value.empty() || !font) return std::nullopt;
+    const std::string align = text.value("align", "Center");
+    TTF_SetFontWrappedAlign(font, align == "Left"    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == "Right" ? TTF_WRAPPED_ALIGN_RIGHT
+                                                     : TTF_WRAPPED_ALIGN_CENTER);
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        font, value.c_str(), SDL_Color{0, 0, 0, 255},
+        static_cast<Uint32>(std::max(0L, std::lround(r.size.x / std::max(sx, 1e-3f)))));
+    if (!s) return std::nullopt;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 red, green, blue, alpha;
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + x * 4), s->format, &red, &green,
+                        &blue, &alpha);
+            if (alpha < 64) continue;
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    SDL_UnlockSurface(s);
+    const float w = s->w * sx, h = s->h * sy;
+    SDL_FreeSurface(s);
+    if (x1 < 0) return std::nullopt;
+    const float fit = std::min({1.0f, r.size.x / std::max(w, 1.0f), r.size.y / std::max(h, 1.0f)});
+    const float k = fit * sx, kv = fit * sy;
+    float left = r.center.x - w * fit * 0.5f;
+    if (align == "Left") left = r.left();
+    if (align == "Right") left = r.right() - w * fit;
+    const float top = r.center.y - h * fit * 0.5f;
+    return Rect{{left + (x0 + x1 + 1) * 0.5f * k, top + (y0 + y1 + 1) * 0.5f * kv},
+                {(x1 - x0 + 1) * k, (y1 - y0 + 1) * kv}};
+}
+
+// Checks the letters of the texts and the buttons under `def` against the frame of the panel
+// they stand on. A scrolling list clips its own content, and a corner close button sits on
+// the frame by design, so neither is looked at.
+int ExpectInsideFrame(const Json& def, const Placed& parent, const std::string& path,
+                      const PanelFrame& frame, FontLibrary& fonts) {
+    int checked = 0;
+    for (const Json& child : def.value("children", Json::array())) {
+        const Placed me = Place(child, parent);
+        const std::string mine = path + "/" + child.value("name", "");
+        if (HasComponent(child, {"ScrollRect"}) || HasSprite(child, "btn_close")) continue;
+        // Something placed off the panel (a button beside it) is not on it.
+        if (!Contains(frame.panel, me.centre)) continue;
+        std::optional<Rect> drawn;
+        // A button's picture leaves a few points of shadow and glow around what it draws.
+        if (HasComponent(child, {"Button"}))
+            drawn = Rect{me.rect.center, {me.rect.size.x - 12.0f, me.rect.size.y - 12.0f}};
+        for (const Json& c : child.value("components", Json::array()))
+            if (c.value("type", "") == "Text") {
+                // Letters right against the dashed line read as running into it.
+                drawn = InkOf(c, me.rect, me.scale, fonts);
+                if (drawn) drawn->size = {drawn->size.x + 8.0f, drawn->size.y + 8.0f};
+            }
+        if (drawn) {
+            ++checked;
+            SCOPED_TRACE(mine);
+            const Rect& r = *drawn;
+            EXPECT_TRUE(r.left() >= frame.inside.left() && r.right() <= frame.inside.right() &&
+                        r.top() >= frame.inside.top() && r.bottom() <= frame.inside.bottom())
+                << "x " << r.left() << ".." << r.right() << ", y " << r.top() << ".." << r.bottom()
+                << " crosses the frame x " << frame.inside.left() << ".." << frame.inside.right()
+                << ", y " << frame.inside.top() << ".." << frame.inside.bottom();
+            EXPECT_FALSE(Overlaps(r, frame.header))
+                << "y " << r.top() << " runs into the header, which ends at y "
+                << frame.header.bottom();
+        }
+        checked += ExpectInsideFrame(child, me, mine, frame, fonts);
+    }
+    return checked;
+}
+
+int ExpectPanelsKeepTheirContentInside(const Json& def, const Placed& parent,
+                                       const std::string& path, FontLibrary& fonts) {
+    const Placed me = Place(def, parent);
+    const std::string mine = path + "/" + def.value("name", "");
+    int checked = 0;
+    if (HasSprite(def, "panel"))
+        checked += ExpectInsideFrame(def, me, mine, FrameOf(me.rect), fonts);
+    for (const Json& child : def.value("children", Json::array()))
+        checked += ExpectPanelsKeepTheirContentInside(child, me, mine, fonts);
+    return checked;
+}
+
+// Every text and button on a framed panel (dialogs, the settings, the daily rewards, result
+// cards) lies inside the dashed frame and clear of the gold header, where its file puts it:
+// a button's rectangle, a text's letters as the font draws them.
+TEST_F(ShippedScenesRender, PanelsKeepTheirTextsAndButtonsInsideTheFrame) {
+    int checked = 0;
+    std::vector<fs::path> files;
+    for (const std::string& scene : ShippedScenes())
+        files.push_back(kAssets / "scenes" / (scene + ".json"));
+    for (const auto& entry : fs::directory_iterator(kAssets / "prefabs"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const fs::path& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        std::string error;
+        const auto file = ReadJsonFile(path, error);
+        ASSERT_TRUE(file) << error;
+        if (file->contains("objects")) {
+            for (const Json& root : file->value("objects", Json::array()))
+                checked += ExpectPanelsKeepTheirContentInside(root, Placed{}, "", fonts);
+        } else {
+            checked += ExpectPanelsKeepTheirContentInside(*file, Placed{}, "", fonts);
+        }
+    }
+    EXPECT_GT(checked, 50) << "the panels' contents were not found";
 }
 
 // The coin display's balance, at seven digits, is written between the coin and the "+" of
