@@ -136,7 +136,9 @@ void ZNT_GameController::SetTime() {
         totalMinutes -= 1;
         totalSeconds = 60;
     }
-    _Minutes = TwoDigits(totalMinutes);
+    // A minute just moved into the seconds still shows as that minute: 60 s reads 01 : 00,
+    // not 00 : 00, and the next tick reads 00 : 59.
+    _Minutes = TwoDigits(totalSeconds == 60 ? totalMinutes + 1 : totalMinutes);
     _Seconds = totalSeconds == 60 ? _Zero + _Zero : TwoDigits(totalSeconds);
     levelTime = _Minutes + _Colon + _Seconds;
     SetText(gameplay_UI.levelTime, levelTime);

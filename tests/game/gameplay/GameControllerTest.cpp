@@ -116,6 +116,22 @@ TEST(GameController, TheTimeBonusFollowsTheSecondsLeft) {
     }
 }
 
+TEST(GameController, TheClockShowsTheWholeMinuteUntilItsFirstSecondGoes) {
+    Rig r;
+    Gameplay_Level_Props l = Level();
+    l.isTimeBased = true;
+    l.timeInSeconds = 120;
+    r.Build({l, Level()});
+    Text* clock = r.c->gameplay_UI.levelTime.get();
+    EXPECT_EQ(clock->text, "02 : 00");
+    r.tw.StepSeconds(1.5);
+    EXPECT_EQ(clock->text, "01 : 59");
+    r.tw.StepSeconds(59.0);
+    EXPECT_EQ(clock->text, "01 : 00");
+    r.tw.StepSeconds(1.0);
+    EXPECT_EQ(clock->text, "00 : 59");
+}
+
 TEST(GameController, CompletingTheHighestOpenLevelOpensTheNextOneOnly) {
     struct Case {
         int32_t selected, unlocked, expectUnlocked;
