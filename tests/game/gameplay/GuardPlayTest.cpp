@@ -121,5 +121,28 @@ TEST(GuardPlay, TheKeyboardMovesAndThrowsAndTheButtonsFollowTheChosenSide) {
     EXPECT_GE(g.tw.Find("/Canvas/Field/Petals")->childCount(), 1u);
 }
 
+TEST(GuardPlay, HeldButtonsWalkAndThrowAndTheCarpetStripLeadsTheGuard) {
+    Guard g(1);  // controls on the right, as a new record has them
+    GameObject* guard = g.controller->PlayerInUse();
+    ASSERT_NE(guard, nullptr);
+    GameObject* right = g.tw.Find("/Canvas/Controls/MoveRight");
+    EXPECT_GT(g.tw.Find("/Canvas/Controls/Throw")->transform().position().x, 270);
+    const float x0 = guard->transform().position().x;
+    g.tw.Press(TestWorld::CenterOf(right));
+    g.tw.StepSeconds(0.3);
+    g.tw.Release();
+    EXPECT_GT(guard->transform().position().x, x0 + 50);
+
+    g.tw.Press(TestWorld::CenterOf(g.tw.Find("/Canvas/Controls/Throw")));
+    g.tw.Step(2);
+    g.tw.Release();
+    EXPECT_GE(g.tw.Find("/Canvas/Field/Petals")->childCount(), 1u);
+
+    // A finger on the carpet far to the left: the guard follows while it stays down.
+    g.tw.Press({80, 770});
+    ASSERT_TRUE(g.RunUntil([&] { return guard->transform().position().x < 90; }, 3.0));
+    g.tw.Release();
+}
+
 }  // namespace
 }  // namespace henna::game
