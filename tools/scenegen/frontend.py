@@ -127,8 +127,8 @@ RESET = "/Canvas/ResetDialog"
 
 
 def settings_panel():
-    """Sound, music, vibration, the controls' side and starting over. The gap between the
-    controls and the reset button is kept for further settings."""
+    """Sound, music, vibration, the controls' side, tapping tools on, and starting over (last,
+    apart from the rest, behind its own question)."""
     return dialog("SettingsPanel", (480, 640), [
         label("Title", "Settings", (0, -234), (300, 50), 34, bold=True),
         icon_button("Close", "btn_close", (196, -268), [CLICK, show(SETTINGS, False)], (72, 72),
