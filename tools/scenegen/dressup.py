@@ -592,9 +592,10 @@ def wedding():
 
     # Rate us and more games open their pages through the ad service's links, after the
     # scene's own event.
-    panel_calls = [("Home", "btn_home", "Home", None), ("RateUs", "btn_rate", "RateUs", "RateUsRUL"),
-                   ("MoreGames", "btn_more", "MoreFunBtn", "MoreGames"),
-                   ("Privacy", "btn_privacy", "PrivacyPolicy", None)]
+    panel_calls = [("Home", "btn_home", "Home", None, "Home"),
+                   ("RateUs", "btn_rate", "RateUs", "RateUsRUL", "Rate us"),
+                   ("MoreGames", "btn_more", "MoreFunBtn", "MoreGames", "More games"),
+                   ("Privacy", "btn_privacy", "PrivacyPolicy", None, "Privacy")]
     # Its buttons spin in one after another, Home (the back button) first; the promotion
     # frame shows by itself when there is something to promote.
     spun = ["Home", "RateUs", "MoreGames", "Privacy", "Camera"]
@@ -602,12 +603,14 @@ def wedding():
         image("panel"),
         pop_in(["/Canvas/FinalPanel/" + n for n in spun], scale_time=0.45, next_delay=0.1,
                spin="z", turns=360)], [
-        icon_button(name, sprite, (-180 + 120 * i, 0), [
+        # Each says what it does: the icons alone do not tell rating from more games.
+        icon_button(name, sprite, (-162 + 108 * i, -14), [
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "Wedding", method),
-            *([call("/Links", "AdServiceLinks", link)] if link else [])],
-            tag="BackAction" if name == "Home" else None)
-        for i, (name, sprite, method, link) in enumerate(panel_calls)
+            *([call("/Links", "AdServiceLinks", link)] if link else [])], size=(80, 80),
+            tag="BackAction" if name == "Home" else None,
+            children=[label("Caption", caption, (0, 56), (112, 24), 15, bold=True)])
+        for i, (name, sprite, method, link, caption) in enumerate(panel_calls)
     ] + [promo.frame("/Canvas/FinalPanel/PromoFrame", (0, -135), (100, 100)),
           icon_button("Camera", "btn_camera", (180, -135), [
               call("/Audio/Click", "AudioSource", "Play"),

@@ -38,6 +38,10 @@ def frame(path, pos, size=(112, 112)):
     w, h = size
     look = obj("Frame", (0, 0), size, [], [
         obj("Icon", (0, -4), (w - 24, h - 24), [image(None, color="#ffffff00", preserveAspect=True)]),
+        # Says that the picture is a game to get, not part of this one.
+        obj("Cta", (0, h / 2 - 6), (92, 26), [image(None, color="#2e8b3cff")], [
+            obj("Text", (0, 0), (84, 22), [text("Play free", 15, LIGHT, True)]),
+        ]),
     ])
     return obj(path.rsplit("/", 1)[1], pos, size, [
         image("promo_frame", raycast=True),
