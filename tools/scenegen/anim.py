@@ -13,6 +13,16 @@ buttons are where the player (and the bot) expects them once they have appeared.
 from scenelib import obj, comp
 
 
+def buttons_among(children, first=(), skip=()):
+    """Names of the objects among `children` that carry a Button, `first` ones first, leaving
+    out `skip` (objects the game shows and hides itself). Taking them from the list keeps a
+    button added later in the pop-in."""
+    names = [c["name"] for c in children
+             if any(k["type"] == "Button" for k in c.get("components", []))
+             and c["name"] not in skip]
+    return [n for n in first if n in names] + [n for n in names if n not in first]
+
+
 def bg_music(clip):
     """The scene's tune as a root object that outlives the scene while the next one plays the
     same tune. The controller comes first, so a duplicate is gone before its source wakes."""

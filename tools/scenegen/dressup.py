@@ -17,7 +17,7 @@ from scenelib import (obj, comp, image, text, call, button, sound, write_scene, 
                       coin_display, PLUS_POS)
 from pause import pause_button, pause_dialog
 import promo
-from anim import bg_music, breathe, drift, falling_petal, hanging, pop_in
+from anim import bg_music, breathe, buttons_among, drift, falling_petal, hanging, pop_in
 
 W, H = 540, 960
 DARK = "#5a1f3aff"
@@ -598,11 +598,7 @@ def wedding():
                    ("Privacy", "btn_privacy", "PrivacyPolicy", None, "Privacy")]
     # Its buttons spin in one after another, Home (the back button) first; the promotion
     # frame shows by itself when there is something to promote.
-    spun = ["Home", "RateUs", "MoreGames", "Privacy", "Camera"]
-    final = obj("FinalPanel", (0, 350), (500, 150), [
-        image("panel"),
-        pop_in(["/Canvas/FinalPanel/" + n for n in spun], scale_time=0.45, next_delay=0.1,
-               spin="z", turns=360)], [
+    final = obj("FinalPanel", (0, 350), (500, 150), [image("panel")], [
         # Each says what it does: the icons alone do not tell rating from more games.
         icon_button(name, sprite, (-162 + 108 * i, -14), [
             call("/Audio/Click", "AudioSource", "Play"),
@@ -615,6 +611,10 @@ def wedding():
           icon_button("Camera", "btn_camera", (180, -135), [
               call("/Audio/Click", "AudioSource", "Play"),
               call("/Photo", "WeddingPhoto", "TakePhoto")])], active=False)
+    spun = buttons_among(final["children"], first=["Home"], skip=["PromoFrame"])
+    final["components"].append(
+        pop_in(["/Canvas/FinalPanel/" + n for n in spun], scale_time=0.45, next_delay=0.1,
+               spin="z", turns=360))
     write_scene("Wedding", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_wedding")], [
             wedding_decor(), bride, groom,

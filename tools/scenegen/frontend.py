@@ -1,7 +1,7 @@
 """Consent dialog and main menu scenes."""
 
 from scenelib import obj, comp, image, text, call, button, sound, write_scene, coin_display
-from anim import breathe, hanging, pop_in
+from anim import breathe, buttons_among, hanging, pop_in
 import promo
 import rewards
 
@@ -165,10 +165,9 @@ def main_menu():
            ("MoreGames", "btn_more", [CLICK, call("/Menu", "ZNT_MainMenu", "MoreFunBtn")], None),
            # the back key asks whether to leave
            ("ExitButton", "btn_exit", [CLICK, show("/Canvas/ExitDialogue", True)], "BackAction")]
-    # The buttons pop in one after another, Play first so it is there at once.
-    popped = ["Play", "WeddingGuard"] + [name for name, *_ in row] + ["DailyReward"]
-    menu = obj("MenuPanel", (0, 0), (W, H), [
-        pop_in(["/Canvas/MenuPanel/" + n for n in popped], scale_time=0.35, next_delay=0.07)], [
+    # The buttons pop in one after another, Play first so it is there at once; the photo
+    # thumbnail and the promotion strip are shown by the game when they have something.
+    menu = obj("MenuPanel", (0, 0), (W, H), [], [
         obj("Logo", (0, -290), (400, 190), [image("logo", preserveAspect=True),
                                             breathe(1.03, 1.6, pause=0.8, when_enabled=False)]),
         coin_display((150, -430), "000"),
@@ -198,6 +197,9 @@ def main_menu():
         # Just above the ad banner strip (y 910-960).
         promo.banner("/Canvas/MenuPanel/PromoBanner", (0, 387)),
     ])
+    popped = buttons_among(menu["children"], first=["Play"], skip=["LastPhoto", "PromoBanner"])
+    menu.setdefault("components", []).append(
+        pop_in(["/Canvas/MenuPanel/" + n for n in popped], scale_time=0.35, next_delay=0.07))
     exit_dialog = dialog("ExitDialogue", (440, 300), [
         label("Title", "Leave the game?", (0, -70), (400, 50), 32, bold=True),
         text_button("Yes", "Yes", (-95, 60), [call("/Menu", "ZNT_MainMenu", "Exit")]),
