@@ -188,9 +188,11 @@ def main_menu():
             label("Text", "Wedding Guard", (30, 0), (190, 60), 28, LIGHT, True),
         ]),
         last_photo((200, 0)),
-        # The small round buttons, in one row well above the banner.
-        *[icon_button(name, sprite, (-180 + 120 * i, 290), calls, (80, 80), tag=tag)
-          for i, (name, sprite, calls, tag) in enumerate(row)],
+        # The small round buttons, in one row well above the banner, each saying what it does.
+        *[icon_button(name, sprite, (-168 + 112 * i, 266), calls, (80, 80), tag=tag,
+                      children=[label("Caption", caption, (0, 56), (110, 26), 17)])
+          for i, ((name, sprite, calls, tag), caption) in
+          enumerate(zip(row, ["Settings", "Rate us", "More games", "Exit"]))],
         # Opens the daily reward window at any time, with its countdown.
         icon_button("DailyReward", "btn_daily", (-212, -418), [
             CLICK, call("/DailyRewards", "DailyRewardsInterface", "ShowWindow")], (80, 80)),
