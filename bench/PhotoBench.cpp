@@ -2,34 +2,24 @@
 // it as PNG, which the game does in the frame the camera is pressed.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/SoftwareDrawing.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/ScenePainter.h"
-#include "engine/backends/sdl/SdlLibraries.h"
-#include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
-#include "game/RegisterGame.h"
 
 namespace henna::sdl {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Draws (and with `encode`, encodes) the settled wedding stage as the camera does.
 void WeddingPhoto(benchmark::State& state, bool encode) {
-    Log::SetStderrEnabled(false);
-    SdlLibraries libraries;
-    if (!libraries.ok()) {
-        state.SkipWithError(libraries.error().c_str());
-        return;
-    }
-    game::RegisterGameComponents();
-    ArtLibrary art;
-    FontLibrary fonts(fs::path(HENNA_ASSET_DIR) / "fonts");
+    bench::SoftwareDrawing drawing(state);
+    if (!drawing.ok()) return;
+    ArtLibrary& art = drawing.art();
+    FontLibrary& fonts = drawing.fonts();
     TestWorld tw;
     tw.LoadScene("Wedding");
     tw.StepSeconds(3.0);

@@ -7,13 +7,11 @@
 #include <string>
 
 #include "bench/GuardBenchScene.h"
+#include "bench/SoftwareDrawing.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
-#include "engine/backends/sdl/SdlLibraries.h"
-#include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
-#include "game/RegisterGame.h"
 
 namespace henna::sdl {
 namespace {
@@ -51,15 +49,10 @@ std::string BusiestScene(ArtLibrary& art, FontLibrary& fonts) {
 
 // One frame (update, then draw) of `scene`, or of the busiest scene when it is empty.
 void FrameOf(benchmark::State& state, std::string scene) {
-    Log::SetStderrEnabled(false);
-    SdlLibraries libraries;
-    if (!libraries.ok()) {
-        state.SkipWithError(libraries.error().c_str());
-        return;
-    }
-    game::RegisterGameComponents();
-    ArtLibrary art;
-    FontLibrary fonts(kAssets / "fonts");
+    bench::SoftwareDrawing drawing(state);
+    if (!drawing.ok()) return;
+    ArtLibrary& art = drawing.art();
+    FontLibrary& fonts = drawing.fonts();
     if (scene.empty()) scene = BusiestScene(art, fonts);
     TestWorld tw;
     Settle(tw, scene);
@@ -84,15 +77,10 @@ BENCHMARK(BM_BusiestSceneFrameSoftware540x960)->Unit(benchmark::kMillisecond)->M
 
 // The busiest Wedding Guard moment (40 gate-crashers, 20 petals) updated and drawn.
 void BM_GuardFrameSoftware540x960(benchmark::State& state) {
-    Log::SetStderrEnabled(false);
-    SdlLibraries libraries;
-    if (!libraries.ok()) {
-        state.SkipWithError(libraries.error().c_str());
-        return;
-    }
-    game::RegisterGameComponents();
-    ArtLibrary art;
-    FontLibrary fonts(kAssets / "fonts");
+    bench::SoftwareDrawing drawing(state);
+    if (!drawing.ok()) return;
+    ArtLibrary& art = drawing.art();
+    FontLibrary& fonts = drawing.fonts();
     TestWorld tw;
     if (!bench::BuildBusiestGuardField(tw)) {
         state.SkipWithError("the gameplay scene could not be set up");
