@@ -2,11 +2,8 @@
 // again on the same folder. Its lines are checked against each other, against the scenes'
 // bonuses and against the save file it leaves behind.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -187,17 +184,7 @@ const std::vector<std::string> kChain = {
 
 class AutoplayTest : public ::testing::Test {
   protected:
-    AutoplayTest() {
-        static std::atomic<int> n{0};
-        dir_ = fs::temp_directory_path() /
-               ("henna-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(dir_);
-        fs::create_directories(dataDir());
-    }
-    ~AutoplayTest() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    AutoplayTest() { fs::create_directories(dataDir()); }
 
     [[nodiscard]] fs::path dataDir() const { return dir_ / "data"; }
 
@@ -231,7 +218,8 @@ class AutoplayTest : public ::testing::Test {
         return coins;
     }
 
-    fs::path dir_;
+    testing::ScratchFolder scratch_{"autoplay"};
+    fs::path dir_ = scratch_.path();
 };
 
 // Every stored lock list is as long as its catalogue, and differs from the configured locks only

@@ -1,10 +1,7 @@
 // End-to-end checks of `henna --dump`, `--record` and `--replay`: the executable is run the way
 // a developer runs it, and its files are compared.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -38,18 +35,6 @@ std::map<std::string, std::string> FolderContents(const fs::path& dir) {
 
 class ReplayTest : public ::testing::Test {
   protected:
-    ReplayTest() {
-        static std::atomic<int> n{0};
-        dir_ = fs::temp_directory_path() /
-               ("henna-replay-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~ReplayTest() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     /// Runs `henna` with `args` (words without spaces), standard output and error captured.
     RunResult Henna(const std::string& args) { return RunHenna(args, dir_); }
 
@@ -67,7 +52,8 @@ class ReplayTest : public ::testing::Test {
         fs::copy(from, to, fs::copy_options::recursive);
     }
 
-    fs::path dir_;
+    testing::ScratchFolder scratch_{"replay"};
+    fs::path dir_ = scratch_.path();
 };
 
 // ---- malformed files ------------------------------------------------------
