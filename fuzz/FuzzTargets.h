@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,35 @@ inline int RunFuzzCheck(std::string (*check)(std::string_view), const uint8_t* d
         std::abort();
     }
     return 0;
+}
+
+/// The bytes of `file` ("" when it cannot be read).
+inline std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+/// The fault when `file` + `asideSuffix` exists but is not `bytes`: a damaged file must be
+/// kept aside exactly as it was loaded.
+[[nodiscard]] inline std::string KeptAsideFault(const std::filesystem::path& file,
+                                                std::string_view asideSuffix,
+                                                std::string_view bytes) {
+    std::filesystem::path aside = file;
+    aside += asideSuffix;
+    if (std::filesystem::exists(aside) && ReadBytes(aside) != bytes)
+        return "the damaged file kept aside differs from the file that was loaded";
+    return {};
+}
+
+/// The fault when saving what a save wrote, loaded again, changes the file.
+[[nodiscard]] inline std::string RoundTripFault(const std::string& first,
+                                                const std::string& second) {
+    if (second == first) return {};
+    return "save, load, save changed the file:\n--- first\n" + first + "\n--- second\n" + second;
 }
 
 /// An empty folder of this process for one kind of input, emptied again on every call and

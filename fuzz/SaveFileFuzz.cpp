@@ -2,8 +2,6 @@
 // be kept aside byte for byte, and whatever record comes out must save and load back to the
 // same text.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/services/Files.h"
 #include "engine/testing/TestWorld.h"
@@ -13,33 +11,23 @@
 #include "tests/game/core/SaveFileChecks.h"
 
 namespace henna::fuzz {
-namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 std::string CheckSaveFile(std::string_view bytes) {
     using game::ZNT_SaveLoad;
     const std::filesystem::path dataDir = FreshScratchDir("save");
     const std::filesystem::path saveFile = dataDir / ZNT_SaveLoad::fileName;
-    std::ofstream(saveFile, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    WriteBytes(saveFile, bytes);
 
     TestWorldOptions options;
     options.dataDir = dataDir;
     TestWorld tw(options);
     ZNT_SaveLoad::LoadProgress();
 
-    std::filesystem::path aside = saveFile;
-    aside += ZNT_SaveLoad::corruptSuffix;
-    if (std::filesystem::exists(aside) && ReadFile(aside) != bytes)
-        return "the damaged file kept aside differs from the file that was loaded";
+    if (std::string fault = KeptAsideFault(saveFile, ZNT_SaveLoad::corruptSuffix, bytes);
+        !fault.empty())
+        return fault;
 
     if (!ZNT_SaveLoad::SaveProgress()) return "the loaded record could not be saved";
-    const std::string first = ReadFile(saveFile);
+    const std::string first = ReadBytes(saveFile);
     // The digest covers the file's own text only while the members the game never changes
     // hold their defaults (it is taken over a snapshot with them at the defaults).
     const game::SaveData& record = game::SaveData::Instance();
@@ -49,11 +37,8 @@ std::string CheckSaveFile(std::string_view bytes) {
         return "the saved file is not sound: " + fault;
     ZNT_SaveLoad::LoadProgress();
     if (!ZNT_SaveLoad::SaveProgress()) return "the re-loaded record could not be saved";
-    const std::string second = ReadFile(saveFile);
-    if (second != first)
-        return "save, load, save changed the file:\n--- first\n" + first + "\n--- second\n" +
-               second;
-    return {};
+    const std::string second = ReadBytes(saveFile);
+    return RoundTripFault(first, second);
 }
 
 }  // namespace henna::fuzz

@@ -2,7 +2,6 @@
 // build either succeeds or fails with exactly one error line, never crashes, and a failed
 // build leaves no object or component behind.
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -27,7 +26,7 @@ std::string CheckScene(std::string_view bytes) {
     TestWorld tw(options);
     World& world = tw.world();
     const std::filesystem::path file = SceneFilePath(world, "Fuzz");
-    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    WriteBytes(file, bytes);
 
     std::string error;
     auto json = ReadJsonFile(file, error);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
@@ -29,8 +28,7 @@ std::string CheckSceneRun(std::string_view bytes) {
         std::filesystem::create_directory_symlink(std::filesystem::path(HENNA_ASSET_DIR) / shared,
                                                   assetDir / shared, ec);
     }
-    std::ofstream(assetDir / "scenes" / "Fuzz.json", std::ios::binary)
-        .write(bytes.data(), std::streamsize(bytes.size()));
+    WriteBytes(assetDir / "scenes" / "Fuzz.json", bytes);
     TestWorldOptions options;
     options.assetDir = assetDir;
     options.dataDir = assetDir / "data";
