@@ -194,7 +194,7 @@ def not_enough_panel(controller, free_coins=True):
     """Says how to earn coins; with a free-coins video it offers the video as well."""
     me = "/Canvas/NotEnoughPanel"
     if free_coins:
-        how = "Finish tasks to earn coins,\nor watch a short video for free coins."
+        how = "Finish tasks to earn coins,\nor watch a short video\nfor free coins."
         buttons = [
             obj("FreeCoins", (-60, 80), (220, 80), [
                 image("button_primary", raycast=True),
