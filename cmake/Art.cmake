@@ -18,26 +18,38 @@ if(_artNoScale)
   set(_artScale 2)
 endif()
 
+# One rule: `svg` rendered as HENNA_ART_DIR/<name>.png at the manifest's size for `name` times
+# the scale; `label` names the drawing when the manifest has no entry for it.
+function(henna_art_png svg name label)
+  string(JSON _w ERROR_VARIABLE _artErr GET "${_artManifest}" sprites ${name} w)
+  if(_artErr)
+    message(WARNING "art: ${label} has no entry in manifest.json; skipped")
+    return()
+  endif()
+  string(JSON _h GET "${_artManifest}" sprites ${name} h)
+  math(EXPR _pw "${_w} * ${_artScale}")
+  math(EXPR _ph "${_h} * ${_artScale}")
+  set(_png "${HENNA_ART_DIR}/${name}.png")
+  get_filename_component(_pngDir "${_png}" DIRECTORY)
+  set(_makeDir)
+  if(NOT _pngDir STREQUAL HENNA_ART_DIR)
+    set(_makeDir COMMAND ${CMAKE_COMMAND} -E make_directory "${_pngDir}")
+  endif()
+  add_custom_command(
+    OUTPUT "${_png}"
+    ${_makeDir}
+    COMMAND "${RSVG_CONVERT}" -w ${_pw} -h ${_ph} -o "${_png}" "${svg}"
+    DEPENDS "${svg}"
+    COMMENT "art ${name}.png"
+    VERBATIM)
+  set(_artPngs ${_artPngs} "${_png}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB _artSvgs CONFIGURE_DEPENDS "${HENNA_ART_SRC}/svg/*.svg")
 set(_artPngs)
 foreach(_svg IN LISTS _artSvgs)
   get_filename_component(_name "${_svg}" NAME_WE)
-  string(JSON _w ERROR_VARIABLE _artErr GET "${_artManifest}" sprites ${_name} w)
-  if(_artErr)
-    message(WARNING "art: ${_name}.svg has no entry in manifest.json; skipped")
-    continue()
-  endif()
-  string(JSON _h GET "${_artManifest}" sprites ${_name} h)
-  math(EXPR _pw "${_w} * ${_artScale}")
-  math(EXPR _ph "${_h} * ${_artScale}")
-  set(_png "${HENNA_ART_DIR}/${_name}.png")
-  add_custom_command(
-    OUTPUT "${_png}"
-    COMMAND "${RSVG_CONVERT}" -w ${_pw} -h ${_ph} -o "${_png}" "${_svg}"
-    DEPENDS "${_svg}"
-    COMMENT "art ${_name}.png"
-    VERBATIM)
-  list(APPEND _artPngs "${_png}")
+  henna_art_png("${_svg}" "${_name}" "${_name}.svg")
 endforeach()
 
 # The cross-promotion icons live beside their lists (assets/CrossPromotion/Icons/<account>/
@@ -46,24 +58,7 @@ file(GLOB_RECURSE _promoSvgs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Cross
 foreach(_svg IN LISTS _promoSvgs)
   file(RELATIVE_PATH _rel "${CMAKE_SOURCE_DIR}/assets" "${_svg}")
   string(REGEX REPLACE "\\.svg$" "" _name "${_rel}")
-  string(JSON _w ERROR_VARIABLE _artErr GET "${_artManifest}" sprites ${_name} w)
-  if(_artErr)
-    message(WARNING "art: ${_rel} has no entry in manifest.json; skipped")
-    continue()
-  endif()
-  string(JSON _h GET "${_artManifest}" sprites ${_name} h)
-  math(EXPR _pw "${_w} * ${_artScale}")
-  math(EXPR _ph "${_h} * ${_artScale}")
-  set(_png "${HENNA_ART_DIR}/${_name}.png")
-  get_filename_component(_pngDir "${_png}" DIRECTORY)
-  add_custom_command(
-    OUTPUT "${_png}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${_pngDir}"
-    COMMAND "${RSVG_CONVERT}" -w ${_pw} -h ${_ph} -o "${_png}" "${_svg}"
-    DEPENDS "${_svg}"
-    COMMENT "art ${_name}.png"
-    VERBATIM)
-  list(APPEND _artPngs "${_png}")
+  henna_art_png("${_svg}" "${_name}" "${_rel}")
 endforeach()
 
 # The renderer reads sizes and character layouts from the manifest beside the pictures.
