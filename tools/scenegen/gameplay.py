@@ -64,6 +64,20 @@ def audio(music, extra):
     return obj("Audio", (0, 0), (1, 1), [], kids)
 
 
+def selection_audio():
+    """The two selection scenes' audio: the menu tune and their five button sounds."""
+    return audio("menu_music", [("Click", "click"), ("Next", "select"), ("Back", "click"),
+                                ("Selection", "select"), ("Purchase", "purchase")])
+
+
+def selection_sounds(purchase_field):
+    """The selection controllers' soundProps; each names its purchase sound differently."""
+    return {"bgMusic": "/Audio/Music", "defaultBtnSFX": "/Audio/Click",
+            "nextBtnSFX": "/Audio/Next", "backBtnSFX": "/Audio/Back",
+            "selectionBtnSFX": "/Audio/Selection", purchase_field: "/Audio/Purchase",
+            "sameBGMInNextScene": False}
+
+
 def click(path="/Audio/Click"):
     return call(path, "AudioSource", "Play")
 
@@ -138,13 +152,9 @@ def player_selection():
             popup,
             loading_panel(),
         ]),
-        audio("menu_music", [("Click", "click"), ("Next", "select"), ("Back", "click"),
-                             ("Selection", "select"), ("Purchase", "purchase")]),
+        selection_audio(),
         obj("Controller", (0, 0), (1, 1), [comp(C,
-            soundProps={"bgMusic": "/Audio/Music", "defaultBtnSFX": "/Audio/Click",
-                        "nextBtnSFX": "/Audio/Next", "backBtnSFX": "/Audio/Back",
-                        "selectionBtnSFX": "/Audio/Selection", "purchasingSFX": "/Audio/Purchase",
-                        "sameBGMInNextScene": False},
+            soundProps=selection_sounds("purchasingSFX"),
             uIElements={"buyBtn": "/Canvas/BuyBtn", "nextBtn": "/Canvas/NextBtn",
                         "profileImg": "/Canvas/Avatar", "profileName": "/Canvas/ProfileName",
                         "buyingCoinSlot": "/Canvas/CoinSlot",
@@ -291,13 +301,9 @@ def level_select():
             unlock,
             loading_panel(),
         ]),
-        audio("menu_music", [("Click", "click"), ("Next", "select"), ("Back", "click"),
-                             ("Selection", "select"), ("Purchase", "purchase")]),
+        selection_audio(),
         obj("Controller", (0, 0), (1, 1), [comp(C,
-            soundProps={"bgMusic": "/Audio/Music", "defaultBtnSFX": "/Audio/Click",
-                        "nextBtnSFX": "/Audio/Next", "backBtnSFX": "/Audio/Back",
-                        "selectionBtnSFX": "/Audio/Selection", "buyingBtnSFX": "/Audio/Purchase",
-                        "sameBGMInNextScene": False},
+            soundProps=selection_sounds("buyingBtnSFX"),
             levelSelectionUI={"loadingPanel": "/Canvas/LoadingPanel",
                               "normalLevelPanel": "/Canvas/NormalPanel",
                               "specialLevelPanel": "/Canvas/SpecialPanel",
