@@ -24,10 +24,6 @@ inline void Show(const Ref<GameObject>& object, bool visible) {
     if (GameObject* o = object.get()) o->SetActive(visible);
 }
 
-inline void Enable(const Ref<AudioSource>& source, bool enabled) {
-    if (AudioSource* s = source.get()) s->SetEnabled(enabled);
-}
-
 /// "000" for an empty or negative balance, else the number.
 inline std::string CoinText(int32_t coins) {
     return coins <= 0 ? "000" : std::to_string(coins);

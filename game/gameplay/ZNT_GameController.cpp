@@ -110,13 +110,6 @@ void ZNT_GameController::Start() {
         }
     }
 
-    const SaveData& save = SaveData::Instance();
-    if (!save.isMusic) Enable(soundProps.bgMusic, false);
-    if (!save.isSound) {
-        for (auto* s : {&soundProps.countDownSFX, &soundProps.defaultBtnSFX,
-                        &soundProps.gameCompleteSFX, &soundProps.loseSFX, &soundProps.winSFX})
-            Enable(*s, false);
-    }
     const std::string started = EventName("started");
     LogEvents::Instance().EventStarted(started, started, "started");
 }

@@ -38,12 +38,6 @@ void ZNT_LevelSelection::Start() {
     ApplyFirstStartRule();
     const SaveData& save = SaveData::Instance();
     SetText(levelSelectionUI.totalCoins, CoinText(save.Coins));
-    if (!save.isMusic) Enable(soundProps.bgMusic, false);
-    if (!save.isSound) {
-        for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
-                        &soundProps.selectionBtnSFX, &soundProps.buyingBtnSFX})
-            Enable(*s, false);
-    }
     SetupLevels();
     CheckLevelStatus();
     LogEvents::Instance().EventStarted("level_selection_started", "level_selection_started",

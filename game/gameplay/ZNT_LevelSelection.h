@@ -3,8 +3,8 @@
 // coins. Play loads the next scene in the background with a percent display; an open special
 // level's button plays that special level the same way.
 //
-// Scene start runs: first-start rule -> coin text -> settings -> SetupLevels ->
-// CheckLevelStatus -> start event.
+// Scene start runs: first-start rule -> coin text -> SetupLevels -> CheckLevelStatus -> start
+// event. Its sounds follow the player's settings as every source does, from the moment it wakes.
 #pragma once
 
 #include <cstdint>

@@ -35,19 +35,12 @@ void ZNT_PlayerSelection::Start() {
     Show(uIElements.leftBtn, false);
     SyncCatalogue();
 
-    const SaveData& save = SaveData::Instance();
-    if (!save.isMusic) Enable(soundProps.bgMusic, false);
-    if (!save.isSound) {
-        for (auto* s : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX, &soundProps.backBtnSFX,
-                        &soundProps.selectionBtnSFX, &soundProps.purchasingSFX})
-            Enable(*s, false);
-    }
-
     playerCounter = 0;
     RefreshDisplay();
     if (playerProps.size() <= 1) Show(uIElements.rightBtn, false);
 
     // A new player has no name yet; the badge still reads as someone's.
+    const SaveData& save = SaveData::Instance();
     SetText(uIElements.profileName, save.ProfileName.empty() ? "Guest" : save.ProfileName);
     if (Image* img = uIElements.profileImg.get()) {
         const int avatar = CheckedIndex(save.SelectedAvatar, playerAvatars.size(), "Avatar");

@@ -3,8 +3,9 @@
 // the scene's catalogue (the saved lock states win) and loads the next scene in the background
 // with a percent display.
 //
-// Scene start runs: first-start rule -> catalogue sync (saves) -> settings -> display of the
-// first character -> profile -> start event.
+// Scene start runs: first-start rule -> catalogue sync (saves) -> display of the first
+// character -> profile -> start event. Its sounds follow the player's settings as every source
+// does, from the moment it wakes.
 #pragma once
 
 #include <cstdint>
