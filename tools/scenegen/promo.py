@@ -23,7 +23,7 @@ def banner(path, pos, size=(500, 72)):
         obj("Icon", (-w / 2 + 44, -2), (56, 56), [image(None, color="#ffffff00", preserveAspect=True)]),
         obj("Tagline", (-36, -15), (280, 26), [text("More from Henna Games", 17, "#8e1533ff", align="Left")]),
         obj("Name", (-36, 12), (280, 34), [text("", 24, DARK, True, align="Left")]),
-        obj("Cta", (w / 2 - 68, -2), (100, 40), [text("Play free", 20, LIGHT, True)]),
+        obj("Cta", (w / 2 - 68, -2), (116, 40), [text("Play free", 20, LIGHT, True)]),
     ])
     return obj(path.rsplit("/", 1)[1], pos, size, [
         image("promo_banner", raycast=True),
