@@ -391,11 +391,9 @@ int ExpectPanelsKeepTheirContentInside(const Json& def, const Placed& parent,
     return checked;
 }
 
-// Every text and button on a framed panel (dialogs, the settings, the daily rewards, result
-// cards) lies inside the dashed frame and clear of the gold header, where its file puts it:
-// a button's rectangle, a text's letters as the font draws them.
-TEST_F(ShippedScenesRender, PanelsKeepTheirTextsAndButtonsInsideTheFrame) {
-    int checked = 0;
+// Calls `f` with every top object of every shipped scene and with every prefab.
+template <class F>
+void ForEachShippedRoot(F&& f) {
     std::vector<fs::path> files;
     for (const std::string& scene : ShippedScenes())
         files.push_back(kAssets / "scenes" / (scene + ".json"));
@@ -406,14 +404,71 @@ TEST_F(ShippedScenesRender, PanelsKeepTheirTextsAndButtonsInsideTheFrame) {
         std::string error;
         const auto file = ReadJsonFile(path, error);
         ASSERT_TRUE(file) << error;
-        if (file->contains("objects")) {
-            for (const Json& root : file->value("objects", Json::array()))
-                checked += ExpectPanelsKeepTheirContentInside(root, Placed{}, "", fonts);
-        } else {
-            checked += ExpectPanelsKeepTheirContentInside(*file, Placed{}, "", fonts);
+        if (!file->contains("objects")) {
+            f(*file);
+            continue;
         }
+        for (const Json& root : file->value("objects", Json::array()))
+            f(root);
     }
+}
+
+// Every text and button on a framed panel (dialogs, the settings, the daily rewards, result
+// cards) lies inside the dashed frame and clear of the gold header, where its file puts it:
+// a button's rectangle, a text's letters as the font draws them.
+TEST_F(ShippedScenesRender, PanelsKeepTheirTextsAndButtonsInsideTheFrame) {
+    int checked = 0;
+    ForEachShippedRoot([&](const Json& root) {
+        checked += ExpectPanelsKeepTheirContentInside(root, Placed{}, "", fonts);
+    });
     EXPECT_GT(checked, 50) << "the panels' contents were not found";
+}
+
+// How many lines `text` takes wrapped at `width` points when the canvas is drawn at `scale`
+// (the renderer picks the font's pixel size and the wrap width in pixels for it).
+int LinesAt(const Json& text, float width, float scale, FontLibrary& fonts) {
+    TTF_Font* font =
+        fonts.Get(std::max(1, static_cast<int>(std::lround(text.value("fontSize", 14.0) * scale))),
+                  text.value("bold", false));
+    if (!font) return 0;
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+        font, text.value("text", "").c_str(), SDL_Color{0, 0, 0, 255},
+        static_cast<Uint32>(std::max(0L, std::lround(width * scale))));
+    if (!s) return 0;
+    const int lines = s->h / std::max(1, TTF_FontLineSkip(font));
+    SDL_FreeSurface(s);
+    return lines;
+}
+
+int ExpectTextsBreakAlikeAtEveryScale(const Json& def, const Placed& parent,
+                                      const std::string& path, FontLibrary& fonts) {
+    const Placed me = Place(def, parent);
+    const std::string mine = path + "/" + def.value("name", "");
+    int checked = 0;
+    for (const Json& c : def.value("components", Json::array())) {
+        if (c.value("type", "") != "Text" || c.value("text", "").empty()) continue;
+        ++checked;
+        SCOPED_TRACE(mine + " \"" + c.value("text", "") + "\"");
+        const float width = me.rect.size.x / std::max(std::fabs(me.scale.x), 1e-3f);
+        const int atRest = LinesAt(c, width, 1.0f, fonts);
+        for (float scale : {0.5f, 0.73f, 1.25f, 2.0f})
+            EXPECT_EQ(LinesAt(c, width, scale, fonts), atRest) << "at canvas scale " << scale;
+    }
+    for (const Json& child : def.value("children", Json::array()))
+        checked += ExpectTextsBreakAlikeAtEveryScale(child, me, mine, fonts);
+    return checked;
+}
+
+// A window of another size draws the canvas scaled, and the font at the nearest pixel size
+// is a little wider or narrower than the scaled one: a text that only just fits its
+// rectangle at rest wraps onto a second line in some windows. Every written text keeps its
+// lines at the usual window scales.
+TEST_F(ShippedScenesRender, TextsBreakIntoTheSameLinesInAWindowOfAnySize) {
+    int checked = 0;
+    ForEachShippedRoot([&](const Json& root) {
+        checked += ExpectTextsBreakAlikeAtEveryScale(root, Placed{}, "", fonts);
+    });
+    EXPECT_GT(checked, 100) << "the scenes' texts were not found";
 }
 
 // The coin display's balance, at seven digits, is written between the coin and the "+" of
