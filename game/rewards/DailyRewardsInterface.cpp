@@ -153,6 +153,7 @@ void DailyRewardsInterface::UpdateUI() {
         if (Text* t = textTimeDue.get()) t->text = "You can claim your reward!";
     }
     readyToClaim_ = anyAvailable;
+    shownTimeLeft_ = std::chrono::seconds{-1};  // the due line is written afresh
 }
 
 void DailyRewardsInterface::CheckTimeDifference() {
@@ -161,6 +162,9 @@ void DailyRewardsInterface::CheckTimeDifference() {
     if (!f) return;
     const auto left = f->GetTimeDifference();
     if (left.count() > 0) {
+        // Asked every frame, but the line only changes once a second.
+        if (left == shownTimeLeft_) return;
+        shownTimeLeft_ = left;
         if (Text* t = textTimeDue.get())
             t->text = "Come back in " + sdk::DailyRewards::GetFormattedTime(left) +
                       " for your next reward";

@@ -10,6 +10,7 @@
 //             frame tick the facility's clock and update the countdown.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -105,6 +106,7 @@ class DailyRewardsInterface final : public Component {
 
     bool readyToClaim_ = false;
     bool ready_ = false;
+    std::chrono::seconds shownTimeLeft_{-1};  ///< the wait the due line shows; -1: none yet
     std::vector<Ref<DailyRewardUI>> cells_;
 };
 

@@ -104,6 +104,11 @@ TEST_F(DailyRewardMenu, LaterTheSameDayItStaysShutAndTheGiftButtonShowsTheCountd
     const std::string due = TextAt(std::string(kWindow) + "/Panel/TimeDue");
     EXPECT_EQ(due.rfind("Come back in 23:", 0), 0u) << due;
     EXPECT_NE(due.find(" for your next reward"), std::string::npos) << due;
+    // The countdown goes on while the window stays open.
+    Clock::Pin(Clock::kPinnedStart + 1h + 1s);
+    tw->Step(2);
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/Panel/TimeDue"),
+              "Come back in 22:59:59 for your next reward");
     EXPECT_FALSE(Shown(std::string(kWindow) + "/Panel/Claim"));
     EXPECT_TRUE(Shown(std::string(kWindow) + "/Panel/Close"));
     EXPECT_EQ(States()[0], S::CLAIMED);
