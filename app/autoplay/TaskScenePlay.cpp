@@ -10,12 +10,15 @@
 #include "app/autoplay/SceneView.h"
 #include "app/autoplay/ToolView.h"
 #include "game/story/Drag.h"
+#include "game/story/ToolTargets.h"
 
 namespace henna::autoplay {
 namespace {
 
 // Finger moves in one press, on and off the targets; more than any treatment needs.
 constexpr int kMaxMovesPerPress = 200;
+// How far off a colour layer the tool steps before touching it again.
+constexpr float kClearMargin = 8.0f;
 // How long the scene may show neither a tool nor the next button.
 constexpr double kIdleLimit = 30.0;
 
@@ -40,7 +43,7 @@ BotTask<> Steer(Bot& bot, Ref<game::Drag> tool, Vec2 centre) {
 BotTask<bool> UseTool(Bot& bot, Ref<game::Drag> toolRef) {
     World& world = bot.world();
     game::Drag* tool = toolRef.get();
-    if (!Usable(tool) || LiveTargets(world, *tool).empty()) co_return false;
+    if (!Usable(tool) || game::LiveToolTargets(*tool).empty()) co_return false;
     const std::optional<Vec2> grip = PressPoint(world, tool->gameObject());
     if (!grip) co_return false;
     const Vec2 rest = ToolRect(*tool).center;
@@ -49,14 +52,16 @@ BotTask<bool> UseTool(Bot& bot, Ref<game::Drag> toolRef) {
     for (int move = 0; move < kMaxMovesPerPress; ++move) {
         tool = toolRef.get();
         if (!Usable(tool)) break;
-        const std::vector<GameObject*> targets = LiveTargets(world, *tool);
+        const std::vector<GameObject*> targets = game::LiveToolTargets(*tool);
         if (targets.empty()) break;
         GameObject* target = targets.front();
         const Rect toolRect = ToolRect(*tool);
-        const Rect targetRect = TargetRect(*target);
-        if (Ref<GameObject>(target) == last && Overlaps(toolRect, targetRect)) {
+        const Rect targetRect = game::TargetRect(*target);
+        if (Ref<GameObject>(target) == last && game::RectsOverlap(toolRect, targetRect)) {
             // Still on the same target (a colour layer): step off it, toward the tray.
-            co_await Steer(bot, toolRef, ClearOf(targetRect, toolRect.size, rest));
+            co_await Steer(bot, toolRef,
+                           game::ClearOf(targetRect, toolRect.size,
+                                         game::UnitOrUp(rest - targetRect.center), kClearMargin));
             continue;
         }
         last = Ref<GameObject>(target);

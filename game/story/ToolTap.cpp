@@ -1,7 +1,6 @@
 #include "game/story/ToolTap.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -9,60 +8,14 @@
 #include "engine/services/Prefs.h"
 #include "game/story/Drag.h"
 #include "game/story/DragRows.h"
+#include "game/story/ToolTargets.h"
 
 namespace henna::game {
 namespace {
 
-BoxCollider2D* LiveCollider(const GameObject& o) {
-    auto* box = o.GetComponent<BoxCollider2D>();
-    return box && box->enabled() ? box : nullptr;
-}
-
-bool IsWithin(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
-}
-
-// The shown objects with a collider that pair with the tool in the treatment table, in
-// drawing order: what a finger would still drag the tool onto.
-std::vector<GameObject*> LiveTargets(const Drag& tool) {
-    std::vector<GameObject*> targets;
-    const std::string& toolTag = tool.gameObject().tag();
-    if (toolTag.empty()) return targets;
-    tool.world().ForEachObject(
-        [&](GameObject& o) {
-            if (o.tag().empty() || o.destroyPending() || IsWithin(&o, &tool.gameObject())) return;
-            if (LiveCollider(o) && FindDragRow(o.tag(), toolTag)) targets.push_back(&o);
-        },
-        /*includeInactive=*/false);
-    return targets;
-}
-
 Rect ToolRect(const Drag& tool) {
     if (BoxCollider2D* box = tool.boxCollider.get()) return box->worldRect();
     return tool.transform().worldRect();
-}
-
-bool Overlaps(const Rect& a, const Rect& b) {
-    return std::fabs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
-           std::fabs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
-}
-
-Vec2 Unit(Vec2 v) {
-    const float length = std::hypot(v.x, v.y);
-    return length < 0.5f ? Vec2{0, -1} : v * (1.0f / length);
-}
-
-// Where the tool's centre is `margin` points clear of `target`, going out from the target's
-// centre along `dir` (a unit vector).
-Vec2 ClearOf(const Rect& target, Vec2 toolSize, Vec2 dir, float margin) {
-    constexpr float kNever = std::numeric_limits<float>::infinity();
-    const float needX = (target.size.x + toolSize.x) * 0.5f + margin;
-    const float needY = (target.size.y + toolSize.y) * 0.5f + margin;
-    const float tx = std::fabs(dir.x) > 1e-4f ? needX / std::fabs(dir.x) : kNever;
-    const float ty = std::fabs(dir.y) > 1e-4f ? needY / std::fabs(dir.y) : kNever;
-    return target.center + dir * std::fmin(tx, ty);
 }
 
 Vec2 RestCentre(const Drag& tool) {
@@ -102,7 +55,7 @@ bool ToolTap::Released(Drag& tool, const PointerEvent& event) {
     const Vec2 moved = event.world - pressAt_;
     const bool tap = std::hypot(moved.x, moved.y) <= kTapDistance &&
                      tool.world().time().realtime - pressTime_ < kTapSeconds;
-    if (!tap || !Enabled() || tool.taskDone || LiveTargets(tool).empty()) return false;
+    if (!tap || !Enabled() || tool.taskDone || LiveToolTargets(tool).empty()) return false;
     running_ = true;
     haveGoal_ = false;
     goals_ = 0;
@@ -133,14 +86,14 @@ void ToolTap::Update(Drag& tool) {
 }
 
 bool ToolTap::NextGoal(Drag& tool) {
-    const std::vector<GameObject*> targets = LiveTargets(tool);
+    const std::vector<GameObject*> targets = LiveToolTargets(tool);
     if (targets.empty()) return false;
     GameObject* target = targets.front();
     const Rect toolRect = ToolRect(tool);
-    const Rect targetRect = LiveCollider(*target)->worldRect();
-    const Vec2 out = Unit(RestCentre(tool) - targetRect.center);
+    const Rect targetRect = TargetRect(*target);
+    const Vec2 out = UnitOrUp(RestCentre(tool) - targetRect.center);
     const Vec2 clear = ClearOf(targetRect, toolRect.size, out, kClearMargin);
-    if (target == last_.get() && Overlaps(toolRect, targetRect)) {
+    if (target == last_.get() && RectsOverlap(toolRect, targetRect)) {
         // Still on the target it touched last (a colour layer): off it, so the next stroke
         // begins a new contact.
         goal_ = clear;

@@ -1,9 +1,10 @@
-// Where the bot lifts a tool off a colour layer so that its next touch begins a new contact.
-#include "app/autoplay/ToolView.h"
+// Where a tool is lifted off a colour layer (by the bot or by tap-to-apply) so that its next
+// touch begins a new contact.
+#include "game/story/ToolTargets.h"
 
 #include <gtest/gtest.h>
 
-namespace henna::autoplay {
+namespace henna::game {
 namespace {
 
 struct ClearCase {
@@ -14,7 +15,7 @@ struct ClearCase {
     Vec2 expected;
 };
 
-TEST(ToolView, ClearOfIsTheNearestFreePlaceTowardTheTray) {
+TEST(ToolTargets, ClearOfIsTheNearestFreePlaceTowardTheTray) {
     const ClearCase cases[] = {
         {"below", {{100, 100}, {100, 100}}, {20, 20}, {100, 300}, {100, 168}},
         {"right", {{100, 100}, {100, 100}}, {20, 20}, {300, 100}, {168, 100}},
@@ -25,18 +26,18 @@ TEST(ToolView, ClearOfIsTheNearestFreePlaceTowardTheTray) {
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Vec2 p = ClearOf(c.target, c.toolSize, c.toward);
+        const Vec2 p = ClearOf(c.target, c.toolSize, UnitOrUp(c.toward - c.target.center), 8.0f);
         EXPECT_NEAR(p.x, c.expected.x, 0.05f);
         EXPECT_NEAR(p.y, c.expected.y, 0.05f);
-        EXPECT_FALSE(Overlaps(Rect{p, c.toolSize}, c.target));
+        EXPECT_FALSE(RectsOverlap(Rect{p, c.toolSize}, c.target));
     }
 }
 
-TEST(ToolView, RectanglesThatOnlyShareAnEdgeDoNotOverlap) {
-    EXPECT_TRUE(Overlaps({{0, 0}, {10, 10}}, {{9, 0}, {10, 10}}));
-    EXPECT_FALSE(Overlaps({{0, 0}, {10, 10}}, {{10, 0}, {10, 10}}));
-    EXPECT_FALSE(Overlaps({{0, 0}, {10, 10}}, {{0, 10.5f}, {10, 10}}));
+TEST(ToolTargets, RectanglesThatOnlyShareAnEdgeDoNotOverlap) {
+    EXPECT_TRUE(RectsOverlap({{0, 0}, {10, 10}}, {{9, 0}, {10, 10}}));
+    EXPECT_FALSE(RectsOverlap({{0, 0}, {10, 10}}, {{10, 0}, {10, 10}}));
+    EXPECT_FALSE(RectsOverlap({{0, 0}, {10, 10}}, {{0, 10.5f}, {10, 10}}));
 }
 
 }  // namespace
-}  // namespace henna::autoplay
+}  // namespace henna::game
