@@ -119,8 +119,9 @@ def player_selection():
             ]),
             label("NotEnough", "Not enough coins yet.\nWin levels to earn more!", (0, 20), (420, 70), 22,
                   "#c8203fff", True, enabled=False),
-            big_button("Buy", "Buy", (-105, 110), [call(ctl, C, "BuyWithCoins")], (180, 76)),
-            big_button("Cancel", "Cancel", (105, 110), [call(ctl, C, "CancelPopup")], (180, 76),
+            # Kept in from the lower corners, clear of the panel's flowers.
+            big_button("Buy", "Buy", (-88, 95), [call(ctl, C, "BuyWithCoins")], (160, 70)),
+            big_button("Cancel", "Cancel", (88, 95), [call(ctl, C, "CancelPopup")], (160, 70),
                        color="#c9a9b8ff", tag="DialogClose"),
         ]),
     ], active=False, tag="Dialog")
@@ -141,7 +142,7 @@ def player_selection():
                 obj("Board", at(270, 665), (480, 150), [image(None, color="#5a1f3acc")]),
                 stat("Health", "Lives", 620, "#f06c9bff"),
                 stat("Damage", "Power", 665, "#f28c28ff"),
-                stat("Range", "Reach", 710, "#2f5fa8ff"),
+                stat("Range", "Reach", 710, "#7fe3ffff"),
             ]),
             obj("CoinSlot", at(270, 772), (150, 46), [image("coin_display")], [
                 label("Price", "0", (16, 0), (100, 40), 26, LIGHT, True),
@@ -254,28 +255,34 @@ def level_select():
         big_button("Play", "Play", (0, 250), [call(ctl, C, "PlayLevel")], icon="btn_play"),
     ])
     specials = []
-    spots = [at(150, 370), at(390, 370), at(270, 600)]
+    # Two cards side by side inside the arch and one under them. Each card keeps its middle for
+    # the padlock of the locked picture: the star sits near the top edge and the price pill
+    # straddles the bottom edge, the name under the card.
+    spots = [at(160, 370), at(380, 370), at(270, 600)]
     for i, (lv, price) in enumerate(SPECIALS):
         specials.append(obj("Special%d" % (i + 1), (spots[i][0] - at(270, 470)[0], spots[i][1] - at(270, 470)[1]),
-                            (170, 170), [image("level_open", raycast=True), comp("Button")], [
-            obj("Badges", (0, 0), (170, 170), [], [
-                obj("Coin", (0, 52), (150, 50), [image("coin_display", raycast=True),
+                            (150, 150), [image("level_open", raycast=True), comp("Button")], [
+            obj("Badges", (0, 0), (150, 150), [], [
+                obj("Coin", (0, 72), (140, 50), [image("coin_display", raycast=True),
                                                   button(call(ctl, C, "UnlockBtn", i))], [
-                    label("Price", str(price), (16, 0), (100, 40), 24, LIGHT, True),
+                    label("Price", str(price), (14, 0), (90, 38), 22, LIGHT, True),
                 ]),
             ]),
-            label("Star", "\u2605", (0, -30), (80, 70), 56, LIGHT, True),
-            label("Name", lv["name"], (0, 105), (220, 36), 24, DARK, True),
+            label("Star", "\u2605", (0, -50), (60, 46), 38, LIGHT, True),
+            label("Name", lv["name"], (0, 118), (200, 32), 22, DARK, True),
         ]))
+    # Unlike the numbered levels (pick, then Play), a special level starts on the tap.
+    specials.append(label("Hint", "Tap an open level to play it", (0, 310), (460, 40), 22, DARK))
     special = obj("SpecialPanel", at(270, 470), (520, 520), [], specials, active=False)
     unlock = obj("UnlockPanel", (0, 0), (W, H), [
         image(None, color=DIM, raycast=True),
         pop_in(["/Canvas/UnlockPanel/Options/" + n for n in ("Cancel", "CoinOption")],
                scale_time=0.3, next_delay=0)], [
         obj("Options", (0, -20), (460, 360), [image("panel")], [
-            big_button("Cancel", "Cancel", (105, 110), [call(ctl, C, "CancleBtn")], (180, 76),
+            # Kept in from the lower corners, clear of the panel's flowers.
+            big_button("Cancel", "Cancel", (88, 95), [call(ctl, C, "CancleBtn")], (160, 70),
                        color="#c9a9b8ff", tag="DialogClose"),
-            obj("CoinOption", (-105, 110), (180, 76), [image("button_primary", raycast=True),
+            obj("CoinOption", (-88, 95), (160, 70), [image("button_primary", raycast=True),
                                                        button(call(ctl, C, "PurchaseWithCoins"))], [
                 label("Price", "0", (20, 0), (110, 60), 30, LIGHT, True),
                 obj("Coin", (-55, 0), (44, 44), [image("coin_icon")]),
@@ -466,7 +473,7 @@ def gameplay():
 
     hud = obj("Hud", at(270, 75), (W, 150), [image("hud_strip")], [
         icon_button("PauseBtn", "btn_pause", (-218, -22), go("PauseGame"), (76, 76), tag="BackAction"),
-        label("LevelCaption", "Level", (-128, -44), (100, 26), 18, LIGHT),
+        label("LevelCaption", "Level", (-128, -44), (100, 26), 20, "#ffd86bff", True),
         label("LevelNumber", "1", (-128, -12), (100, 40), 34, LIGHT, True),
         obj("Timer", (0, -22), (150, 50), [], [
             obj("Icon", (-56, 0), (36, 36), [image("icon_timer")]),
