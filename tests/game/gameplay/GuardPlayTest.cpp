@@ -19,6 +19,7 @@
 #include "game/gameplay/guard/GuardEnemy.h"
 #include "game/gameplay/guard/GuardMatch.h"
 #include "game/gameplay/guard/GuardPlayer.h"
+#include "tests/game/gameplay/GuardLevelRig.h"
 
 namespace henna::game {
 namespace {
@@ -29,13 +30,9 @@ struct Guard {
         EXPECT_TRUE(Files::WriteAtomic(tw.dataDir() / "SavedGame.json", save));
         GameManager::Instance().Initialized = false;
         GameManager::Instance().selectedLevel = level;
-        EXPECT_TRUE(tw.LoadScene("MyGamePlay"));
-        tw.Step();
-        controller = tw.Find("/Controller")->GetComponent<ZNT_GameController>();
-        match = tw.Find("/Canvas/Field")->GetComponent<GuardMatch>();
-        if (GameObject* start = tw.Find("/Canvas/InstructionPanel/Panel/Start");
-            start && start->activeInHierarchy())
-            tw.TapObject(start);
+        const GuardLevelRig rig = EnterGuardLevel(tw);
+        controller = rig.controller;
+        match = rig.match;
     }
     std::vector<GuardEnemy*> Enemies() {
         std::vector<GuardEnemy*> out;
@@ -45,11 +42,7 @@ struct Guard {
     /// Runs until `done` or `seconds` of frame time have passed; false when it never held.
     template <class F>
     bool RunUntil(F done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            tw.Step();
-        }
-        return done();
+        return StepUntil(tw, done, seconds);
     }
     TestWorld tw;
     ZNT_GameController* controller = nullptr;

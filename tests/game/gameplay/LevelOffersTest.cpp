@@ -17,6 +17,7 @@
 #include "game/gameplay/guard/GuardMatch.h"
 #include "sdk/AdPlatform.h"
 #include "sdk/AdScreen.h"
+#include "tests/game/gameplay/GuardLevelRig.h"
 
 namespace henna::game {
 namespace {
@@ -37,13 +38,9 @@ struct LevelOffers {
         ads->admobRewarded = "rewarded-7";
         ads->videoNetworkIdAndroid = "game-7";
         tw.StepSeconds(1);
-        EXPECT_TRUE(tw.LoadScene("MyGamePlay"));
-        tw.Step();
-        controller = tw.Find("/Controller")->GetComponent<ZNT_GameController>();
-        match = tw.Find("/Canvas/Field")->GetComponent<GuardMatch>();
-        if (GameObject* start = tw.Find("/Canvas/InstructionPanel/Panel/Start");
-            start && start->activeInHierarchy())
-            tw.TapObject(start);
+        const GuardLevelRig rig = EnterGuardLevel(tw);
+        controller = rig.controller;
+        match = rig.match;
     }
     bool Shown(const std::string& path) {
         GameObject* o = tw.Find(path);
@@ -51,11 +48,7 @@ struct LevelOffers {
     }
     template <class F>
     bool RunUntil(F done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            tw.Step();
-        }
-        return done();
+        return StepUntil(tw, done, seconds);
     }
     // Presses an offer's button and watches its video to the end.
     void TakeOffer(const std::string& panel, const char* offer) {
