@@ -316,12 +316,22 @@ def side_panel(scrollers, active=False):
                active=active)
 
 
+def button_caption(caption, y):
+    """A word on a dark pill under a round button, so two round buttons side by side can be
+    told apart."""
+    return obj("Caption", (0, y), (96, 26), [image(None, color="#5a1f3acc")], [
+        label("Text", caption, (0, 0), (90, 24), 19, "#fff6eaff", True),
+    ])
+
+
 def next_button(controller, extra=()):
-    # The button breathes from the moment it shows; its holder is what the scene shows.
+    # The button breathes from the moment it shows; its holder is what the scene shows, and
+    # the caption stays still under it.
     button_obj = icon_button("Next", "btn_next", (0, 0), [call("/Controller", controller, "Next")],
                              size=(110, 110))
     button_obj["components"].append(breathe())
-    return obj("NextBtn", (200, 120), (110, 110), [], [button_obj, *extra], active=False)
+    return obj("NextBtn", (200, 105), (110, 110), [], [button_obj, button_caption("Next", 64), *extra],
+               active=False)
 
 
 def petals():
@@ -395,9 +405,11 @@ def girl_makeup():
         final_button("Home", "btn_home", 0, "Home", "Home", tag="DialogClose"),
         final_button("Next", "btn_next", 150, "Next", "Next"),
     ], active=False, tag="Dialog")
-    done = icon_button("Done", "btn_done", (0, -130), [
+    # Done (finish here, with the bonus) stands above Next (go on to the jewellery).
+    done = icon_button("Done", "btn_done", (0, -150), [
         call("/Audio/Click", "AudioSource", "Play"),
-        call("/Controller", "GirlMakeup", "MakeupDone")], size=(96, 96))
+        call("/Controller", "GirlMakeup", "MakeupDone")], size=(96, 96),
+        children=[button_caption("Done", 62)])
     dressup_scene(
         "GirlMakeup", "bg_makeup",
         character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, MAKEUP_SHOWN, hair_images=True),
