@@ -76,6 +76,18 @@ int CoinsIn(const fs::path& saveFile) {
     return json["Coins"].get<int>();
 }
 
+// The coins in `saveFile` once they reach `expected`, or what they are when `seconds` have
+// passed: the game saves a little after the press that earned them.
+int CoinsOnceThey(const fs::path& saveFile, int expected, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int coins = CoinsIn(saveFile);
+    while (coins != expected && std::chrono::steady_clock::now() < giveUp) {
+        Sleep(0.1);
+        coins = CoinsIn(saveFile);
+    }
+    return coins;
+}
+
 class WindowPlay : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -273,12 +285,7 @@ TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
     const int before = CoinsIn(save);
     ASSERT_GE(before, 0) << "no save file yet\n" << game->Log();
     ASSERT_TRUE(game->Drag(plan.path));
-    int after = before;
-    for (int i = 0; i < 100 && after != before + 300; ++i) {
-        Sleep(0.1);
-        after = CoinsIn(save);
-    }
-    EXPECT_EQ(after, before + 300) << game->Log();
+    EXPECT_EQ(CoinsOnceThey(save, before + 300, 60), before + 300) << game->Log();
     EXPECT_EQ(game->Close(), 0) << game->Log();
 }
 
@@ -300,13 +307,7 @@ TEST_F(WindowPlay, ATapOnTheTweezerPlucksEveryHairByItselfForTheSameBonus) {
     ASSERT_GE(before, 0) << "no save file yet\n" << game->Log();
     // A real click: press and release within a few milliseconds at one point.
     ASSERT_TRUE(game->Click(plan.grip));
-    int after = before;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (after != before + 300 && std::chrono::steady_clock::now() < giveUp) {
-        Sleep(0.1);
-        after = CoinsIn(save);
-    }
-    EXPECT_EQ(after, before + 300) << game->Log();
+    EXPECT_EQ(CoinsOnceThey(save, before + 300, 60), before + 300) << game->Log();
     EXPECT_EQ(game->Close(), 0) << game->Log();
 }
 
