@@ -455,12 +455,8 @@ Routine ZNT_GameController::LoadScene(std::string levelName) {
                         &gameplay_UI.levelFailPanel, &gameplay_UI.gameCompletePanel})
         Show(*panel, false);
     co_await WaitRealtime(1.0);
-    AsyncLoad load = SceneManager::LoadSceneAsync(levelName);
-    while (!load.isDone()) {
-        ShowLoadProgress(load.progress(), gameplay_UI.loadProgressText.get(),
-                         gameplay_UI.loadingBarFill.get(), /*fillBar=*/true);
-        co_await NextFrame();
-    }
+    StartCoroutine(LoadSceneWithPercent(gameplay_UI.loadProgressText, gameplay_UI.loadingBarFill,
+                                        std::move(levelName), /*fillBar=*/true));
 }
 
 }  // namespace henna::game

@@ -174,12 +174,9 @@ void ZNT_LevelSelection::StartLoading() {
 
 Routine ZNT_LevelSelection::LoadScene() {
     if (LoadingSequence) co_await Wait(3.0);
-    AsyncLoad load = SceneManager::LoadSceneAsync(SceneName(NextScene));
-    while (!load.isDone()) {
-        ShowLoadProgress(load.progress(), levelSelectionUI.loadProgressText.get(),
-                         levelSelectionUI.barFill.get(), /*fillBar=*/false);
-        co_await NextFrame();
-    }
+    StartCoroutine(LoadSceneWithPercent(levelSelectionUI.loadProgressText, levelSelectionUI.barFill,
+                                        SceneName(NextScene),
+                                        /*fillBar=*/false));
 }
 
 void ZNT_LevelSelection::BackBtn() {
