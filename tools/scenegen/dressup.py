@@ -559,8 +559,9 @@ def boy_dressing():
 # ---- the wedding --------------------------------------------------------------------------
 
 def photo_mark():
-    """The corner mark of a wedding photo; the game shows it only while taking one."""
-    return obj("PhotoMark", (170, 420), (180, 76), [image(None, color="#3a1020a0")], [
+    """The corner mark of a wedding photo; the game shows it only while taking one. It sits in
+    the night sky at the top right, where it hides neither the couple nor the stage's lamps."""
+    return obj("PhotoMark", (170, -420), (180, 76), [image(None, color="#3a1020a0")], [
         label("Brand", "Henna", (0, -13), (170, 40), 30, "#ffd86bff", True),
         label("Date", "1 January 2024", (0, 21), (170, 26), 17, "#fff6eaff"),
     ], active=False)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/FontLibrary.h"
+#include "engine/ui/PathBreaks.h"
 
 namespace henna::sdl {
 
@@ -37,8 +38,14 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
         const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                                static_cast<Uint8>(rgb), 255};
+        const std::string lines =
+            BreakPathsAtSeparators(text, wrapWidth, [font](std::string_view part) {
+                int w = 0;
+                int h = 0;
+                return TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) == 0 ? w : 0;
+            });
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth)));
+            font, lines.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth)));
         if (surface) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.w = surface->w;
