@@ -15,23 +15,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/RegisterGame.h"
+#include "tests/support/ShippedScenes.h"
 
 namespace henna::game {
 namespace {
 
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::filesystem::path(HENNA_SOURCE_DIR) / "assets/scenes")) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(AllShippedScenes, EveryOneLoadsAndRunsWithoutAnError) {
     RegisterGameComponents();
-    const std::vector<std::string> names = ShippedScenes();
+    const std::vector<std::string> names = testing::ShippedSceneNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         TestWorld tw;
@@ -59,7 +50,7 @@ bool CallsOperation(const Button& b, std::string_view method) {
 TEST(AllShippedScenes, ACoinDisplayHasItsPlusExactlyWhereThereIsAFreeCoinsVideo) {
     RegisterGameComponents();
     int withPlus = 0;
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         SCOPED_TRACE(name);
         TestWorld tw;
         ASSERT_TRUE(tw.LoadScene(name));
@@ -94,7 +85,7 @@ TEST(AllShippedScenes, ACoinDisplayHasItsPlusExactlyWhereThereIsAFreeCoinsVideo)
 // starts a video behind it.
 TEST(AllShippedScenes, NoTapReachesAButtonBehindAnOpenDialog) {
     RegisterGameComponents();
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         TestWorld tw;
         ASSERT_TRUE(tw.LoadScene(name)) << name;
         tw.Step(2);

@@ -14,6 +14,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SoundSettings.h"
 #include "game/ui_anim/BgSoundController.h"
+#include "tests/support/ShippedScenes.h"
 
 namespace henna::game {
 namespace {
@@ -28,15 +29,6 @@ struct EarDevice final : AudioDevice {
     [[nodiscard]] double ClipLength(const std::string&) const override { return 0.5; }
 };
 
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::filesystem::path(HENNA_SOURCE_DIR) / "assets/scenes")) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    return names;
-}
-
 std::vector<AudioSource*> Playing(World& world) {
     std::vector<AudioSource*> out;
     for (Component* c : world.components()) {
@@ -47,7 +39,7 @@ std::vector<AudioSource*> Playing(World& world) {
 
 TEST(SceneMusic, WithMusicAndSoundOffNoShippedSceneMakesASound) {
     RegisterGameComponents();
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         SCOPED_TRACE(name);
         TestWorld tw;
         EarDevice ear;
@@ -64,7 +56,7 @@ TEST(SceneMusic, WithMusicAndSoundOffNoShippedSceneMakesASound) {
 
 TEST(SceneMusic, WithMusicOnAndSoundOffOnlyTunesPlay) {
     RegisterGameComponents();
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         SCOPED_TRACE(name);
         TestWorld tw;
         EarDevice ear;

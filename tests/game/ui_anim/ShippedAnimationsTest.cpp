@@ -15,18 +15,10 @@
 #include "game/story/PauseDialog.h"
 #include "game/ui_anim/MRS_Manager.h"
 #include "game/ui_anim/UIAnimationsManager.h"
+#include "tests/support/ShippedScenes.h"
 
 namespace henna::game {
 namespace {
-
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             std::filesystem::path(HENNA_SOURCE_DIR) / "assets/scenes")) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    return names;
-}
 
 template <class T>
 std::vector<T*> All(World& world) {
@@ -49,7 +41,7 @@ Pose PoseOf(const GameObject& o) {
 TEST(ShippedAnimations, WhatSwaysDriftsOrBreathesMovesBetweenTwoMoments) {
     RegisterGameComponents();
     int scenesWithMotion = 0;
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         SCOPED_TRACE(name);
         TestWorld tw;
         GameManager::Instance().Initialized = true;
@@ -74,7 +66,7 @@ TEST(ShippedAnimations, WhatSwaysDriftsOrBreathesMovesBetweenTwoMoments) {
 
 TEST(ShippedAnimations, EveryPopInLeavesItsItemsAtRestScale) {
     RegisterGameComponents();
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         SCOPED_TRACE(name);
         TestWorld tw;
         GameManager::Instance().Initialized = true;
@@ -104,7 +96,7 @@ TEST(ShippedAnimations, EveryPopInLeavesItsItemsAtRestScale) {
 TEST(ShippedAnimations, AQuestionOpenedWhileTheGameIsPausedStillPopsIn) {
     RegisterGameComponents();
     int dialogs = 0;
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         TestWorld tw;
         GameManager::Instance().Initialized = true;
         ASSERT_TRUE(tw.LoadScene(name));
@@ -134,7 +126,7 @@ TEST(ShippedAnimations, AQuestionOpenedWhileTheGameIsPausedStillPopsIn) {
 TEST(ShippedAnimations, PanelsShownWhileThePlayStandsStillFinishGrowingAndSpinning) {
     RegisterGameComponents();
     int realTime = 0;
-    for (const std::string& name : ShippedScenes()) {
+    for (const std::string& name : testing::ShippedSceneNames()) {
         TestWorld tw;
         GameManager::Instance().Initialized = true;
         ASSERT_TRUE(tw.LoadScene(name));

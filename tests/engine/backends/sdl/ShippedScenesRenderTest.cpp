@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
 #include "tests/engine/backends/sdl/RenderFixture.h"
+#include "tests/support/ShippedScenes.h"
 
 namespace fs = std::filesystem;
 
@@ -36,14 +37,6 @@ namespace {
 using testing::Differs;
 
 const fs::path kAssets = fs::path(HENNA_SOURCE_DIR) / "assets";
-
-std::vector<std::string> ShippedScenes() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kAssets / "scenes"))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Item counts per category, from the art manifest ("dress" -> 8).
 std::map<std::string, int> ItemCounts() {
@@ -89,7 +82,7 @@ class ShippedScenesRender : public ::testing::Test {
 };
 
 TEST_F(ShippedScenesRender, EverySceneDrawsAPictureThatIsNotBlank) {
-    const auto scenes = ShippedScenes();
+    const auto scenes = henna::testing::ShippedSceneNames();
     ASSERT_FALSE(scenes.empty());
     OffscreenCanvas canvas(art, fonts);
     for (const std::string& scene : scenes) {
@@ -111,7 +104,7 @@ TEST_F(ShippedScenesRender, WearingAnotherItemChangesTheCharacter) {
     const std::regex itemName("item_([a-z]+)_([0-9]+)");
     std::set<std::string> worn;
     OffscreenCanvas canvas(art, fonts);
-    for (const std::string& scene : ShippedScenes()) {
+    for (const std::string& scene : henna::testing::ShippedSceneNames()) {
         TestWorld tw;
         ASSERT_TRUE(tw.LoadScene(scene));
         tw.StepSeconds(1.0);
@@ -240,7 +233,7 @@ int ExpectControlsFingerSizedAndAboveTheBanner(const Json& def, const Placed& pa
 // pictures on it lie above the banner, and it is at least a fingertip in both directions.
 TEST_F(ShippedScenesRender, EveryControlIsFingerSizedAndAboveTheBanner) {
     int controls = 0;
-    for (const std::string& scene : ShippedScenes()) {
+    for (const std::string& scene : henna::testing::ShippedSceneNames()) {
         SCOPED_TRACE(scene);
         std::string error;
         const auto file = ReadJsonFile(kAssets / "scenes" / (scene + ".json"), error);
@@ -395,7 +388,7 @@ int ExpectPanelsKeepTheirContentInside(const Json& def, const Placed& parent,
 template <class F>
 void ForEachShippedRoot(F&& f) {
     std::vector<fs::path> files;
-    for (const std::string& scene : ShippedScenes())
+    for (const std::string& scene : henna::testing::ShippedSceneNames())
         files.push_back(kAssets / "scenes" / (scene + ".json"));
     for (const auto& entry : fs::directory_iterator(kAssets / "prefabs"))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
@@ -476,7 +469,7 @@ TEST_F(ShippedScenesRender, TextsBreakIntoTheSameLinesInAWindowOfAnySize) {
 TEST_F(ShippedScenesRender, CoinDisplaysHoldSevenDigitsClearOfThePlus) {
     OffscreenCanvas canvas(art, fonts);
     int displays = 0;
-    for (const std::string& scene : ShippedScenes()) {
+    for (const std::string& scene : henna::testing::ShippedSceneNames()) {
         TestWorld tw;
         ASSERT_TRUE(tw.LoadScene(scene));
         tw.StepSeconds(3.0);  // after any pop-in
