@@ -6,6 +6,7 @@
 // ConfigWriter writes the same fields out (debug dumps).
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -95,7 +96,14 @@ class ConfigReader {
     void Clamp(std::string_view name, T& value, T lo, T hi) {
         if (value >= lo && value <= hi) return;
         const T clamped = value < lo ? lo : hi;
-        Warn(name, "clamped to " + std::to_string(clamped));
+        std::string text;
+        if constexpr (std::is_floating_point_v<T>) {
+            char buffer[32];
+            text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, clamped).ptr);
+        } else {
+            text = std::to_string(clamped);
+        }
+        Warn(name, "clamped to " + text);
         value = clamped;
     }
 

@@ -140,7 +140,9 @@ TEST_F(SceneFixture, CountsThatOnlyCostTimeAreClampedWithAWarningAndTheSceneLoad
     EXPECT_EQ(a->GetComponent<Text>()->fontSize, Text::kMaxFontSize);
     EXPECT_TRUE(tw.log().Contains("Costly.json: /objects/0/components/0/count: clamped to 1000",
                                   LogLevel::Warning));
-    EXPECT_TRUE(tw.log().Contains("/objects/0/components/1/fontSize: clamped", LogLevel::Warning));
+    EXPECT_TRUE(
+        tw.log().Contains("/objects/0/components/1/fontSize: clamped to 400", LogLevel::Warning));
+    EXPECT_FALSE(tw.log().Contains("400.0")) << "a float is written as the game reads it";
 }
 
 TEST_F(SceneFixture, MissingSceneIsLoggedAndTheCurrentSceneKeepsRunning) {
