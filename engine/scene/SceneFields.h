@@ -134,8 +134,7 @@ class ConfigReader {
     void Warn(std::string_view name, const std::string& message);
 
     static bool InRange(const nlohmann::ordered_json& j) {
-        const double v = j.get<double>();
-        return std::isfinite(v) && std::fabs(v) <= kMaxSceneNumber;
+        return WithinSceneLimit(j.get<double>());
     }
     static std::string OutOfRange() { return "a number beyond +-1000000"; }
 

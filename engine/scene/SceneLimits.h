@@ -2,6 +2,8 @@
 // the float math or the physics, or make a frame cost more than the file is worth.
 #pragma once
 
+#include <cmath>
+
 namespace henna {
 
 /// Largest magnitude of any number in a scene file: far beyond any canvas, yet sums and
@@ -11,5 +13,10 @@ inline constexpr double kMaxSceneNumber = 1'000'000.0;
 inline constexpr double kMaxSceneScale = 1'000.0;
 /// Deepest nesting of objects in a scene or prefab file.
 inline constexpr int kMaxSceneDepth = 256;
+
+/// True for a finite number no larger than `limit` in magnitude.
+[[nodiscard]] inline bool WithinSceneLimit(double value, double limit = kMaxSceneNumber) {
+    return std::isfinite(value) && std::fabs(value) <= limit;
+}
 
 }  // namespace henna

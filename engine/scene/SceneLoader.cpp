@@ -16,11 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool IsSaneNumber(const Json& j, double limit) {
-    const double v = j.get<double>();
-    return std::isfinite(v) && std::fabs(v) <= limit;
-}
-
 void ReadTransform(const Json& def, GameObject& o, const std::string& where, SceneBuild& build) {
     Transform& t = o.transform();
     ConfigReader r(def, where, build);
@@ -29,7 +24,7 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
     t.SetLocalPosition(position);
     if (auto it = def.find("rotation"); it != def.end()) {
         if (it->is_number()) {
-            if (!IsSaneNumber(*it, kMaxSceneNumber))
+            if (!WithinSceneLimit(it->get<double>()))
                 return build.Fail(where + "/rotation", "a number beyond +-1000000");
             t.SetLocalEulerAngles({0, 0, it->get<float>()});
         } else {
@@ -41,7 +36,7 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
     if (auto it = def.find("scale"); it != def.end()) {
         Vec3 s{1, 1, 1};
         if (it->is_number()) {
-            if (!IsSaneNumber(*it, kMaxSceneScale))
+            if (!WithinSceneLimit(it->get<double>(), kMaxSceneScale))
                 return build.Fail(where + "/scale", "a scale beyond +-1000");
             const float f = it->get<float>();
             s = {f, f, 1};
