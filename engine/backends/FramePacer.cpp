@@ -1,5 +1,7 @@
 #include "engine/backends/FramePacer.h"
 
+#include <algorithm>
+
 namespace henna {
 namespace {
 
@@ -27,7 +29,11 @@ double FramePacer::PauseAt(double now) {
     if (!byClock_) {
         const double took = now - last_;
         last_ = now;
-        fastFrames_ = took < kQuickShare * interval_ ? fastFrames_ + 1 : 0;
+        // Quick frames count up and slow ones down, so a busy machine's odd slow frame does
+        // not hide a present that never waits, while a display's jitter (a late frame, then
+        // a quick one catching up) stays near zero.
+        fastFrames_ =
+            took < kQuickShare * interval_ ? fastFrames_ + 1 : std::max(0, fastFrames_ - 1);
         if (fastFrames_ < kFastFramesToDistrust) return 0.0;
         byClock_ = true;
         due_ = now;

@@ -7,7 +7,7 @@
 // A renderer with vsync waits for the display in every present; one without it, or one that
 // only says so (a software renderer, a virtual display), would run as fast as the processor
 // allows and keep a whole core busy. The pacer watches the frames: while they come at the
-// display's rate it does nothing; once a run of frames has come clearly faster than that, it
+// display's rate it does nothing; once frames have mostly come clearly faster than that, it
 // paces them by the clock from then on. The display's rate is its refresh rate when that is
 // known and plausible, else 60 Hz. Pure arithmetic on the times it is given: no clock, no
 // sleeping, so it is tested without a display.
@@ -17,7 +17,7 @@ namespace henna {
 
 class FramePacer {
   public:
-    /// Frames in a row that must come in well under an interval before vsync is not trusted.
+    /// Frames well under an interval, net of the slower ones, before vsync is not trusted.
     static constexpr int kFastFramesToDistrust = 30;
     static constexpr double kFallbackHz = 60.0;
 

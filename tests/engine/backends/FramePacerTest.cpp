@@ -59,12 +59,24 @@ TEST(FramePacer, VsyncThatWaitsIsTrustedAndOneThatDoesNotIsReplacedByTheClock) {
     RunFrames(waits, 0.0, 600, 1.0 / 60.0);  // presenting takes the whole interval
     EXPECT_FALSE(waits.pacingByClock());
 
-    // A few quick frames in a row (a display catching up) do not count against it.
-    FramePacer catchingUp(60, true);
-    double now = RunFrames(catchingUp, 0.0, FramePacer::kFastFramesToDistrust - 1, 0.0005);
-    now = RunFrames(catchingUp, now, 1, 1.0 / 60.0);
-    RunFrames(catchingUp, now, FramePacer::kFastFramesToDistrust - 1, 0.0005);
-    EXPECT_FALSE(catchingUp.pacingByClock());
+    // A display's jitter: a late frame, then a quick one catching up, over and over.
+    FramePacer jitters(60, true);
+    double now = 0.0;
+    for (int i = 0; i < 300; ++i) {
+        now = RunFrames(jitters, now, 1, 1.6 / 60.0);
+        now = RunFrames(jitters, now, 1, 0.4 / 60.0);
+    }
+    EXPECT_FALSE(jitters.pacingByClock());
+
+    // A present that never waits on a busy machine: every fourth frame is slow for other
+    // reasons, which does not keep the clock from taking over.
+    FramePacer busy(60, true);
+    now = 0.0;
+    for (int i = 0; i < 100 && !busy.pacingByClock(); ++i) {
+        now = RunFrames(busy, now, 3, 0.0005);
+        now = RunFrames(busy, now, 1, 1.0 / 60.0);
+    }
+    EXPECT_TRUE(busy.pacingByClock());
 
     // Presenting that returns at once: after a short run of quick frames, the clock paces.
     FramePacer never(60, true);
