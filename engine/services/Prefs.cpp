@@ -190,6 +190,16 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Store(key, std::string(value));
 }
 
+std::optional<int> Prefs::FindInt(std::string_view key) {
+    const int* v = Find<int>(key);
+    return v ? std::optional<int>(*v) : std::nullopt;
+}
+
+std::optional<std::string> Prefs::FindString(std::string_view key) {
+    const std::string* v = Find<std::string>(key);
+    return v ? std::optional<std::string>(*v) : std::nullopt;
+}
+
 void Prefs::DeleteKey(std::string_view key) {
     PrefsState& s = Loaded();
     auto it = s.values.find(key);

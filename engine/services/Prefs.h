@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ class Prefs {
     [[nodiscard]] static std::string GetString(std::string_view key,
                                                std::string_view fallback = {});
     static void SetString(std::string_view key, std::string_view value);
+    /// The integer or text under `key`; nothing when the key is missing or holds another type
+    /// (for callers that must tell a stored value from a fallback).
+    [[nodiscard]] static std::optional<int> FindInt(std::string_view key);
+    [[nodiscard]] static std::optional<std::string> FindString(std::string_view key);
     /// Removes `key`; nothing happens when it is missing.
     static void DeleteKey(std::string_view key);
     /// Removes every key.

@@ -1,7 +1,5 @@
 #include "game/rewards/DailyRewardsFacility.h"
 
-#include <climits>
-
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -11,20 +9,9 @@ namespace henna::game {
 sdk::RewardStore PrefsRewardStore() {
     sdk::RewardStore store;
     store.hasKey = [](const std::string& key) { return Prefs::HasKey(key); };
-    // The store answers a value of another type with the fallback; two fallbacks tell it apart.
-    store.getInt = [](const std::string& key) -> std::optional<int> {
-        if (!Prefs::HasKey(key)) return std::nullopt;
-        const int low = Prefs::GetInt(key, INT_MIN);
-        if (low == INT_MIN && Prefs::GetInt(key, INT_MAX) == INT_MAX) return std::nullopt;
-        return low;
-    };
+    store.getInt = [](const std::string& key) { return Prefs::FindInt(key); };
     store.setInt = [](const std::string& key, int value) { Prefs::SetInt(key, value); };
-    store.getString = [](const std::string& key) -> std::optional<std::string> {
-        if (!Prefs::HasKey(key)) return std::nullopt;
-        std::string a = Prefs::GetString(key, "\x01");
-        if (a == "\x01" && Prefs::GetString(key, "\x02") == "\x02") return std::nullopt;
-        return a;
-    };
+    store.getString = [](const std::string& key) { return Prefs::FindString(key); };
     store.setString = [](const std::string& key, const std::string& value) {
         Prefs::SetString(key, value);
     };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,28 @@ TEST_F(PrefsTest, MissingKeyOrOtherTypeGivesTheFallback) {
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("Whole", -1), -1);
     EXPECT_EQ(Prefs::GetFloat("Whole"), 2.0f);
+}
+
+TEST_F(PrefsTest, FindTellsAStoredValueFromAMissingOneOrOfAnotherType) {
+    Prefs::SetInt("Low", std::numeric_limits<int>::min());
+    Prefs::SetString("Empty", "");
+    Prefs::SetFloat("Half", 0.5f);
+    struct Case {
+        const char* key;
+        std::optional<int> asInt;
+        std::optional<std::string> asText;
+    };
+    const Case cases[] = {
+        {"Low", std::numeric_limits<int>::min(), std::nullopt},
+        {"Empty", std::nullopt, ""},
+        {"Half", std::nullopt, std::nullopt},
+        {"Missing", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Prefs::FindInt(c.key), c.asInt);
+        EXPECT_EQ(Prefs::FindString(c.key), c.asText);
+    }
 }
 
 TEST_F(PrefsTest, FileIsReadableJsonWithShortFloats) {
