@@ -23,6 +23,10 @@ using testing::AdNetworks;
 using testing::DressUpRun;
 using testing::ItemPath;
 
+// The four scenes with item catalogues.
+constexpr const char* kDressUpScenes[] = {"GirlMakeup", "GirlJewelry", "GirlDressing",
+                                          "BoyDressing"};
+
 struct ShippedDressUpScenes : AdNetworks {};
 
 TEST_F(ShippedDressUpScenes, EveryDressUpSceneAndTheWeddingLoadWithoutAnError) {
@@ -37,7 +41,7 @@ TEST_F(ShippedDressUpScenes, EveryDressUpSceneAndTheWeddingLoadWithoutAnError) {
 }
 
 TEST_F(ShippedDressUpScenes, AListScrolledAwayReopensAtItsFirstItem) {
-    for (const char* scene : {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing"}) {
+    for (const char* scene : kDressUpScenes) {
         SCOPED_TRACE(scene);
         DressUpRun run;
         run.Enter(scene);
@@ -60,7 +64,7 @@ TEST_F(ShippedDressUpScenes, AListScrolledAwayReopensAtItsFirstItem) {
 // A purchase shows where the coins went: a coin with the price leaves the item tapped and
 // lands on the counter, with the purchase sound; a tap the coins do not cover sends nothing.
 TEST_F(ShippedDressUpScenes, ABuyingTapSendsThePriceFromTheItemToTheCounter) {
-    for (const char* scene : {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing"}) {
+    for (const char* scene : kDressUpScenes) {
         SCOPED_TRACE(scene);
         DressUpRun run;
         run.Enter(scene);
@@ -154,7 +158,7 @@ TEST_F(ShippedDressUpScenes, CataloguesAreCompleteWithFreeCoinAndVideoItemsAndMa
     auto spritesOf = [](const DressUpCategory& c) {
         return c.images ? c.images->size() : (c.sprites ? c.sprites->size() : 0);
     };
-    for (const char* name : {"GirlMakeup", "GirlJewelry", "GirlDressing", "BoyDressing"}) {
+    for (const char* name : kDressUpScenes) {
         SCOPED_TRACE(name);
         DressUpRun run;
         run.Enter(name);
