@@ -4,6 +4,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/ui/DialogCloser.h"
 
 namespace henna {
 
@@ -83,6 +84,8 @@ bool InputReplayer::BeforeFrame(World& world) {
         if (e.frame < frame) continue;
         if (e.key) {
             world.keyboard().Push(*e.key, e.keyDown);
+            // The window acts on the back key as it polls, before the frame; so does the replay.
+            if (*e.key == Key::Escape && e.keyDown) PressBackKey(world);
             continue;
         }
         Vec2 p = e.screen;

@@ -4,8 +4,10 @@
 // The recorder listens to the world's pointer router, so window input and the player bot's
 // input are recorded alike. The replayer pushes each event just before the frame it was
 // dispatched in and drops any other input queued for that frame, so the run sees exactly the
-// recorded events. Both expect the fixed step, so that frame N is at the same game time in the
-// recorded run and in the replay. See RecordFormat.h for the file format.
+// recorded events; a replayed Escape press also does what the window does with a live one (it
+// closes the top dialog or presses the back control, DialogCloser.h). Both expect the fixed step,
+// so that frame N is at the same game time in the recorded run and in the replay. See
+// RecordFormat.h for the file format.
 #pragma once
 
 #include <cstdint>

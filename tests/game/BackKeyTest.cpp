@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/backends/sdl/DialogCloser.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/DialogCloser.h"
 #include "game/RegisterGame.h"
 
 namespace henna::game {
@@ -38,17 +38,17 @@ TEST(BackKey, OpensTheSceneLeaveQuestionAndAPressMoreAnswersNo) {
         // On a first start the menu's daily reward window stands open: the key closes it first.
         if (GameObject* window = tw.Find("/Canvas/DailyRewardWindow");
             window && window->activeInHierarchy()) {
-            EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+            EXPECT_TRUE(PressBackKey(tw.world()));
             tw.Step();
             EXPECT_FALSE(window->activeInHierarchy());
             EXPECT_FALSE(question->activeInHierarchy());
         }
         const auto loads = tw.sceneLoads().size();
 
-        EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+        EXPECT_TRUE(PressBackKey(tw.world()));
         tw.Step();
         EXPECT_TRUE(question->activeInHierarchy());
-        EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+        EXPECT_TRUE(PressBackKey(tw.world()));
         tw.Step();
         EXPECT_FALSE(question->activeInHierarchy());
         EXPECT_EQ(Time::timeScale(), 1.0f);
@@ -68,7 +68,7 @@ TEST(BackKey, OnAFinalPanelGoesHomeToTheMenu) {
         ASSERT_NE(panel, nullptr);
         panel->SetActive(true);
         tw.Step();
-        EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+        EXPECT_TRUE(PressBackKey(tw.world()));
         const auto loads = tw.sceneLoads().size();
         for (int f = 0; f < 60 * 10 && tw.sceneLoads().size() == loads; ++f)
             tw.Step();

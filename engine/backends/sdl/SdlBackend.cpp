@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
-#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/ui/DialogCloser.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlLibraries.h"

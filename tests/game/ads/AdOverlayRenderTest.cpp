@@ -2,7 +2,7 @@
 // at its position.
 #include <gtest/gtest.h>
 
-#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/ui/DialogCloser.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/KelvaneSDK.h"
 #include "sdk/AdPlatform.h"
@@ -37,8 +37,8 @@ TEST_F(AdOverlayRender, TheBackKeyClosesTheAdOnScreenThroughItsCloseButton) {
     tw.StepSeconds(1);
     ads->AdBeforeGamePlay();
     tw.Step();
-    ASSERT_EQ(sdl::TopDialog(tw.world()), ads->overlay()->fullScreen());
-    EXPECT_TRUE(sdl::CloseTopDialog(tw.world()));
+    ASSERT_EQ(TopDialog(tw.world()), ads->overlay()->fullScreen());
+    EXPECT_TRUE(CloseTopDialog(tw.world()));
     tw.Step();
     EXPECT_FALSE(sdk::ActiveAd());
     EXPECT_TRUE(tw.log().Contains("HandleAdClosed event received"));

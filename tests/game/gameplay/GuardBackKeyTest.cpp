@@ -2,10 +2,10 @@
 // panel's close button, and does nothing once the level has ended.
 #include <gtest/gtest.h>
 
-#include "engine/backends/sdl/DialogCloser.h"
 #include "engine/core/Time.h"
 #include "engine/services/Files.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/DialogCloser.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/ZNT_GameController.h"
@@ -22,12 +22,12 @@ TEST(GuardBackKey, PausesResumesAndStaysQuietOnTheResultPanel) {
     auto* ctl = tw.Find("/Controller")->GetComponent<ZNT_GameController>();
     GameObject* pause = tw.Find("/Canvas/PausePanel");
 
-    EXPECT_TRUE(sdl::PressBackKey(tw.world()));
+    EXPECT_TRUE(PressBackKey(tw.world()));
     tw.Step();
     EXPECT_TRUE(pause->activeSelf());
     EXPECT_TRUE(ctl->timerIsPaused());
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(sdl::PressBackKey(tw.world()));  // the panel's Resume
+    EXPECT_TRUE(PressBackKey(tw.world()));  // the panel's Resume
     tw.Step();
     EXPECT_FALSE(pause->activeSelf());
     EXPECT_FALSE(ctl->timerIsPaused());
@@ -37,7 +37,7 @@ TEST(GuardBackKey, PausesResumesAndStaysQuietOnTheResultPanel) {
     ctl->LevelComplete();
     tw.StepSeconds(2.0);
     ASSERT_TRUE(tw.Find("/Canvas/LevelCompletePanel")->activeSelf());
-    EXPECT_FALSE(sdl::PressBackKey(tw.world()));
+    EXPECT_FALSE(PressBackKey(tw.world()));
     tw.Step();
     EXPECT_FALSE(pause->activeSelf());
     EXPECT_TRUE(tw.Find("/Canvas/LevelCompletePanel")->activeSelf());

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/sdl/DialogCloser.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
 #include "game/core/SaveData.h"
@@ -88,7 +88,7 @@ TEST_F(DailyRewardMenu, AFirstStartOpensOnDayOneAndTheClaimPaysSavesAndAnnounces
     EXPECT_FALSE(window->cells()[1]->claimedMark->activeInHierarchy());
 
     // The back key closes the announcement, and with it the window.
-    EXPECT_TRUE(sdl::PressBackKey(tw->world()));
+    EXPECT_TRUE(PressBackKey(tw->world()));
     tw->Step();
     EXPECT_FALSE(Shown(kWindow));
     EXPECT_EQ(SaveData::Instance().Coins, 50);

@@ -14,7 +14,7 @@
 #include "engine/backends/FramePacer.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
-#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/ui/DialogCloser.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Ref.h"

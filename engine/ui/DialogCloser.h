@@ -16,9 +16,6 @@ namespace henna {
 class World;
 class GameObject;
 class Button;
-}  // namespace henna
-
-namespace henna::sdl {
 
 /// Tag of an object Escape can close.
 inline constexpr const char* kDialogTag = "Dialog";
@@ -37,4 +34,4 @@ bool CloseTopDialog(World& world);
 /// the key did nothing.
 bool PressBackKey(World& world);
 
-}  // namespace henna::sdl
+}  // namespace henna

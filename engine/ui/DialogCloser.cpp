@@ -1,10 +1,10 @@
-#include "engine/backends/sdl/DialogCloser.h"
+#include "engine/ui/DialogCloser.h"
 
 #include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 
-namespace henna::sdl {
+namespace henna {
 namespace {
 
 Button* CloseButtonIn(GameObject& dialog) {
@@ -67,4 +67,4 @@ bool PressBackKey(World& world) {
     return true;
 }
 
-}  // namespace henna::sdl
+}  // namespace henna

@@ -2,12 +2,12 @@
 // it presses the scene's back control.
 #include <gtest/gtest.h>
 
-#include "engine/backends/sdl/DialogCloser.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Image.h"
 
-namespace henna::sdl {
+namespace henna {
 namespace {
 
 GameObject* Dialog(TestWorld& tw, const std::string& name, GameObject* parent = nullptr) {
@@ -151,4 +151,4 @@ TEST(DialogCloser, AnOpenDialogIsClosedFirstAndTheBackControlWaits) {
 }
 
 }  // namespace
-}  // namespace henna::sdl
+}  // namespace henna
