@@ -11,13 +11,24 @@ std::string RewardText(const sdk::DailyReward& reward, bool showRewardName) {
 }
 
 void DailyRewardUI::Awake() {
-    if (Image* background = imageRewardBackground.get()) unclaimedColor_ = background->color;
+    RememberUnclaimedColor();
+}
+
+void DailyRewardUI::RememberUnclaimedColor() {
+    // A cell built inside the hidden window is refreshed before it wakes: the colour must be
+    // taken before the first recolouring, or a claimable day keeps the claim colour for good.
+    if (colorKnown_) return;
+    if (Image* background = imageRewardBackground.get()) {
+        unclaimedColor_ = background->color;
+        colorKnown_ = true;
+    }
 }
 
 void DailyRewardUI::Refresh() {
     if (Text* t = textDay.get()) t->text = "Day " + std::to_string(day);
     if (Text* t = textReward.get()) t->text = RewardText(reward, showRewardName);
     if (Image* picture = imageReward.get()) picture->sprite.name = reward.sprite;
+    RememberUnclaimedColor();
     if (Image* background = imageRewardBackground.get())
         background->color =
             state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? unclaimedColor_ : colorClaim;

@@ -50,7 +50,10 @@ class DailyRewardUI final : public Component {
     void Refresh();
 
   private:
+    void RememberUnclaimedColor();
+
     Color unclaimedColor_ = Color::White();
+    bool colorKnown_ = false;
 };
 
 /// A cell's reward text: amount and unit, the amount alone, or the unit alone below 1.

@@ -9,6 +9,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"
 #include "game/rewards/DailyRewardsFacility.h"
+#include "game/rewards/RewardGrid.h"
 #include "sdk/daily_rewards/DailyRewards.h"
 
 namespace henna::game {
@@ -66,18 +67,15 @@ void DailyRewardsInterface::BuildCells() {
     sdk::DailyRewards* f = facility();
     GameObject* group = dailyRewardsGroup.get();
     if (!f || !group || dailyRewardTemplate.empty()) return;
-    const int perRow = columns < 1 ? 1 : columns;
-    const int rows = (f->dayCount() + perRow - 1) / perRow;
+    const std::vector<Vec2> places = RewardCellPositions(
+        f->dayCount(), columns, lastDayTemplate.empty() ? 1 : lastDayColumns, cellSpacing);
     for (int day = 1; day <= f->dayCount(); ++day) {
-        GameObject* copy = Instantiate(dailyRewardTemplate, group);
+        const bool big = day == f->dayCount() && !lastDayTemplate.empty();
+        GameObject* copy = Instantiate(big ? lastDayTemplate : dailyRewardTemplate, group);
         if (!copy) return;
         copy->transform().SetLocalScale({1, 1, 1});
-        const int i = day - 1;
-        // The grid is centred on the group, and a short last row sits in the middle.
-        const int inRow = std::min(perRow, f->dayCount() - i / perRow * perRow);
-        const float x = (static_cast<float>(i % perRow) - (inRow - 1) / 2.0f) * cellSpacing.x;
-        const float y = (static_cast<float>(i / perRow) - (rows - 1) / 2.0f) * cellSpacing.y;
-        copy->transform().SetLocalPosition({x, y, 0});
+        const Vec2 at = places[static_cast<std::size_t>(day - 1)];
+        copy->transform().SetLocalPosition({at.x, at.y, 0});
         auto* cell = copy->GetComponent<DailyRewardUI>();
         if (!cell) continue;
         cell->day = day;

@@ -30,8 +30,9 @@ namespace henna::game {
 
 class DailyRewardsInterface final : public Component {
   public:
-    Ref<GameObject> canvas;             ///< the window
-    Prefab dailyRewardTemplate;         ///< one day cell (a DailyRewardUI on its root)
+    Ref<GameObject> canvas;      ///< the window
+    Prefab dailyRewardTemplate;  ///< one day cell (a DailyRewardUI on its root)
+    Prefab lastDayTemplate;  ///< the last day's cell, drawn to stand out; the usual one if unset
     Ref<GameObject> dailyRewardsGroup;  ///< the grid the cells go into
     Ref<ScrollRect> scrollRect;
     Ref<Text> totalCoins;  ///< the coin total shown beside the window; may be unset
@@ -46,11 +47,13 @@ class DailyRewardsInterface final : public Component {
     Ref<Text> textTimeDue;
     int columns = 4;             ///< cells per row of the grid
     Vec2 cellSpacing{110, 140};  ///< distance between cell centres
+    int lastDayColumns = 1;      ///< grid columns the last day's cell spans
 
     template <class V>
     void visit(V& v) {
         v("canvas", canvas);
         v("dailyRewardTemplate", dailyRewardTemplate);
+        v("lastDayTemplate", lastDayTemplate);
         v("dailyRewardsGroup", dailyRewardsGroup);
         v("scrollRect", scrollRect);
         v("totalCoins", totalCoins);
@@ -70,6 +73,7 @@ class DailyRewardsInterface final : public Component {
         v("textTimeDue", textTimeDue);
         v("columns", columns);
         v("cellSpacing", cellSpacing);
+        v("lastDayColumns", lastDayColumns);
     }
 
     void Awake() override;

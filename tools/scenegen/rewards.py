@@ -39,6 +39,27 @@ def _cell_template():
     ])
 
 
+def _big_cell_template():
+    """The seventh day: two columns wide, in a gold frame with a ribbon, and a chest of coins.
+    Its background takes the same tints as every other cell; the frame and ribbon keep
+    their gold."""
+    return obj("BigDayCell", (0, 0), (212, 124), [
+        image("reward_cell_big", color="#fff4e6ff"),
+        comp("DailyRewardUI", showRewardName=False, textDay="./Ribbon/Day",
+             textReward="./Reward", imageRewardBackground=".", imageReward="./Picture",
+             colorClaim="#ffd86bff", claimedMark="./Claimed"),
+    ], [
+        obj("Frame", (0, 0), (212, 124), [image("reward_frame_gold")]),
+        obj("Ribbon", (0, -40), (144, 34), [image("reward_ribbon")], [
+            _label("Day", "Day", (0, -2), (120, 26), 18, LIGHT, True),
+        ]),
+        obj("Picture", (-46, 14), (88, 71), [image("reward_chest", preserveAspect=True)]),
+        _label("Reward", "", (50, 4), (96, 40), 30, DARK, True),
+        _label("Coins", "coins", (50, 34), (96, 24), 18, DARK),
+        obj("Claimed", (-2, 28), (40, 40), [text("\u2713", 38, "#2e8b57ff", True)], active=False),
+    ])
+
+
 def window():
     """The window (hidden until the component shows it), drawn above the menu."""
     debug = obj("DebugPanel", (0, 360), (480, 70), [image("panel_small")], [
@@ -77,9 +98,10 @@ def component(coins_text):
     return obj("DailyRewards", (0, 0), (1, 1), [
         comp("DailyRewardsFacility", keepOpen=False, instanceNumber=0,
              rewards=[{"unit": "Coins", "reward": r,
-                       "sprite": "reward_coin_pile" if r == WEEK[-1] else "coin_icon"} for r in WEEK]),
+                       "sprite": "reward_chest" if r == WEEK[-1] else "coin_icon"} for r in WEEK]),
         comp("DailyRewardsInterface",
              canvas=WINDOW, dailyRewardTemplate=_cell_template(),
+             lastDayTemplate=_big_cell_template(), lastDayColumns=2,
              dailyRewardsGroup=WINDOW + "/Panel/Days/Group", scrollRect=WINDOW + "/Panel/Days",
              totalCoins=coins_text, isDebug=False, panelDebug=WINDOW + "/DebugPanel",
              buttonAdvanceDay=WINDOW + "/DebugPanel/AdvanceDay",

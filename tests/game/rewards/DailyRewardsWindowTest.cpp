@@ -118,6 +118,47 @@ TEST_F(DailyRewardMenu, LaterTheSameDayItStaysShutAndTheGiftButtonShowsTheCountd
     EXPECT_EQ(SaveData::Instance().Coins, 50);
 }
 
+// The week's big reward gets a wider cell with a chest of coins, yet reads its state by the
+// same colours and tick as every other day, and no cell covers another or leaves the panel.
+TEST_F(DailyRewardMenu, TheSeventhDayStandsOutAndShowsItsStateLikeTheOthers) {
+    Start();
+    ASSERT_EQ(window->cells().size(), 7u);
+    DailyRewardUI* first = window->cells()[0].get();
+    DailyRewardUI* seventh = window->cells()[6].get();
+    const Rect small = first->transform().worldRect();
+    const Rect big = seventh->transform().worldRect();
+    EXPECT_GT(big.size.x, 1.5f * small.size.x);
+    EXPECT_EQ(seventh->imageReward->sprite.name, "reward_chest");
+    EXPECT_EQ(first->imageReward->sprite.name, "coin_icon");
+
+    const Rect panel = tw->Find(std::string(kWindow) + "/Panel")->transform().worldRect();
+    const auto& cells = window->cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE("day " + std::to_string(i + 1));
+        const Rect a = cells[i]->transform().worldRect();
+        EXPECT_TRUE(panel.Contains({a.left(), a.top()}) && panel.Contains({a.right(), a.bottom()}));
+        for (std::size_t j = i + 1; j < cells.size(); ++j) {
+            const Rect b = cells[j]->transform().worldRect();
+            EXPECT_FALSE(a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() &&
+                         b.top() < a.bottom())
+                << "covers day " << j + 1;
+        }
+    }
+
+    for (S state : {S::UNCLAIMED_AVAILABLE, S::UNCLAIMED_UNAVAILABLE, S::CLAIMED}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        for (DailyRewardUI* cell : {first, seventh}) {
+            cell->state = state;
+            cell->Refresh();
+        }
+        EXPECT_EQ(seventh->imageRewardBackground->color, first->imageRewardBackground->color);
+        EXPECT_EQ(seventh->claimedMark->activeSelf(), first->claimedMark->activeSelf());
+        // Day one was claimable when the window was built; a day to come must not keep that.
+        EXPECT_EQ(first->imageRewardBackground->color == first->colorClaim,
+                  state != S::UNCLAIMED_UNAVAILABLE);
+    }
+}
+
 TEST_F(DailyRewardMenu, WithTheLastClaim25HoursBackDayTwoIsClaimable) {
     Start();
     Tap(std::string(kWindow) + "/Panel/Claim");
