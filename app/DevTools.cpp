@@ -58,6 +58,7 @@ std::unique_ptr<Backend> DevTools::Attach(World& world, const std::string& start
         recorder_->Start(world, header);
     }
     if (replay_) {
+        backend->SetLiveBackKey(false);
         replayer_ = std::make_unique<InputReplayer>(std::move(*replay_));
         replay_.reset();
         // An explicit --seconds decides the length of the run; otherwise the recording does.

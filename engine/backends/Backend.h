@@ -21,6 +21,9 @@ class Backend {
     virtual double FrameDelta() = 0;
     /// Shows the frame that just ran.
     virtual void Present(World& /*world*/) {}
+    /// Whether the player's own back-key presses act; a replay turns them off, since it
+    /// presses the back key where the recording did and ignores live input.
+    virtual void SetLiveBackKey(bool /*on*/) {}
 };
 
 /// Called around every frame; return false from `beforeFrame` to stop the run.

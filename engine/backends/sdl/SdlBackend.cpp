@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
-#include "engine/ui/DialogCloser.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlLibraries.h"
@@ -20,6 +19,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/ui/DialogCloser.h"
 
 namespace henna::sdl {
 namespace {
@@ -259,7 +259,8 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
         case SDL_KEYDOWN:
             FeedKeyEvent(world, e.key);
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            if (liveBackKey_ &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 PressBackKey(world);
             if (e.key.keysym.sym == SDLK_F3) diagnostics_->Toggle();
             break;

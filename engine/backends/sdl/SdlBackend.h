@@ -64,6 +64,7 @@ class SdlBackend final : public Backend {
     bool PollEvents(World& world) override;
     double FrameDelta() override;
     void Present(World& world) override;
+    void SetLiveBackKey(bool on) override { liveBackKey_ = on; }
 
     /// Handles one SDL event (PollEvents calls it; tests feed events directly).
     /// Returns false when the event asks to close the game.
@@ -93,6 +94,7 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<DiagnosticsOverlay> diagnostics_;
     bool videoStarted_ = false;
+    bool liveBackKey_ = true;
     bool vsync_ = false;
     // The one pointer the game follows: the mouse, or the finger that went down first.
     enum class Source { None, Mouse, Finger };

@@ -14,13 +14,13 @@
 #include "engine/backends/FramePacer.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
-#include "engine/ui/DialogCloser.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Image.h"
 #include "tests/support/Probe.h"
 
@@ -171,14 +171,19 @@ TEST_F(SdlBackendTest, ATouchCutShortByTheAppGoingAwayIsReleased) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
 }
 
-TEST_F(SdlBackendTest, EscapeClosesTheTopDialog) {
-    GameObject* dialog = tw.Create("ExitDialogue");
-    dialog->SetTag(kDialogTag);
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    Feed({key});
-    EXPECT_FALSE(dialog->activeSelf());
+// During a replay the recording presses the back key; the player's own presses do not.
+TEST_F(SdlBackendTest, EscapeClosesTheTopDialogUnlessTheLiveBackKeyIsOff) {
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "replaying");
+        GameObject* dialog = tw.Create("ExitDialogue");
+        dialog->SetTag(kDialogTag);
+        backend->SetLiveBackKey(live);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        Feed({key});
+        EXPECT_EQ(dialog->activeSelf(), !live);
+    }
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheRunAndReleasesTheDrag) {
