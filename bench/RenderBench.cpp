@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/GuardBenchScene.h"
 #include "bench/SoftwareDrawing.h"
@@ -12,6 +13,8 @@
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/testing/TestWorld.h"
+#include "game/core/GameManager.h"
+#include "game/ui_anim/UIAnimationsManager.h"
 
 namespace henna::sdl {
 namespace {
@@ -74,6 +77,39 @@ void BM_BusiestSceneFrameSoftware540x960(benchmark::State& state) {
     FrameOf(state, "");
 }
 BENCHMARK(BM_BusiestSceneFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The main menu with its daily reward window open and every animation running: the pop-ins
+// start over twice a second so their scale tweens never settle, next to the breathing Play
+// button and logo. Animated pictures change their drawn size nearly every frame.
+void BM_AnimatedMainMenuFrameSoftware540x960(benchmark::State& state) {
+    bench::SoftwareDrawing drawing(state);
+    if (!drawing.ok()) return;
+    TestWorld tw;
+    game::GameManager::Instance().Initialized = true;
+    if (!tw.LoadScene("MyMainMenu")) {
+        state.SkipWithError("no main menu scene");
+        return;
+    }
+    tw.StepSeconds(1.5);
+    std::vector<game::UIAnimationsManager*> popIns;
+    for (Component* c : tw.world().components())
+        if (auto* m = dynamic_cast<game::UIAnimationsManager*>(c); m && m->isActiveAndEnabled())
+            popIns.push_back(m);
+    OffscreenCanvas canvas(drawing.art(), drawing.fonts(), {540, 960});
+    canvas.Render(tw.world());
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0) {
+            for (game::UIAnimationsManager* m : popIns)
+                m->reFresh = true;
+        }
+        tw.world().Frame(1.0 / 60.0);
+        canvas.Render(tw.world());
+    }
+    state.counters["popIns"] = static_cast<double>(popIns.size());
+    state.counters["images"] = canvas.stats().images;
+}
+BENCHMARK(BM_AnimatedMainMenuFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The busiest Wedding Guard moment (40 gate-crashers, 20 petals) updated and drawn.
 void BM_GuardFrameSoftware540x960(benchmark::State& state) {

@@ -33,6 +33,8 @@ constexpr float kSparkleSize = 22.0f;
 constexpr int kMaxSparkles = 256;
 // Resized copies kept for the software renderer: about 64 MB of pixels at most.
 constexpr std::size_t kMaxResizedPixels = 16u << 20;
+// Translucent flat panels kept as pictures of their colour (a scene has a handful).
+constexpr std::size_t kMaxPanels = 16;
 
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;  // also NaN
@@ -79,6 +81,8 @@ WorldRenderer::~WorldRenderer() {
         SDL_DestroyTexture(texture);
     for (auto& [key, copy] : resized_)
         SDL_DestroyTexture(copy.texture);
+    for (auto& [key, texture] : panels_)
+        SDL_DestroyTexture(texture);
     for (SDL_Surface* s : {placeholder_, sparkle_, white_})
         SDL_FreeSurface(s);
 }
@@ -114,6 +118,46 @@ SDL_Texture* WorldRenderer::ResizedTexture(SDL_Surface* surface, int w, int h) {
     resizedPixels_ += pixels;
     if (resizedPixels_ > kMaxResizedPixels) EvictResized();
     return texture;
+}
+
+bool WorldRenderer::CopyTranslucentPanel(const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b,
+                                         Uint8 alpha) {
+    // The software renderer blends a filled rectangle one channel at a time; an opaque picture
+    // of the panel's colour blended with a constant alpha takes its much quicker path. The
+    // picture is exactly the size the renderer draws, so nothing is scaled.
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = std::max(static_cast<int>(rect.w * sx), 1);
+    const int h = std::max(static_cast<int>(rect.h * sy), 1);
+    if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxResizedPixels / 4)
+        return false;
+    const PanelKey key{w, h, static_cast<Uint32>(r << 16 | g << 8 | b)};
+    auto it = panels_.find(key);
+    if (it == panels_.end()) {
+        if (panels_.size() >= kMaxPanels) {
+            for (auto& [k, texture] : panels_)
+                SDL_DestroyTexture(texture);
+            panels_.clear();
+        }
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) return false;
+        const std::vector<Uint32> pixels(static_cast<std::size_t>(w), key.rgb);
+        bool filled = true;
+        for (int y = 0; y < h && filled; ++y) {
+            const SDL_Rect row{0, y, w, 1};
+            filled = SDL_UpdateTexture(texture, &row, pixels.data(), w * 4) == 0;
+        }
+        if (!filled) {
+            SDL_DestroyTexture(texture);
+            return false;
+        }
+        it = panels_.emplace(key, texture).first;
+    }
+    SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(it->second, alpha);
+    SDL_SetTextureColorMod(it->second, 255, 255, 255);
+    return SDL_RenderCopyF(renderer_, it->second, nullptr, &rect) == 0;
 }
 
 void WorldRenderer::EvictResized() {
@@ -399,6 +443,7 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
         if (fillMethod == static_cast<int>(FillMethod::Vertical)) v0 = 1.0f - fill;
         const float x0 = q.cx - q.w * 0.5f, y0 = q.cy - q.h * 0.5f;
         const SDL_FRect rect{x0, y0 + v0 * q.h, u1 * q.w, (1.0f - v0) * q.h};
+        if (alpha < 255 && resizeCopies_ && CopyTranslucentPanel(rect, r, g, b, alpha)) return;
         SDL_SetRenderDrawBlendMode(renderer_,
                                    alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);

@@ -24,6 +24,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace henna {
 class World;
@@ -93,6 +94,10 @@ class WorldRenderer {
     /// frames running (sizes that change every frame, as in a tween, are not worth copying).
     SDL_Texture* ResizedTexture(SDL_Surface* surface, int w, int h);
     void EvictResized();
+    /// Software drawing only: a translucent flat panel drawn as a picture of its colour;
+    /// false when it could not be, and the caller fills the rectangle instead.
+    bool CopyTranslucentPanel(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b,
+                              uint8_t alpha);
 
     struct ResizedKey {
         SDL_Surface* surface;
@@ -121,6 +126,18 @@ class WorldRenderer {
     std::unordered_map<ResizedKey, Resized, ResizedKeyHash> resized_;
     std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> askedAt_;
     std::size_t resizedPixels_ = 0;
+    struct PanelKey {
+        int w, h;
+        uint32_t rgb;
+        friend bool operator==(const PanelKey&, const PanelKey&) = default;
+    };
+    struct PanelKeyHash {
+        std::size_t operator()(const PanelKey& k) const {
+            return (static_cast<std::size_t>(k.w) << 40) ^ (static_cast<std::size_t>(k.h) << 24) ^
+                   k.rgb;
+        }
+    };
+    std::unordered_map<PanelKey, SDL_Texture*, PanelKeyHash> panels_;  ///< software drawing only
     SDL_Surface* placeholder_ = nullptr;
     SDL_Surface* sparkle_ = nullptr;
     SDL_Surface* white_ = nullptr;

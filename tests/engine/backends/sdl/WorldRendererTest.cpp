@@ -2,6 +2,8 @@
 // leaves out, texts, sparkles and the letterbox.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/WorldRenderer.h"
 #include "engine/media/ParticleSystem.h"
@@ -58,6 +60,30 @@ TEST_F(WorldRendererTest, HalfAlphaBlendsWithWhatIsBehind) {
     const Pixel p = DrawAndRead({270, 480});
     EXPECT_NEAR(p.r, 128, 3);
     EXPECT_NEAR(p.b, 127, 3);
+}
+
+TEST_F(WorldRendererTest, ATranslucentPanelTintsEachChannelOverExactlyItsOwnRectangle) {
+    // Over white, a quarter of (0.2, 0.6, 1.0) leaves each channel at 255 - 0.25 * (255 - c).
+    Panel("Back", {270, 480}, {400, 400}, {1, 1, 1, 1});
+    Image* front = Panel("Front", {270.4f, 480.7f}, {101.5f, 61.3f}, {0.2f, 0.6f, 1.0f, 0.25f});
+    const Pixel p = DrawAndRead({270, 480});
+    EXPECT_NEAR(p.r, 204, 3);
+    EXPECT_NEAR(p.g, 230, 3);
+    EXPECT_NEAR(p.b, 255, 3);
+    // Its edges fall on the same pixels as those of an opaque panel of the same rectangle.
+    auto covered = [&](Vec2 point) { return Read(point).r < 250; };
+    std::vector<bool> translucent, opaque;
+    for (int x = 200; x < 340; ++x)
+        translucent.push_back(covered({static_cast<float>(x), 480}));
+    for (int y = 430; y < 530; ++y)
+        translucent.push_back(covered({270, static_cast<float>(y)}));
+    front->color = {0.2f, 0.6f, 1.0f, 1.0f};
+    canvas->Render(tw.world());
+    for (int x = 200; x < 340; ++x)
+        opaque.push_back(covered({static_cast<float>(x), 480}));
+    for (int y = 430; y < 530; ++y)
+        opaque.push_back(covered({270, static_cast<float>(y)}));
+    EXPECT_EQ(translucent, opaque);
 }
 
 TEST_F(WorldRendererTest, FillAmountShowsPartOfTheImage) {
