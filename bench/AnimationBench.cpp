@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/RestartingPopIns.h"
 #include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tween.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
-#include "game/ui_anim/UIAnimationsManager.h"
 
 namespace henna {
 namespace {
@@ -26,21 +26,12 @@ void BM_MainMenuFrameWithEveryAnimation(benchmark::State& state) {
         return;
     }
     tw.Step(2);
-    std::vector<game::UIAnimationsManager*> popIns;
-    for (Component* c : tw.world().components())
-        if (auto* m = dynamic_cast<game::UIAnimationsManager*>(c); m && m->isActiveAndEnabled())
-            popIns.push_back(m);
-    int frame = 0;
+    bench::RestartingPopIns popIns(tw.world());
     for (auto _ : state) {
-        // Every pop-in starts over twice a second, before it is done, so its tweens and
-        // routines never rest.
-        if (frame++ % 30 == 0) {
-            for (game::UIAnimationsManager* m : popIns)
-                m->reFresh = true;
-        }
+        popIns.BeforeFrame();
         tw.world().Frame(1.0 / 60.0);
     }
-    state.counters["popIns"] = static_cast<double>(popIns.size());
+    state.counters["popIns"] = static_cast<double>(popIns.count());
     state.counters["tweens"] = static_cast<double>(tw.world().tweens().count());
 }
 BENCHMARK(BM_MainMenuFrameWithEveryAnimation)->Unit(benchmark::kMicrosecond);

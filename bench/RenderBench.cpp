@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "bench/GuardBenchScene.h"
+#include "bench/RestartingPopIns.h"
 #include "bench/SoftwareDrawing.h"
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/testing/TestWorld.h"
 #include "game/core/GameManager.h"
-#include "game/ui_anim/UIAnimationsManager.h"
 
 namespace henna::sdl {
 namespace {
@@ -91,22 +91,15 @@ void BM_AnimatedMainMenuFrameSoftware540x960(benchmark::State& state) {
         return;
     }
     tw.StepSeconds(1.5);
-    std::vector<game::UIAnimationsManager*> popIns;
-    for (Component* c : tw.world().components())
-        if (auto* m = dynamic_cast<game::UIAnimationsManager*>(c); m && m->isActiveAndEnabled())
-            popIns.push_back(m);
+    bench::RestartingPopIns popIns(tw.world());
     OffscreenCanvas canvas(drawing.art(), drawing.fonts(), {540, 960});
     canvas.Render(tw.world());
-    int frame = 0;
     for (auto _ : state) {
-        if (frame++ % 30 == 0) {
-            for (game::UIAnimationsManager* m : popIns)
-                m->reFresh = true;
-        }
+        popIns.BeforeFrame();
         tw.world().Frame(1.0 / 60.0);
         canvas.Render(tw.world());
     }
-    state.counters["popIns"] = static_cast<double>(popIns.size());
+    state.counters["popIns"] = static_cast<double>(popIns.count());
     state.counters["images"] = canvas.stats().images;
 }
 BENCHMARK(BM_AnimatedMainMenuFrameSoftware540x960)->Unit(benchmark::kMillisecond)->MinTime(2.0);
