@@ -8,6 +8,7 @@
 #include "app/Display.h"
 #include "app/Options.h"
 #include "app/autoplay/Bot.h"
+#include "engine/backends/RunLoop.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"

@@ -2,7 +2,8 @@
 //
 // The headless backend steps a fixed 1/60 s as fast as it can; the SDL backend opens a
 // window, reads the mouse and touch, draws and plays sound. Hooks let the bot, the recorder
-// and the screenshot writer take part in every frame without the game knowing.
+// and the screenshot writer take part in every frame without the game knowing. RunLoop.h
+// runs the frames.
 #pragma once
 
 #include <functional>
@@ -19,8 +20,12 @@ class Backend {
     virtual bool PollEvents(World& world) = 0;
     /// Real seconds the next frame lasts.
     virtual double FrameDelta() = 0;
-    /// Shows the frame that just ran.
+    /// Shows the frame that just ran. Never waits for the next frame's turn (WaitForNextFrame
+    /// does), though presenting itself may wait for the display.
     virtual void Present(World& /*world*/) {}
+    /// Waits until the next frame is due: the desktop loop calls it between frames; a browser
+    /// paces its frames itself and never calls it.
+    virtual void WaitForNextFrame() {}
     /// Whether the player's own back-key presses act; a replay turns them off, since it
     /// presses the back key where the recording did and ignores live input.
     virtual void SetLiveBackKey(bool /*on*/) {}
@@ -36,8 +41,5 @@ struct LoopOptions {
     std::optional<double> seconds;  ///< stop after this much frame time (also while paused)
     double maxRealSeconds = 0.0;    ///< stop after this much real frame time (0: no limit)
 };
-
-/// Runs frames until the game quits, the window closes, a hook stops it or time is up.
-void RunLoop(World& world, Backend& backend, const LoopOptions& options, FrameHooks& hooks);
 
 }  // namespace henna

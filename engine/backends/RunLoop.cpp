@@ -1,23 +1,43 @@
-#include "engine/backends/Backend.h"
+// RunLoop: one frame per step; the desktop loop around it.
+#include "engine/backends/RunLoop.h"
+
 #include "engine/core/World.h"
 #include "engine/services/Platform.h"
 
 namespace henna {
 
-void RunLoop(World& world, Backend& backend, const LoopOptions& options, FrameHooks& hooks) {
-    double realElapsed = 0.0;
-    while (!Platform::QuitRequested()) {
-        // Frame time, not scaled time: a paused game (time scale 0) must still end its run.
-        if (options.seconds && world.time().realtime >= *options.seconds - 1e-9) break;
-        if (options.maxRealSeconds > 0 && realElapsed >= options.maxRealSeconds) break;
-        if (!backend.PollEvents(world)) break;
-        if (hooks.beforeFrame && !hooks.beforeFrame(world)) break;
-        const double dt = backend.FrameDelta();
-        realElapsed += dt;
-        world.Frame(dt);
-        if (hooks.afterFrame) hooks.afterFrame(world);
-        backend.Present(world);
+FrameStepper::FrameStepper(World& world, Backend& backend, const LoopOptions& options,
+                           FrameHooks& hooks)
+    : world_(world), backend_(backend), options_(options), hooks_(hooks) {}
+
+bool FrameStepper::Over() const {
+    if (Platform::QuitRequested()) return true;
+    // Frame time, not scaled time: a paused game (time scale 0) must still end its run.
+    if (options_.seconds && world_.time().realtime >= *options_.seconds - 1e-9) return true;
+    return options_.maxRealSeconds > 0 && realElapsed_ >= options_.maxRealSeconds;
+}
+
+bool FrameStepper::Step() {
+    if (finished_) return false;
+    if (Over() || !backend_.PollEvents(world_) ||
+        (hooks_.beforeFrame && !hooks_.beforeFrame(world_))) {
+        finished_ = true;
+        return false;
     }
+    const double dt = backend_.FrameDelta();
+    realElapsed_ += dt;
+    world_.Frame(dt);
+    if (hooks_.afterFrame) hooks_.afterFrame(world_);
+    backend_.Present(world_);
+    // Asked again here, so the caller does not wait for a frame that will never come.
+    finished_ = Over();
+    return !finished_;
+}
+
+void RunLoop(World& world, Backend& backend, const LoopOptions& options, FrameHooks& hooks) {
+    FrameStepper step(world, backend, options, hooks);
+    while (step.Step())
+        backend.WaitForNextFrame();
 }
 
 }  // namespace henna

@@ -22,6 +22,7 @@ class FixedStepBackend final : public Backend {
         return HeadlessBackend::kStep;
     }
     void Present(World& world) override { inner_->Present(world); }
+    void WaitForNextFrame() override { inner_->WaitForNextFrame(); }
     void SetLiveBackKey(bool on) override { inner_->SetLiveBackKey(on); }
 
   private:

@@ -282,6 +282,9 @@ void SdlBackend::Present(World& world) {
     drawer_->Draw(world, world.camera());
     diagnostics_->Draw(world, drawer_->stats());
     SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::WaitForNextFrame() {
     const bool wasByClock = pacer_->pacingByClock();
     const double pause = pacer_->PauseAt(SecondsNow());
     if (pacer_->pacingByClock() && !wasByClock)

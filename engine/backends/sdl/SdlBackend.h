@@ -64,6 +64,8 @@ class SdlBackend final : public Backend {
     bool PollEvents(World& world) override;
     double FrameDelta() override;
     void Present(World& world) override;
+    /// Holds quick frames to the display's rate (FramePacer.h).
+    void WaitForNextFrame() override;
     void SetLiveBackKey(bool on) override { liveBackKey_ = on; }
 
     /// Handles one SDL event (PollEvents calls it; tests feed events directly).
@@ -71,9 +73,10 @@ class SdlBackend final : public Backend {
     bool HandleEvent(World& world, const SDL_Event& event);
     /// The renderer's name ("opengl", "software" ...).
     [[nodiscard]] std::string rendererName() const;
-    /// Seconds between frames at the display's rate, which Present holds quick frames to.
+    /// Seconds between frames at the display's rate, which WaitForNextFrame holds quick
+    /// frames to.
     [[nodiscard]] double frameInterval() const { return pacer_->interval(); }
-    /// True once Present holds frames by the clock (the renderer's present does not wait).
+    /// True once WaitForNextFrame holds frames by the clock (the renderer's present does not wait).
     [[nodiscard]] bool pacingByClock() const { return pacer_->pacingByClock(); }
     /// True when sound plays through a device.
     [[nodiscard]] bool hasSound() const { return audio_ != nullptr; }

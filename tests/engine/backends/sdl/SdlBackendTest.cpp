@@ -49,6 +49,12 @@ class SdlBackendTest : public ::testing::Test {
     }
     void TearDown() override { backend.reset(); }
 
+    // What the desktop loop does after each frame.
+    void PresentAndWait() {
+        backend->Present(tw.world());
+        backend->WaitForNextFrame();
+    }
+
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
@@ -215,12 +221,12 @@ TEST_F(SdlBackendTest, TheCameraFollowsTheWindowSize) {
 TEST_F(SdlBackendTest, QuickFramesAreHeldToTheDisplaysRate) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!backend->pacingByClock() && std::chrono::steady_clock::now() < giveUp)
-        backend->Present(tw.world());
+        PresentAndWait();
     ASSERT_TRUE(backend->pacingByClock()) << "quick frames were never held";
     constexpr int kFrames = 40;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i)
-        backend->Present(tw.world());
+        PresentAndWait();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took.count(), 0.95 * (kFrames - 1) * backend->frameInterval());
 }
