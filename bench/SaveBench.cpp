@@ -11,6 +11,7 @@
 #include "engine/records/Json.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
 #include "game/core/IndentedJsonText.h"
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"
@@ -134,5 +135,43 @@ void BM_AtomicReplaceOfTheSameBytes(benchmark::State& state) {
         benchmark::DoNotOptimize(henna::Files::WriteAtomic(file, bytes));
 }
 BENCHMARK(BM_AtomicReplaceOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// A start with a hand-made file of very many members (a save with 100,000 the record does not
+// know, preferences with 200,000 keys): reading it must stay far below a second.
+std::string ObjectWithMembers(int count) {
+    std::string text = "{\"Coins\": 5";
+    for (int i = 0; i < count; ++i)
+        text += ", \"k" + std::to_string(i) + "\": 1";
+    return text + "}";
+}
+
+void BM_LoadSaveFileWith100kUnknownMembers(benchmark::State& state) {
+    henna::Log::SetStderrEnabled(false);
+    BenchDataDir dir;
+    const std::string text = ObjectWithMembers(100000);
+    if (!henna::Files::WriteAtomic(dir.path() / "SavedGame.json", text))
+        state.SkipWithError("the file could not be written");
+    for (auto _ : state) {
+        henna::RunResetHooks();
+        henna::game::ZNT_SaveLoad::LoadProgress();
+        benchmark::DoNotOptimize(SaveData::Instance().Coins);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadSaveFileWith100kUnknownMembers)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPreferencesWith200kKeys(benchmark::State& state) {
+    henna::Log::SetStderrEnabled(false);
+    BenchDataDir dir;
+    const std::string text = ObjectWithMembers(200000);
+    if (!henna::Files::WriteAtomic(henna::Prefs::FilePath(), text))
+        state.SkipWithError("the file could not be written");
+    for (auto _ : state) {
+        henna::Prefs::Reload();
+        benchmark::DoNotOptimize(henna::Prefs::GetInt("Coins"));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadPreferencesWith200kKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

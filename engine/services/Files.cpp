@@ -198,7 +198,9 @@ fs::path Files::DataPath(std::string_view fileName) {
     return DataDir() / fs::path(fileName);
 }
 
-std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* error) {
+std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* error,
+                                          std::size_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     FileCalls& calls = FileCalls::Current();
     // Without blocking: opening a FIFO for reading would wait for a writer forever.
     int fd = OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
@@ -217,10 +219,13 @@ std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* err
         return refuse(S_ISDIR(st.st_mode) ? "it is a folder, not a file"
                                           : "it is not a regular file (a device, FIFO or socket)");
     }
-    auto tooLarge = [&] {
-        return refuse("it is larger than " + std::to_string(kMaxReadBytes >> 20) + " MB");
+    auto refuseSize = [&] {
+        if (tooLarge) *tooLarge = true;
+        return refuse(maxBytes >= (1u << 20) && maxBytes % (1u << 20) == 0
+                          ? "it is larger than " + std::to_string(maxBytes >> 20) + " MB"
+                          : "it is larger than " + std::to_string(maxBytes) + " bytes");
     };
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) return tooLarge();
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return refuseSize();
     std::string content;
     content.reserve(static_cast<size_t>(st.st_size));
     char buffer[64 * 1024];
@@ -233,7 +238,7 @@ std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* err
         }
         content.append(buffer, static_cast<size_t>(n));
         // The file may grow while it is read.
-        if (content.size() > kMaxReadBytes) return tooLarge();
+        if (content.size() > maxBytes) return refuseSize();
     }
     calls.Close(fd);
     return content;
@@ -310,6 +315,14 @@ bool WriteAtomicFile(const fs::path& file, std::string_view content, std::string
 }
 
 }  // namespace
+
+PathState Files::Lookup(const fs::path& file, std::string* error) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0) return PathState::Present;
+    if (errno == ENOENT) return PathState::Missing;
+    SetError(error, SysError("Cannot look up", file, errno));
+    return PathState::Unknown;
+}
 
 bool Files::Exists(const fs::path& file) {
     std::error_code ec;

@@ -27,6 +27,14 @@ enum class WriteStep {
 /// "create temporary file", "write", "fsync", "close", "rename", "fsync folder".
 [[nodiscard]] const char* WriteStepName(WriteStep step);
 
+/// What a look at a path found (see Files::Lookup).
+enum class PathState {
+    Missing,  ///< nothing is there
+    Present,  ///< something is there: a file, a folder, a device, a link (even a broken one)
+    Unknown,  ///< the system could not tell (a folder that cannot be searched, a name too long,
+              ///< a loop of links, an I/O error)
+};
+
 /// Static facade over the data folder and the file system.
 class Files {
   public:
@@ -41,14 +49,20 @@ class Files {
     /// DataDir() joined with `fileName`.
     [[nodiscard]] static std::filesystem::path DataPath(std::string_view fileName);
 
-    /// Largest file ReadAll reads; no data file of the game comes near it.
+    /// Largest file ReadAll reads unless told otherwise; no file of the game comes near it.
     static constexpr std::size_t kMaxReadBytes = 64u << 20;
+    /// Largest save or preference file the game takes: a real one is a few kilobytes, so a
+    /// larger one is damaged, and reading it would only hold up the start.
+    static constexpr std::size_t kMaxDataFileBytes = 4u << 20;
 
     /// The whole file, byte for byte; empty when it cannot be read, with the reason in `error`.
-    /// Only a regular file (after following links) of at most kMaxReadBytes is read; a FIFO,
-    /// device or folder is refused without blocking.
+    /// Only a regular file (after following links) of at most `maxBytes` is read; a FIFO,
+    /// device or folder is refused without blocking. `tooLarge` (when given) tells a file
+    /// refused for its size from one that could not be read.
     [[nodiscard]] static std::optional<std::string> ReadAll(const std::filesystem::path& file,
-                                                            std::string* error = nullptr);
+                                                            std::string* error = nullptr,
+                                                            std::size_t maxBytes = kMaxReadBytes,
+                                                            bool* tooLarge = nullptr);
     /// Replaces `file` with `content` atomically (temporary file, fsync, rename, fsync folder).
     /// On failure the old file is left as it was and no temporary file remains, except when
     /// only the final folder flush failed: the new content is then in place but may not
@@ -65,6 +79,11 @@ class Files {
     /// ours by name, written by a process that is gone (or long before this run began).
     /// Nothing else in the folder is touched.
     static void RemoveStaleTemporaries(const std::filesystem::path& target);
+    /// Whether something is at `file`, without following a final link. Missing only when the
+    /// system says there is no such name; anything it cannot answer is Unknown, with the
+    /// reason in `error`, so a caller never takes a file it could not see for a missing one.
+    [[nodiscard]] static PathState Lookup(const std::filesystem::path& file,
+                                          std::string* error = nullptr);
     /// True when something exists at `file` (symbolic links followed).
     [[nodiscard]] static bool Exists(const std::filesystem::path& file);
     /// Deletes `file`; a missing file counts as deleted. Refuses folders.

@@ -86,11 +86,21 @@ void Load(PrefsState& s) {
     s.values.clear();
     const std::filesystem::path file = Prefs::FilePath();
     Files::RemoveStaleTemporaries(file);
-    std::error_code ec;
-    if (!Files::Exists(file) && !std::filesystem::is_symlink(file, ec)) return;
-
     std::string error;
-    std::optional<std::string> text = Files::ReadAll(file, &error);
+    const PathState state = Files::Lookup(file, &error);
+    if (state == PathState::Missing) return;
+
+    std::optional<std::string> text;
+    bool tooLarge = false;
+    if (state == PathState::Present)
+        text = Files::ReadAll(file, &error, Files::kMaxDataFileBytes, &tooLarge);
+    if (tooLarge) {
+        // Far beyond any preference file the game writes: damaged, not merely unreadable.
+        KeepAside(s, file,
+                  "is larger than " + std::to_string(Files::kMaxDataFileBytes >> 20) + " MB",
+                  "started with empty preferences");
+        return;
+    }
     if (!text) {
         // Unreadable is not damaged: what the player chose may be in it, so leave it alone.
         s.protectFile = "it could not be read at start";

@@ -2,9 +2,10 @@
 //
 // Values are integers, floats or texts under text keys. The file is read on first use; changes
 // stay in memory until Save() (the game saves when it wants its answer kept; the engine calls
-// SaveIfDirty() at shutdown). A damaged file is kept aside as "prefs.json.corrupt" and the
-// store starts empty; a file that cannot be read at all is left where it is and not saved over
-// during the run. Reading a key as another type than it was stored gives the fallback.
+// SaveIfDirty() at shutdown). A damaged file (not a JSON object, or larger than
+// Files::kMaxDataFileBytes) is kept aside as "prefs.json.corrupt" and the store starts empty; a
+// file that cannot be read at all, or not even looked up, is left where it is and not saved
+// over during the run. Reading a key as another type than it was stored gives the fallback.
 // Main thread only.
 #pragma once
 

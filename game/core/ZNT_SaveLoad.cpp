@@ -73,6 +73,24 @@ void ReplaceDamagedFile(const std::string& path, const std::string& fault) {
     ZNT_SaveLoad::SaveProgress();
 }
 
+// The next save would drop what the skipped members held: the file as it was is kept aside
+// first, and the members that did load are written at once, so the next start finds them.
+void KeepAsideForSkippedMembers(const std::string& path) {
+    std::string error;
+    auto aside = Files::MoveAside(path, ZNT_SaveLoad::corruptSuffix, &error);
+    if (!aside) {
+        Log::Error("Save file " + path +
+                   " has members that could not be loaded and could not "
+                   "be kept aside (" +
+                   error + "); nothing is saved over it this run");
+        SavesHeldBack() = "the save file with skipped members could not be kept aside";
+        return;
+    }
+    Log::Error("Save file " + path + " has members that could not be loaded; it was kept as " +
+               aside->string() + " and the members that loaded are saved to a new file");
+    ZNT_SaveLoad::SaveProgress();
+}
+
 }  // namespace
 
 const std::string& ZNT_SaveLoad::filePath() {
@@ -152,14 +170,26 @@ bool ZNT_SaveLoad::SaveProgress() {
 void ZNT_SaveLoad::LoadProgress() {
     const std::string& path = filePath();
     Files::RemoveStaleTemporaries(path);
-    if (!Files::Exists(path) && !fs::is_symlink(path)) {
+    std::string readError;
+    const PathState state = Files::Lookup(path, &readError);
+    if (state == PathState::Missing) {
         Log::Info("New Game Creation Successful --> " + path);
         SaveProgress();
         return;
     }
 
-    std::string readError;
-    auto text = Files::ReadAll(path, &readError);
+    // A path the system cannot even look up (a folder that cannot be searched, a name too
+    // long, a loop of links) may hold the player's progress as well as an unreadable file.
+    std::optional<std::string> text;
+    bool tooLarge = false;
+    if (state == PathState::Present)
+        text = Files::ReadAll(path, &readError, Files::kMaxDataFileBytes, &tooLarge);
+    if (tooLarge) {
+        // Far beyond any save the game writes: damaged, not merely unreadable.
+        ReplaceDamagedFile(
+            path, "it is larger than " + std::to_string(Files::kMaxDataFileBytes >> 20) + " MB");
+        return;
+    }
     if (!text) {
         // Not damaged, only unreadable now (permissions, a failing disk, not a regular file):
         // the player's progress may well be in it, so it stays where it is, untouched.
@@ -182,6 +212,7 @@ void ZNT_SaveLoad::LoadProgress() {
         Log::Warning("Save file " + path + ": " + warning + "; that member was skipped");
     }
     Log::Info("Game Load Successful --> " + path);
+    if (!warnings.empty()) KeepAsideForSkippedMembers(path);
 }
 
 void ZNT_SaveLoad::DeleteProgress() {

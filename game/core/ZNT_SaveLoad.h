@@ -5,10 +5,12 @@
 // Saving replaces the file atomically and durably (temporary file, fsync, rename, fsync of the
 // folder): a crash at any moment leaves the old file or the new one, whole. A save that fails
 // is logged as an error and leaves the old file; the record stays in memory and the next save
-// tries again. A damaged file is never loaded over the record nor deleted: it is kept aside as
-// "SavedGame.json.corrupt" (then ".corrupt.1" ...) and a fresh file is written. A file that
-// cannot be read at all (permissions, I/O error, not a regular file) is not damaged: it stays
-// where it is, and the run goes on in memory without saving over it.
+// tries again. A damaged file (not a JSON object, or larger than any save) is never loaded over
+// the record nor deleted: it is kept aside as "SavedGame.json.corrupt" (then ".corrupt.1" ...)
+// and a fresh file is written. A file with members of the wrong kind loads the others and is
+// kept aside the same way before they are saved. A file that cannot be read at all, or not
+// even looked up (permissions, I/O error, not a regular file, a loop of links), is not
+// damaged: it stays where it is, and the run goes on in memory without saving over it.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/game/core/SaveFileChecks.h"
+#include "tests/support/FoldersThatCannotBeLookedUp.h"
 
 namespace fs = std::filesystem;
 
@@ -124,6 +125,21 @@ TEST_F(SaveFileRun, HostileDataFilesGetOneErrorAndTheRunEndsWell) {
             EXPECT_EQ(fs::symlink_status(file).type(), type);
         }
     }
+}
+
+// A data folder the game cannot look into (it used to abort every start): one error per file,
+// the run plays on in memory and ends well.
+TEST_F(SaveFileRun, ADataFolderThatCannotBeLookedUpIsPlayedInMemory) {
+    fs::create_directories(data);
+    for (const auto& folder : testing::MakeFoldersThatCannotBeLookedUp(data)) {
+        SCOPED_TRACE(folder.name);
+        const RunResult run = RunGame(folder.path, 1);
+        EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+        EXPECT_NE(run.output.find("Save file"), std::string::npos) << run.output.substr(0, 2000);
+        EXPECT_NE(run.output.find("cannot be read"), std::string::npos);
+        EXPECT_EQ(run.output.find("filesystem"), std::string::npos);
+    }
+    testing::UnlockFolders(data);
 }
 
 }  // namespace

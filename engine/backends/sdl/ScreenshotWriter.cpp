@@ -45,7 +45,7 @@ ScreenshotWriter::~ScreenshotWriter() = default;
 bool ScreenshotWriter::Prepare(std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec || !std::filesystem::is_directory(folder_)) {
+    if (ec || !std::filesystem::is_directory(folder_, ec)) {
         error = "screenshot folder " + folder_.string() + " cannot be made" +
                 (ec ? ": " + ec.message() : std::string());
         return false;

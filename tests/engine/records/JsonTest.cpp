@@ -238,6 +238,34 @@ TEST(RecordJson, ParseJsonReportsWhereTheTextIsBroken) {
     EXPECT_FALSE(ParseJson("{} trailing", &error).has_value());
 }
 
+// The tree is the library's own, member order and repeated names included, on both sides of
+// the size where an object starts to index its names.
+TEST(RecordJson, ParseJsonBuildsTheSameTreeAsTheLibrary) {
+    auto manyMembers = [](int n, const std::string& repeat) {
+        std::string text = "{";
+        for (int i = 0; i < n; ++i)
+            text += "\"k" + std::to_string((i * 7919) % n) + "\": " + std::to_string(i) + ", ";
+        return text + "\"" + repeat + "\": \"last\", \"z\": [{\"b\": 1, \"a\": 2}]}";
+    };
+    const std::string texts[] = {
+        R"({"b": 1, "a": {"d": [1, 2.5, "x", null, true], "c": {}}, "b": 2})",
+        R"([{"x": 1, "x": 2}, [], [[{"q": -3}]], "s", 18446744073709551615, -9223372036854775808])",
+        R"("a text")",
+        manyMembers(10, "k3"),
+        manyMembers(40, "k3"),
+        manyMembers(40, "k39"),
+        manyMembers(5000, "k17"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        const auto ours = ParseJson(text);
+        ASSERT_TRUE(ours.has_value());
+        const auto library = nlohmann::ordered_json::parse(text);
+        EXPECT_EQ(*ours, library);
+        EXPECT_EQ(ours->dump(), library.dump());
+    }
+}
+
 TEST(RecordJson, IndentedTextSurvivesBytesThatAreNotUtf8) {
     Progress p;
     p.ProfileName = "bad \xff byte";

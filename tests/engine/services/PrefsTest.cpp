@@ -18,6 +18,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "tests/engine/services/TempDataDir.h"
+#include "tests/support/FoldersThatCannotBeLookedUp.h"
 
 namespace henna {
 namespace {
@@ -144,15 +145,13 @@ TEST_F(PrefsTest, DeletionsAreKeptAfterSave) {
 }
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::string damaged[] = {"",
-                                   "{\"IsFirstTime\": 1",
-                                   "[1, 2]",
-                                   "42",
-                                   "\x89PNG\r\n",
-                                   "{\"Volume\": 1e400}",
-                                   "{\"IsFirstTime\": 1, \"Volume\": -1e999}"};
+    const std::string damaged[] = {
+        "", "{\"IsFirstTime\": 1", "[1, 2]", "42", "\x89PNG\r\n", "{\"Volume\": 1e400}",
+        "{\"IsFirstTime\": 1, \"Volume\": -1e999}",
+        // Far larger than any preference file the game writes.
+        "{\"IsFirstTime\": 1}" + std::string(Files::kMaxDataFileBytes, ' ')};
     for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 40));
         const auto file = Prefs::FilePath();
         const auto aside = dir.path() / "prefs.json.corrupt";
         std::filesystem::remove(aside);
@@ -263,6 +262,22 @@ TEST_F(PrefsTest, AnUnreadableFileIsLeftAsItIsAndNotSavedOver) {
         EXPECT_FALSE(fs::exists(dir.path() / "prefs.json.corrupt"));
         fs::remove_all(file);
     }
+}
+
+// As a file that cannot be read: what the player chose may be in it.
+TEST_F(PrefsTest, AFileThatCannotBeLookedUpIsNotSavedOver) {
+    for (const auto& folder : testing::MakeFoldersThatCannotBeLookedUp(dir.path())) {
+        SCOPED_TRACE(folder.name);
+        Files::SetDataDir(folder.path);
+        LogCapture log;
+        EXPECT_FALSE(Prefs::HasKey("IsFirstTime"));
+        EXPECT_TRUE(log.Contains("cannot be read", LogLevel::Error));
+        Prefs::SetInt("IsFirstTime", 0);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_TRUE(log.Contains("is left as it is", LogLevel::Error));
+    }
+    testing::UnlockFolders(dir.path());
+    Files::SetDataDir(dir.path());
 }
 
 TEST_F(PrefsTest, TemporaryFilesOfAKilledWriterAreRemovedAtLoad) {

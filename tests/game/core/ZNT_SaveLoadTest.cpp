@@ -21,6 +21,8 @@
 #include "engine/testing/TestWorld.h"
 #include "game/core/SaveData.h"
 #include "tests/game/core/SaveFileChecks.h"
+#include "tests/support/FoldersThatCannotBeLookedUp.h"
+#include "tests/support/HennaRun.h"
 
 namespace fs = std::filesystem;
 
@@ -186,8 +188,13 @@ TEST(ZNT_SaveLoad, WrongTypedMembersAreSkippedWithAWarningAndTheRestLoads) {
             << member;
     }
     EXPECT_TRUE(tw.log().Contains("Game Load Successful --> "));
-    EXPECT_EQ(tw.ReadDataFile("SavedGame.json"), before);
-    EXPECT_FALSE(fs::exists(SavePath(tw) + ".corrupt"));
+    // What the skipped members held is not lost with the next save: the file as it was is
+    // kept aside, and what did load is in the new file at once.
+    EXPECT_EQ(ReadFile(SavePath(tw) + ".corrupt"), before);
+    EXPECT_TRUE(tw.log().Contains("kept as " + SavePath(tw) + ".corrupt", LogLevel::Error));
+    const std::string now = tw.ReadDataFile("SavedGame.json");
+    EXPECT_EQ(SaveFileFault(now), "");
+    EXPECT_NE(now.find("\"LevelsUnlocked\": 4"), std::string::npos);
 }
 
 TEST(ZNT_SaveLoad, DeletingRemovesOnlyTheFileAndIsQuietWhenThereIsNone) {
@@ -207,7 +214,8 @@ TEST(ZNT_SaveLoad, DeletingRemovesOnlyTheFileAndIsQuietWhenThereIsNone) {
 }
 
 // Damaged files of every kind: each is kept aside byte for byte and a whole file replaces
-// it, or (a flip that still leaves a JSON object) it loads as it is.
+// it, or (a flip that still leaves a JSON object of members of the right kinds) it loads as
+// it is.
 std::vector<std::pair<std::string, std::string>> DamagedFiles(const std::string& good) {
     std::vector<std::pair<std::string, std::string>> cases = {
         {"empty", ""},
@@ -225,6 +233,8 @@ std::vector<std::pair<std::string, std::string>> DamagedFiles(const std::string&
         {"a number beyond a double", "{\"Coins\": 1e400}"},
         {"a negative number beyond a double", "{\"LevelsUnlocked\": 1, \"Coins\": -1e400}"},
         {"a nested number beyond a double", "{\"Players\": [{\"playerHealth\": 2e308}]}"},
+        {"a member of the wrong kind", "{\"LevelsUnlocked\": 3, \"Coins\": \"5000\"}"},
+        {"larger than any save", good + std::string(Files::kMaxDataFileBytes, ' ')},
     };
     for (std::size_t cut : {1ul, 2ul, good.size() / 3, good.size() / 2, good.size() - 2})
         cases.push_back({"truncated at " + std::to_string(cut), good.substr(0, cut)});
@@ -255,7 +265,14 @@ TEST(ZNT_SaveLoad, DamagedFilesAreKeptAsideAndAWholeFileWrittenWithoutACrash) {
 
         const std::string now = tw.ReadDataFile("SavedGame.json");
         const auto parsed = ParseJson(bytes);
-        if (parsed && parsed->is_object() && bytes.find('\0') == std::string::npos) {
+        const bool anObject =
+            parsed && parsed->is_object() && bytes.find('\0') == std::string::npos;
+        std::vector<std::string> wrongMembers;
+        if (anObject) {
+            SaveData probe;
+            FromJson(*parsed, probe, &wrongMembers);
+        }
+        if (anObject && wrongMembers.empty() && bytes.size() <= Files::kMaxDataFileBytes) {
             EXPECT_EQ(now, bytes);  // loaded as it stands, nothing rewritten
             EXPECT_FALSE(fs::exists(SavePath(tw) + ".corrupt"));
             EXPECT_TRUE(tw.log().Contains("Game Load Successful --> "));
@@ -263,6 +280,11 @@ TEST(ZNT_SaveLoad, DamagedFilesAreKeptAsideAndAWholeFileWrittenWithoutACrash) {
         }
         EXPECT_EQ(ReadFile(SavePath(tw) + ".corrupt"), bytes);
         EXPECT_EQ(SaveFileFault(now), "");
+        if (!wrongMembers.empty() && bytes.size() <= Files::kMaxDataFileBytes) {
+            // The members that could be read are loaded and saved to the new file.
+            EXPECT_TRUE(tw.log().Contains("has members that could not be loaded", LogLevel::Error));
+            continue;
+        }
         EXPECT_EQ(SaveData::Instance().Coins, 555);  // the record in memory was kept
         EXPECT_TRUE(
             tw.log().Contains("Save file " + SavePath(tw) + " is damaged", LogLevel::Error));
@@ -307,11 +329,6 @@ TEST(ZNT_SaveLoad, AnUnreadableSaveFileIsLeftAsItIsAndNothingIsSavedOverIt) {
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
         {"a link to nowhere", [](const fs::path& p) { fs::create_symlink(p.string() + ".x", p); }},
-        {"larger than any save",
-         [](const fs::path& p) {
-             WriteFile(p, "{}");
-             fs::resize_file(p, Files::kMaxReadBytes + 1);  // sparse: costs no disk
-         }},
         {"an I/O error", [](const fs::path& p) { WriteFile(p, "{\"Coins\": 900}"); }, true},
     };
     for (const Case& c : cases) {
@@ -344,6 +361,27 @@ TEST(ZNT_SaveLoad, AnUnreadableSaveFileIsLeftAsItIsAndNothingIsSavedOverIt) {
         EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
         EXPECT_FALSE(tw.log().Contains("Game Load Successful"));
     }
+}
+
+// A data folder the system cannot look into may hold the player's progress as well: the run
+// goes on in memory with one error and never writes there, and nothing throws.
+TEST(ZNT_SaveLoad, ASaveFileThatCannotBeLookedUpIsTreatedAsUnreadable) {
+    testing::ScratchFolder base("unsearchable");
+    for (const auto& folder : testing::MakeFoldersThatCannotBeLookedUp(base.path())) {
+        SCOPED_TRACE(folder.name);
+        TestWorld tw;
+        Files::SetDataDir(folder.path);
+        SaveData::Instance().Coins = 31;
+        ZNT_SaveLoad::LoadProgress();
+        EXPECT_TRUE(tw.log().Contains("cannot be read", LogLevel::Error));
+        EXPECT_FALSE(tw.log().Contains("New Game Creation"));
+        EXPECT_EQ(SaveData::Instance().Coins, 31);
+        EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+        ZNT_SaveLoad::DeleteProgress();
+        EXPECT_FALSE(tw.log().Contains("Progress not saved:", LogLevel::Error))
+            << "a save was attempted";
+    }
+    testing::UnlockFolders(base.path());
 }
 
 // With every name taken up to a high number, the damaged file goes to the next free one; when
