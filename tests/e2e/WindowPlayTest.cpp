@@ -280,6 +280,8 @@ TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
         }
     }
 
+    // The scene's first frame creates the save file; a busy machine may take a while to it.
+    ASSERT_TRUE(game->WaitForLog("Successful --> ", 60)) << game->Log();
     Sleep(kSettle);
     const fs::path save = data / "SavedGame.json";
     const int before = CoinsIn(save);
@@ -301,6 +303,8 @@ TEST_F(WindowPlay, ATapOnTheTweezerPlucksEveryHairByItselfForTheSameBonus) {
     }
     auto game = Start({"--data-dir", data.string(), "--scene", "GirlSpa"});
     ASSERT_TRUE(game->WaitForLog("Scene loaded: GirlSpa", 60)) << game->Log();
+    // The scene's first frame creates the save file; a busy machine may take a while to it.
+    ASSERT_TRUE(game->WaitForLog("Successful --> ", 60)) << game->Log();
     Sleep(kSettle);
     const fs::path save = data / "SavedGame.json";
     const int before = CoinsIn(save);
