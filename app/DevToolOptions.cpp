@@ -28,6 +28,11 @@ void AddDevToolOptions(CLI::App& cli, DevToolOptions& out) {
                                   "malformed file stops the run with exit code 2")
                        ->type_name("FILE");
     record->excludes(replay);
+    cli.add_option("--frame-times", out.frameTimes,
+                   "Write one line per frame to FILE: frame number, scene and the frame's work "
+                   "time in microseconds (without the wait for the display), and at the end the "
+                   "count, median, 99th percentile and maximum")
+        ->type_name("FILE");
     // The bot plays live; a replay already holds every press.
     if (CLI::Option* autoplay = cli.get_option_no_throw("--autoplay")) replay->excludes(autoplay);
     cli.add_option_function<std::string>(

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -40,6 +41,14 @@ std::optional<int> DevTools::Prepare(std::string& scene) {
             return 2;
         }
     }
+    if (!options_.frameTimes.empty()) {
+        frameTimes_ = std::make_unique<FrameTimeLog>();
+        std::string error;
+        if (!frameTimes_->Open(options_.frameTimes, error)) {
+            std::cerr << "henna: --frame-times: " << error << "\n";
+            return 2;
+        }
+    }
     seed_ = options_.seed.value_or(replay_ && replay_->header.seed ? *replay_->header.seed
                                                                    : Random::kDefaultSeed);
     Random::InitState(seed_);
@@ -69,6 +78,13 @@ std::unique_ptr<Backend> DevTools::Attach(World& world, const std::string& start
             return next ? next(w) : true;
         };
     }
+    if (frameTimes_) {
+        FrameTimeLog* log = frameTimes_.get();
+        hooks.afterPresent = [log, next = std::move(hooks.afterPresent)](World& w, double work) {
+            log->Add(w.time().frameCount, w.scenes().activeScene(), work);
+            if (next) next(w, work);
+        };
+    }
     if (recorder_ || replayer_) return std::make_unique<FixedStepBackend>(std::move(backend));
     return backend;
 }
@@ -79,6 +95,15 @@ int DevTools::Finish(World& world) {
         std::string error;
         if (!recorder_->Finish(world, error)) {
             Log::Error("record: " + error);
+            exit = 1;
+        }
+    }
+    if (frameTimes_) {
+        std::string error;
+        if (frameTimes_->Finish(error)) {
+            Log::Info("Frame times: " + FormatFrameTimeSummary(frameTimes_->Summary()));
+        } else {
+            Log::Error("frame-times: " + error);
             exit = 1;
         }
     }

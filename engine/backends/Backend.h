@@ -23,6 +23,9 @@ class Backend {
     /// Shows the frame that just ran. Never waits for the next frame's turn (WaitForNextFrame
     /// does), though presenting itself may wait for the display.
     virtual void Present(World& /*world*/) {}
+    /// Seconds the last Present spent waiting for the display (a present with vsync) rather
+    /// than working; 0 when presenting never waits.
+    [[nodiscard]] virtual double presentWaitSeconds() const { return 0.0; }
     /// Waits until the next frame is due: the desktop loop calls it between frames; a browser
     /// paces its frames itself and never calls it.
     virtual void WaitForNextFrame() {}
@@ -35,6 +38,9 @@ class Backend {
 struct FrameHooks {
     std::function<bool(World&)> beforeFrame;
     std::function<void(World&)> afterFrame;
+    /// After the frame is shown, with the seconds it worked: input, hooks, update, drawing
+    /// and presenting, without any wait for the display.
+    std::function<void(World&, double workSeconds)> afterPresent;
 };
 
 struct LoopOptions {

@@ -1,6 +1,8 @@
 // RunLoop: one frame per step; the desktop loop around it.
 #include "engine/backends/RunLoop.h"
 
+#include <chrono>
+
 #include "engine/core/World.h"
 #include "engine/services/Platform.h"
 
@@ -19,6 +21,8 @@ bool FrameStepper::Over() const {
 
 bool FrameStepper::Step() {
     if (finished_) return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = hooks_.afterPresent ? Clock::now() : Clock::time_point{};
     if (Over() || !backend_.PollEvents(world_) ||
         (hooks_.beforeFrame && !hooks_.beforeFrame(world_))) {
         finished_ = true;
@@ -29,6 +33,10 @@ bool FrameStepper::Step() {
     world_.Frame(dt);
     if (hooks_.afterFrame) hooks_.afterFrame(world_);
     backend_.Present(world_);
+    if (hooks_.afterPresent) {
+        const std::chrono::duration<double> took = Clock::now() - start;
+        hooks_.afterPresent(world_, took.count() - backend_.presentWaitSeconds());
+    }
     // Asked again here, so the caller does not wait for a frame that will never come.
     finished_ = Over();
     return !finished_;

@@ -23,6 +23,9 @@ class FixedStepBackend final : public Backend {
     }
     void Present(World& world) override { inner_->Present(world); }
     void WaitForNextFrame() override { inner_->WaitForNextFrame(); }
+    [[nodiscard]] double presentWaitSeconds() const override {
+        return inner_->presentWaitSeconds();
+    }
     void SetLiveBackKey(bool on) override { inner_->SetLiveBackKey(on); }
 
   private:

@@ -281,7 +281,11 @@ double SdlBackend::FrameDelta() {
 void SdlBackend::Present(World& world) {
     drawer_->Draw(world, world.camera());
     diagnostics_->Draw(world, drawer_->stats());
+    // A present with vsync that the display really holds is mostly waiting, not work.
+    const bool waits = vsync_ && !pacer_->pacingByClock();
+    const double before = waits ? SecondsNow() : 0.0;
     SDL_RenderPresent(renderer_);
+    presentWait_ = waits ? SecondsNow() - before : 0.0;
 }
 
 void SdlBackend::WaitForNextFrame() {

@@ -66,6 +66,7 @@ class SdlBackend final : public Backend {
     void Present(World& world) override;
     /// Holds quick frames to the display's rate (FramePacer.h).
     void WaitForNextFrame() override;
+    [[nodiscard]] double presentWaitSeconds() const override { return presentWait_; }
     void SetLiveBackKey(bool on) override { liveBackKey_ = on; }
 
     /// Handles one SDL event (PollEvents calls it; tests feed events directly).
@@ -105,6 +106,7 @@ class SdlBackend final : public Backend {
     int64_t finger_ = 0;
     Vec2 last_{};
     uint64_t lastCounter_ = 0;
+    double presentWait_ = 0.0;
     std::unique_ptr<FramePacer> pacer_;
 };
 

@@ -38,6 +38,9 @@ class RunLoopTest : public ::testing::Test {
         hooks.afterFrame = [this](World& w) {
             journal += "frame" + std::to_string(w.time().frameCount) + " after ";
         };
+        hooks.afterPresent = [this](World& /*world*/, double workSeconds) {
+            journal += workSeconds >= 0 ? "shown " : "shown-negative ";
+        };
     }
 
     TestWorld tw;
@@ -52,7 +55,7 @@ TEST_F(RunLoopTest, OneStepIsOneWholeFrameAndNeverWaits) {
     FrameStepper step(tw.world(), backend, options, hooks);
     const auto frames = tw.world().time().frameCount;
     EXPECT_TRUE(step.Step());
-    EXPECT_EQ(journal, "poll before frame" + std::to_string(frames + 1) + " after present ");
+    EXPECT_EQ(journal, "poll before frame" + std::to_string(frames + 1) + " after present shown ");
     EXPECT_FALSE(step.finished());
 }
 
@@ -84,9 +87,9 @@ TEST_F(RunLoopTest, TheLoopWaitsBetweenFramesButNotAfterTheLast) {
     options.seconds = tw.world().time().realtime + 3 * HeadlessBackend::kStep;
     RunLoop(tw.world(), backend, options, hooks);
     std::string waits;
-    for (size_t at = journal.find("present"); at != std::string::npos;
-         at = journal.find("present", at + 1))
-        waits += journal.compare(at, 12, "present wait") == 0 ? 'w' : '-';
+    for (size_t at = journal.find("shown"); at != std::string::npos;
+         at = journal.find("shown", at + 1))
+        waits += journal.compare(at, 10, "shown wait") == 0 ? 'w' : '-';
     EXPECT_EQ(waits, "ww-");
 }
 

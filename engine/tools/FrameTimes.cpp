@@ -1,0 +1,64 @@
+#include "engine/tools/FrameTimes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/services/Log.h"
+#include "engine/services/OutputTarget.h"
+
+namespace henna {
+
+FrameTimeSummary SummarizeFrameTimes(std::vector<int64_t> micros) {
+    FrameTimeSummary s;
+    s.frames = micros.size();
+    if (micros.empty()) return s;
+    std::sort(micros.begin(), micros.end());
+    const auto rank = [&](double share) {
+        // Nearest rank: the smallest value that at least `share` of the frames do not exceed.
+        const auto n = static_cast<double>(micros.size());
+        const auto at = static_cast<std::size_t>(std::ceil(share * n));
+        return micros[std::clamp<std::size_t>(at, 1, micros.size()) - 1];
+    };
+    s.medianMicros = rank(0.5);
+    s.p99Micros = rank(0.99);
+    s.maxMicros = micros.back();
+    return s;
+}
+
+std::string FormatFrameTimeSummary(const FrameTimeSummary& s) {
+    return "frames " + std::to_string(s.frames) + " median_us " + std::to_string(s.medianMicros) +
+           " p99_us " + std::to_string(s.p99Micros) + " max_us " + std::to_string(s.maxMicros);
+}
+
+bool FrameTimeLog::Open(const std::filesystem::path& file, std::string& error) {
+    if (!CheckOutputTarget(file, error)) return false;
+    file_ = file;
+    out_.open(file, std::ios::binary | std::ios::trunc);
+    if (!out_) {
+        error = "cannot write " + Excerpt(file.string());
+        return false;
+    }
+    out_ << "frame scene work_us\n";
+    return true;
+}
+
+void FrameTimeLog::Add(int64_t frame, std::string_view scene, double workSeconds) {
+    const auto micros = static_cast<int64_t>(std::llround(std::max(0.0, workSeconds) * 1e6));
+    micros_.push_back(micros);
+    if (!out_.is_open()) return;
+    out_ << frame << ' ' << (scene.empty() ? std::string_view("-") : scene) << ' ' << micros
+         << '\n';
+}
+
+bool FrameTimeLog::Finish(std::string& error) {
+    if (!out_.is_open()) return true;
+    out_ << FormatFrameTimeSummary(Summary()) << '\n';
+    out_.close();
+    if (out_.fail()) {
+        error = "writing " + Excerpt(file_.string()) + " failed; the record is incomplete";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace henna
