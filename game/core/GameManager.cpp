@@ -1,6 +1,8 @@
 // GameManager: the run state and the first-start rule.
 #include "game/core/GameManager.h"
 
+#include <string_view>
+
 #include "engine/core/RunReset.h"
 #include "game/core/SoundSettings.h"
 #include "game/core/ZNT_SaveLoad.h"
@@ -9,6 +11,11 @@ namespace henna::game {
 
 GameManager& GameManager::Instance() {
     return RunInstance<GameManager>();
+}
+
+void GameManager::ClearChoices() {
+    auto clear = [](std::string_view, int32_t& choice) { choice = 0; };
+    visitChoices(clear);
 }
 
 void ApplyFirstStartRule() {

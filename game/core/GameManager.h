@@ -36,6 +36,32 @@ class GameManager {
     int32_t selectedMehndi = 0;
     int32_t selectedBangels = 0;
     int32_t selectedBoyDress = 0;
+
+    /// The looks chosen in the dress-up scenes (every category's worn index), in story order:
+    /// what a left story takes with it and gets back on Continue.
+    template <class V>
+    void visitChoices(V& v) {
+        v("selectedHairs", selectedHairs);
+        v("selectedShade", selectedShade);
+        v("selectedLash", selectedLash);
+        v("selectedBLash", selectedBLash);
+        v("selectedLipstick", selectedLipstick);
+        v("selectedBindi", selectedBindi);
+        v("selectedEarrings", selectedEarrings);
+        v("selectedNosepin", selectedNosepin);
+        v("selectedNeckless", selectedNeckless);
+        v("selectedDress", selectedDress);
+        v("selectedVeil", selectedVeil);
+        v("selectedPurse", selectedPurse);
+        v("selectedMala", selectedMala);
+        v("selectedMangalsutar", selectedMangalsutar);
+        v("selectedMehndi", selectedMehndi);
+        v("selectedBangels", selectedBangels);
+        v("selectedBoyDress", selectedBoyDress);
+    }
+
+    /// Every chosen look back to item 0, as in a new run (a new story starts).
+    void ClearChoices();
 };
 
 /// First-start rule, run by every scene controller when its scene starts: the first scene of

@@ -16,6 +16,7 @@ void RegisterMenuComponents() {
     ComponentRegistry::Register<GameLinks>("GameLinks").Method("OpenLink", &GameLinks::OpenLink);
     ComponentRegistry::Register<ZNT_MainMenu>("ZNT_MainMenu")
         .Method("PlayBtn", &ZNT_MainMenu::PlayBtn)
+        .Method("ContinueBtn", &ZNT_MainMenu::ContinueBtn)
         .Method("PlayLevelsBtn", &ZNT_MainMenu::PlayLevelsBtn)
         .Method("AdjustSound", &ZNT_MainMenu::AdjustSound)
         .Method("AdjustMusic", &ZNT_MainMenu::AdjustMusic)

@@ -1,5 +1,6 @@
 #include "game/frontend/ZNT_MainMenu.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "game/core/ProgressReset.h"
 #include "game/core/SaveData.h"
 #include "game/core/SoundSettings.h"
+#include "game/core/StoryBookmark.h"
 #include "game/core/ZNT_SaveLoad.h"
 
 namespace henna::game {
@@ -43,6 +45,7 @@ void ZNT_MainMenu::InitializeUI() {
         const int32_t coins = SaveData::Instance().Coins;
         t->text = coins <= 0 ? "000" : std::to_string(coins);
     }
+    Show(continueButton, StoryBookmark::Saved().has_value());
 }
 
 void ZNT_MainMenu::SettingsAdjustment() {
@@ -96,8 +99,8 @@ void ZNT_MainMenu::Update() {
     }
 }
 
-void ZNT_MainMenu::PlayBtn() {
-    fillScene_ = NextScene;
+void ZNT_MainMenu::StartBar(Scenes scene) {
+    fillScene_ = scene;
     if (Image* bar = menu_UI.fillBar.get()) bar->SetFillAmount(0.0f);
     Show(menu_UI.loadingPanel, true);
     fillNow = true;
@@ -105,10 +108,25 @@ void ZNT_MainMenu::PlayBtn() {
     LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
 }
 
+void ZNT_MainMenu::PlayBtn() {
+    // A new story: the looks of the one before do not carry over into it. The bookmark goes
+    // when the new story's first scene starts and remembers itself.
+    GameManager::Instance().ClearChoices();
+    StartBar(NextScene);
+}
+
+void ZNT_MainMenu::ContinueBtn() {
+    const std::optional<Scenes> scene = StoryBookmark::Resume();
+    if (!scene) {
+        PlayBtn();
+        return;
+    }
+    StartBar(*scene);
+}
+
 void ZNT_MainMenu::PlayLevelsBtn() {
-    // The same loading bar as Play, leading to the mini-game instead.
-    PlayBtn();
-    fillScene_ = LevelsScene;
+    // The same loading bar as Play, leading to the mini-game instead; the story's looks stay.
+    StartBar(LevelsScene);
 }
 
 void ZNT_MainMenu::AdjustSound() {
@@ -152,6 +170,7 @@ void ZNT_MainMenu::ResetSaveData() {
     // Deleting the file and loading again would write the old record, still in memory, back:
     // the record itself goes back to a new game's, and then the menu shows it.
     ResetProgressKeepingSettings();
+    StoryBookmark::Forget();
     InitializeUI();
 }
 

@@ -58,6 +58,8 @@ class ZNT_MainMenu final : public Component {
     Ref<AudioSource> bgMusic;
     Ref<AudioSource> defaultBtn_SFX;
     Ref<AudioSource> playBtn_SFX;
+    /// Shown while a story was left unfinished (StoryBookmark): it takes the story up again.
+    Ref<GameObject> continueButton;
 
     template <class V>
     void visit(V& v) {
@@ -68,12 +70,18 @@ class ZNT_MainMenu final : public Component {
         v("bgMusic", bgMusic);
         v("defaultBtn_SFX", defaultBtn_SFX);
         v("playBtn_SFX", playBtn_SFX);
+        v("continueButton", continueButton);
     }
 
     void Start() override;
     void Update() override;
 
+    /// Starts a new story: the looks chosen before are cleared, and the bar leads to
+    /// `NextScene`.
     void PlayBtn();
+    /// Takes the left story up again: the looks chosen before it come back and the bar leads
+    /// to the scene that was left. Without a bookmark it does what Play does.
+    void ContinueBtn();
     /// Loads `LevelsScene` through the same loading bar as Play.
     void PlayLevelsBtn();
     void AdjustSound();
@@ -88,6 +96,7 @@ class ZNT_MainMenu final : public Component {
     /// run state's choices cleared, saved, and the menu refreshed.
     void ResetSaveData();
 
+    /// Hides the exit dialogue, shows the coins, and Continue when there is a story to go on.
     void InitializeUI();
     void SettingsAdjustment();
     void ShowAds(int id);
@@ -98,6 +107,7 @@ class ZNT_MainMenu final : public Component {
     bool fillNow = false;
     double fillElapsed_ = 0.0;            ///< game seconds since play was pressed
     Scenes fillScene_ = Scenes::GirlSpa;  // loaded when the bar is full
+    void StartBar(Scenes scene);
 };
 
 }  // namespace henna::game

@@ -8,11 +8,15 @@
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"
 #include "game/core/SaveData.h"
+#include "game/core/StoryBookmark.h"
 
 namespace henna::game {
 
 void StoryScene::Start() {
     ApplyFirstStartRule();
+    // The story can be taken up here again from the main menu, with the looks chosen so far.
+    if (const auto scene = EnumFromString<Scenes>(SceneManager::ActiveSceneName()))
+        StoryBookmark::Remember(*scene);
     RefreshCoinDisplay();
     SetUpScene();
     PlayStartSound();

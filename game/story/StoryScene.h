@@ -24,6 +24,8 @@
 // - `Links()` points the frame at the elements record's `totalCoins`, `fillBar`,
 //   `loadingPanel`, `nextBtn` and `eyeBlinks`; `LinksOf(record)` picks up whichever of those
 //   members the record has.
+// - Start first remembers the scene and the looks chosen so far (StoryBookmark), so the main
+//   menu's Continue can take the story up here again.
 // - Hooks, in the order Start calls them: `SetUpScene()` (after the coin display),
 //   `PlayStartSound()` (default: `dingSFX` when the row says so), the ad facade call, then
 //   `BeforeStartEvent()` (the wedding starts its routines here), then the start event.
@@ -138,8 +140,9 @@ class StoryScene : public Component {
     virtual void Next();
 
     /// Leaves for the main menu through the loading bar (the pause dialog's Yes): no leaving
-    /// event, no interstitial. Nothing happens while the bar is already filling.
-    void LeaveToMainMenu();
+    /// event, no interstitial. Nothing happens while the bar is already filling. The wedding
+    /// goes home as its Home button does.
+    virtual void LeaveToMainMenu();
 
     /// Reward of a finished task: task particles, task sound and, when `addCoins`, the row's
     /// coin bonus through the coin counter.

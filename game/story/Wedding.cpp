@@ -4,6 +4,7 @@
 #include "engine/services/Platform.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"
+#include "game/core/StoryBookmark.h"
 #include "game/dressup/ChosenLook.h"
 
 namespace henna::game {
@@ -57,9 +58,14 @@ void Wedding::BeforeStartEvent() {
 }
 
 void Wedding::Home() {
+    StoryBookmark::Forget();
     StopMusicAndParticles();
     StartLoadingBar();
     Emit(info().leaveEvent);
+}
+
+void Wedding::LeaveToMainMenu() {
+    if (!fillNow) Home();
 }
 
 void Wedding::StopMusicAndParticles() {

@@ -128,8 +128,11 @@ class Wedding final : public StoryScene {
         v("privacyPolicyUrl", privacyPolicyUrl);
     }
 
-    /// Leaves through the loading bar: music and final particles stop, no interstitial.
+    /// Leaves through the loading bar: music and final particles stop, no interstitial. The
+    /// story is over, so the main menu no longer offers to continue it.
     void Home();
+    /// The back key's question answered Yes: the same as Home.
+    void LeaveToMainMenu() override;
     /// Reports the rate-us press; nothing else.
     void RateUs();
     /// Reports the more-games press; nothing else.

@@ -15,7 +15,7 @@ in reach at once and others are worth saving for.
 
 from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
                       coin_display, PLUS_POS)
-from pause import pause_button, pause_dialog
+from pause import back_key_asks, pause_button, pause_dialog
 import promo
 from anim import bg_music, breathe, buttons_among, drift, falling_petal, hanging, pop_in
 
@@ -387,14 +387,13 @@ def girl_makeup():
     names = ["HairsScroller", "ShadeScroller", "LashScroller", "BlashScroller", "LipstickScroller"]
     side = "/Canvas/SidePanel/"
     # The final panel covers the whole scene, so no tap reaches the lists behind it. The back
-    # key answers Home.
+    # key asks whether to leave for the main menu, as the pause button does.
     def final_button(name, sprite, x, method, caption, tag=None):
         return icon_button(name, sprite, (x, -10), [
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "GirlMakeup", method)], size=(110, 110), tag=tag,
             children=[label("Caption", caption, (0, 78), (140, 34), 24, bold=True)])
-    # The buttons pop in from the middle out; Home, the panel's back button, comes first so
-    # the back key finds it from the first frame.
+    # The buttons pop in from the middle out, Home first.
     shown = ["Home", "Replay", "Next"]
     final = obj("FinalPanel", (0, 0), (W, H), [
         image(None, color="#00000066", raycast=True),
@@ -402,8 +401,9 @@ def girl_makeup():
         obj("Card", (0, -20), (480, 420), [image("panel")]),
         label("Title", "Gorgeous!", (0, -145), (420, 60), 40, bold=True),
         final_button("Replay", "btn_replay", -150, "Replay", "Replay"),
-        final_button("Home", "btn_home", 0, "Home", "Home", tag="DialogClose"),
+        final_button("Home", "btn_home", 0, "Home", "Home"),
         final_button("Next", "btn_next", 150, "Next", "Next"),
+        back_key_asks(),
     ], active=False, tag="Dialog")
     # Done (finish here, with the bonus) stands above Next (go on to the jewellery).
     done = icon_button("Done", "btn_done", (0, -150), [
@@ -609,22 +609,23 @@ def wedding():
                    ("RateUs", "btn_rate", "RateUs", "RateUsRUL", "Rate us"),
                    ("MoreGames", "btn_more", "MoreFunBtn", "MoreGames", "More games"),
                    ("Privacy", "btn_privacy", "PrivacyPolicy", None, "Privacy")]
-    # Its buttons spin in one after another, Home (the back button) first; the promotion
-    # frame shows by itself when there is something to promote.
+    # Its buttons spin in one after another, Home first; the promotion frame shows by itself
+    # when there is something to promote. The back key asks whether to leave, as in every
+    # story scene, and Yes goes home.
     final = obj("FinalPanel", (0, 350), (500, 150), [image("panel")], [
         # Each says what it does: the icons alone do not tell rating from more games.
         icon_button(name, sprite, (-162 + 108 * i, -14), [
             call("/Audio/Click", "AudioSource", "Play"),
             call("/Controller", "Wedding", method),
             *([call("/Links", "AdServiceLinks", link)] if link else [])], size=(80, 80),
-            tag="BackAction" if name == "Home" else None,
             children=[label("Caption", caption, (0, 56), (112, 24), 15, bold=True)])
         for i, (name, sprite, method, link, caption) in enumerate(panel_calls)
     ] + [promo.frame("/Canvas/FinalPanel/PromoFrame", (0, -135), (100, 100)),
           icon_button("Camera", "btn_camera", (180, -135), [
               call("/Audio/Click", "AudioSource", "Play"),
-              call("/Photo", "WeddingPhoto", "TakePhoto")])], active=False)
-    spun = buttons_among(final["children"], first=["Home"], skip=["PromoFrame"])
+              call("/Photo", "WeddingPhoto", "TakePhoto")]),
+          back_key_asks((0, -350))], active=False, tag="Dialog")
+    spun = buttons_among(final["children"], first=["Home"], skip=["PromoFrame", "BackKey"])
     final["components"].append(
         pop_in(["/Canvas/FinalPanel/" + n for n in spun], scale_time=0.45, next_delay=0.1,
                spin="z", turns=360))
@@ -641,6 +642,7 @@ def wedding():
                 playOnAwake=True)]),
             final,
             photo_mark(),
+            pause_dialog(),
             loading_panel(),
         ]),
         photo_feedback(),
@@ -653,7 +655,7 @@ def wedding():
         obj("Photo", (0, 0), (1, 1), [comp(
             "WeddingPhoto", stage="/Canvas",
             # Nobody blinks in the photo.
-            hiddenInPhoto=["/Canvas/FinalPanel", "/Canvas/LoadingPanel",
+            hiddenInPhoto=["/Canvas/FinalPanel", "/Canvas/PauseDialog", "/Canvas/LoadingPanel",
                            "/Canvas/Bride/EyeBlinks", "/Canvas/Groom/EyeBlinks"],
             mark="/Canvas/PhotoMark", dateText="/Canvas/PhotoMark/Date",
             flash="/PhotoFeedback/Flash", shutterSFX="/Audio/Shutter",

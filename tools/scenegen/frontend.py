@@ -180,6 +180,17 @@ def main_menu():
                 label("Text", "PLAY", (25, 0), (150, 70), 44, LIGHT, True),
             ]),
         ]),
+        # Above Play while a story was left unfinished (the game shows the holder): it goes
+        # back to the scene that was left, with the looks chosen before it.
+        obj("ContinueHolder", (0, -122), (260, 90), [], [
+            obj("Continue", (0, 0), (260, 90), [
+                image("button_primary", color="#3fae5aff", raycast=True),
+                button(call("/Audio/PlayClick", "AudioSource", "Play"),
+                       call("/Menu", "ZNT_MainMenu", "ContinueBtn"))], [
+                obj("Icon", (-92, 0), (56, 56), [image("btn_play")]),
+                label("Text", "Continue", (25, 0), (170, 60), 32, LIGHT, True),
+            ]),
+        ], active=False),
         # The mini-game, right under Play.
         obj("WeddingGuard", (0, 112), (260, 86), [image("button_primary", color="#b06bc7ff", raycast=True),
                                                    button(call("/Audio/PlayClick", "AudioSource", "Play"),
@@ -200,6 +211,7 @@ def main_menu():
         promo.banner("/Canvas/MenuPanel/PromoBanner", (0, 387)),
     ])
     popped = buttons_among(menu["children"], first=["Play"], skip=["LastPhoto", "PromoBanner"])
+    popped.insert(1, "ContinueHolder/Continue")
     menu.setdefault("components", []).append(
         pop_in(["/Canvas/MenuPanel/" + n for n in popped], scale_time=0.35, next_delay=0.07))
     exit_dialog = dialog("ExitDialogue", (440, 300), [
@@ -245,7 +257,8 @@ def main_menu():
                      "ExitDialogue": "/Canvas/ExitDialogue",
                      "loadingPanel": "/Canvas/LoadingPanel"},
             NextScene="GirlSpa", LevelsScene="MyPlayerSelection",
-            bgMusic="/Audio/Music", defaultBtn_SFX="/Audio/Click", playBtn_SFX="/Audio/PlayClick")]),
+            bgMusic="/Audio/Music", defaultBtn_SFX="/Audio/Click", playBtn_SFX="/Audio/PlayClick",
+            continueButton="/Canvas/MenuPanel/ContinueHolder")]),
         rewards.component("/Canvas/MenuPanel/CoinDisplay/Coins"),
     ])
 

@@ -4,6 +4,9 @@ The button sits top left, clear of the coin display; it is the scene's back cont
 back key presses it. The question covers the whole scene (no tap reaches what is behind it)
 and stops the game's time while it is open; No (and the back key) closes it, Yes leaves
 through the scene's loading bar to the main menu.
+
+A final panel (the makeup's "Gorgeous!", the wedding's) covers the pause button, so it holds
+`back_key_asks()`: the back key never leaves from there without the same question.
 """
 
 from scenelib import obj, comp, image, text, call, button
@@ -21,6 +24,15 @@ def pause_button(pos, dialog="/Canvas/PauseDialog", click="/Audio/Click"):
         image("btn_pause", raycast=True),
         button(call(click, "AudioSource", "Play"), call(dialog, "PauseDialog", "Open")),
     ], tag="BackAction")
+
+
+def back_key_asks(pos=(0, 0), dialog="/Canvas/PauseDialog", click="/Audio/Click"):
+    """The back key's answer on a final panel (a child of a panel tagged "Dialog"): it opens
+    the leave question instead of closing the panel. It has no picture, so no finger presses
+    it; the back key finds it by its tag. `pos` puts it over the whole canvas."""
+    return obj("BackKey", pos, (W, H), [
+        button(call(click, "AudioSource", "Play"), call(dialog, "PauseDialog", "Open")),
+    ], tag="DialogClose")
 
 
 def pause_dialog(controller="/Controller", click="/Audio/Click"):

@@ -12,6 +12,7 @@
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
+#include "game/core/StoryBookmark.h"
 #include "game/core/ZNT_SaveLoad.h"
 #include "game/frontend/ZNT_MainMenu.h"
 #include "tests/support/DailyRewardWindow.h"
@@ -121,6 +122,38 @@ TEST_F(MainMenuTest, PlayFillsTheBarInFourSecondsAndPressingAgainRestartsIt) {
     EXPECT_EQ(tw.world().scenes().activeScene(), "GirlSpa");
 }
 
+TEST_F(MainMenuTest, ContinueShowsForALeftStoryAndTakesItUpWithTheLooksChosenBeforeIt) {
+    GameObject* holder = tw.Find("/Canvas/MenuPanel/ContinueHolder");
+    EXPECT_FALSE(holder->activeSelf()) << "no story was left";
+    GameManager& run = GameManager::Instance();
+    run.selectedLipstick = 3;
+    run.selectedBindi = 2;
+    StoryBookmark::Remember(Scenes::GirlDressing);
+    run.ClearChoices();
+    menu->InitializeUI();
+    ASSERT_TRUE(holder->activeSelf());
+
+    Press("MenuPanel/ContinueHolder/Continue");
+    EXPECT_TRUE(tw.Find("/Canvas/LoadingPanel")->activeSelf());
+    EXPECT_EQ(run.selectedLipstick, 3);
+    EXPECT_EQ(run.selectedBindi, 2);
+    tw.StepSeconds(4.5);
+    EXPECT_EQ(tw.world().scenes().activeScene(), "GirlDressing");
+}
+
+TEST_F(MainMenuTest, PlayStartsANewStoryWithoutTheLooksOfTheOneLeft) {
+    GameManager& run = GameManager::Instance();
+    run.selectedDress = 4;
+    StoryBookmark::Remember(Scenes::BoyDressing);
+    menu->InitializeUI();
+    Press("MenuPanel/Play");
+    EXPECT_EQ(run.selectedDress, 0);
+    tw.StepSeconds(4.5);
+    EXPECT_EQ(tw.world().scenes().activeScene(), "GirlSpa");
+    tw.Step();
+    EXPECT_EQ(StoryBookmark::Saved(), Scenes::GirlSpa) << "the new story is the one to continue";
+}
+
 TEST_F(MainMenuTest, WeddingGuardLeadsToPlayerSelectionThroughTheSameBar) {
     Press("MenuPanel/WeddingGuard");
     EXPECT_TRUE(tw.Find("/Canvas/LoadingPanel")->activeSelf());
@@ -140,6 +173,7 @@ TEST_F(MainMenuTest, ResetProgressAsksFirstThenStartsANewGameKeepingTheSettings)
     run.selectedLipstick = 2;
     run.selectedLevel = 2;
     Prefs::SetInt("IsFirstTime", 1);
+    StoryBookmark::Remember(Scenes::GirlMakeup);
     ZNT_SaveLoad::SaveProgress();
     menu->InitializeUI();
     menu->SettingsAdjustment();
@@ -168,6 +202,8 @@ TEST_F(MainMenuTest, ResetProgressAsksFirstThenStartsANewGameKeepingTheSettings)
     EXPECT_EQ(run.selectedLevel, 0);
     EXPECT_TRUE(run.Initialized);
     EXPECT_EQ(Prefs::GetInt("IsFirstTime"), 1);
+    EXPECT_FALSE(StoryBookmark::Saved()) << "a new game has no story to continue";
+    EXPECT_FALSE(tw.Find("/Canvas/MenuPanel/ContinueHolder")->activeSelf());
     EXPECT_EQ(tw.Find("/Canvas/MenuPanel/CoinDisplay/Coins")->GetComponent<Text>()->text, "000");
 
     // The file holds the new game: read back, it is what a new player starts with.
