@@ -7,6 +7,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/services/Random.h"
 #include "engine/tools/FixedStepBackend.h"
 #include "engine/tools/SceneDump.h"
@@ -17,8 +18,18 @@ DevTools::DevTools(DevToolOptions options, bool headless)
     : options_(std::move(options)), headless_(headless) {}
 
 std::optional<int> DevTools::Prepare(std::string& scene) {
+    // Checked before the run, so a name that must not be replaced stops it at once.
+    for (const auto& [option, file] :
+         {std::pair{"--dump", &options_.dump}, {"--record", &options_.record}}) {
+        if (file->empty()) continue;
+        if (auto why = WhyNotAnOutputFile(*file)) {
+            std::cerr << "henna: " << option << ": " << Excerpt(file->string()) << ": " << *why
+                      << "\n";
+            return 2;
+        }
+    }
     if (!options_.replay.empty()) {
-        const std::string name = options_.replay.string();
+        const std::string name = Excerpt(options_.replay.string());
         std::string why;
         auto text = Files::ReadAll(options_.replay, &why);
         if (!text) {

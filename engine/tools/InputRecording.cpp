@@ -4,15 +4,22 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/ui/DialogCloser.h"
 
 namespace henna {
 
 bool InputRecorder::Open(const std::filesystem::path& file, std::string& error) {
     file_ = file;
+    // Opening a FIFO would wait for a reader for ever, and a device is nobody's recording.
+    if (auto why = WhyNotAnOutputFile(file)) {
+        error = "cannot write " + Excerpt(file.string()) + ": " + *why;
+        return false;
+    }
     out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) {
-        error = "cannot write " + file.string();
+        error = "cannot write " + Excerpt(file.string());
         return false;
     }
     return true;
@@ -52,7 +59,7 @@ bool InputRecorder::Finish(World& world, std::string& error) {
     WriteLine(FormatRecordEnd(world.time().frameCount));
     out_.close();
     if (out_.fail()) {
-        error = "writing " + file_.string() + " failed; the recording is incomplete";
+        error = "writing " + Excerpt(file_.string()) + " failed; the recording is incomplete";
         return false;
     }
     return true;

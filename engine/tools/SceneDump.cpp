@@ -11,6 +11,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
+#include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -129,9 +131,14 @@ bool WriteSceneDump(World& world, const std::filesystem::path& file, std::string
     const std::string text =
         DumpScene(world).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
         "\n";
+    // Written by replacing what is at the name: only ever a file of ours.
+    if (auto refused = WhyNotAnOutputFile(file)) {
+        error = "cannot write the scene dump " + Excerpt(file.string()) + ": " + *refused;
+        return false;
+    }
     std::string why;
     if (!Files::WriteAtomic(file, text, &why)) {
-        error = "cannot write the scene dump " + file.string() + ": " + why;
+        error = "cannot write the scene dump " + Excerpt(file.string()) + ": " + why;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The command line of `henna`: help, a plain headless run, and one clear message with exit
 // code 2 for every bad option or value.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -80,6 +81,51 @@ TEST(CommandLine, MessagesQuoteOnlyTheStartOfAHugeValue) {
         const auto r = RunHenna(args + data, scratch.path());
         EXPECT_EQ(r.exit, 2) << args.substr(0, 60);
         EXPECT_LT(r.err.size(), 1000u) << args.substr(0, 60) << ": " << r.err.substr(0, 2000);
+    }
+}
+
+// The game's own outputs replace what is at their names: a device, FIFO or folder there is
+// refused before the run and left as it was (a link to /dev/null stands for a device, so a
+// fault replaces the link, never the device).
+TEST(CommandLine, OutputsNeverReplaceADeviceFifoOrFolder) {
+    namespace fs = std::filesystem;
+    struct Kind {
+        const char* name;
+        void (*make)(const fs::path&);
+    };
+    const Kind kinds[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+    };
+    struct Output {
+        const char* option;
+        const char* name;  ///< what the option is given, in the scratch folder
+        const char* made;  ///< where the hostile entry is made
+    };
+    const Output outputs[] = {
+        {"--dump", "out", "out"},
+        {"--record", "out", "out"},
+        {"--screenshots", "shots", "shots/Consent.png"},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Output& output : outputs) {
+            SCOPED_TRACE(std::string(output.option) + " at " + kind.name);
+            ScratchFolder scratch("cli");
+            const fs::path made = scratch.path() / output.made;
+            fs::create_directories(made.parent_path());
+            kind.make(made);
+            const auto type = fs::symlink_status(made).type();
+            const auto r = RunHenna("--headless --seconds 1 --scene Consent --data-dir '" +
+                                        (scratch.path() / "data").string() + "' " + output.option +
+                                        " '" + (scratch.path() / output.name).string() + "'",
+                                    scratch.path());
+            EXPECT_EQ(r.exit, 2) << r.err;
+            EXPECT_NE(r.err.find("not a file"), std::string::npos) << r.err;
+            EXPECT_EQ(fs::symlink_status(made).type(), type);
+            EXPECT_FALSE(fs::exists(scratch.path() / "data" / "SavedGame.json"))
+                << "refused before the game started";
+        }
     }
 }
 

@@ -33,15 +33,6 @@ void OffscreenCanvas::Render(const World& world, const DrawFilter* filter) {
     SDL_RenderFlush(renderer_);
 }
 
-bool OffscreenCanvas::SavePng(const std::filesystem::path& file) const {
-    if (!surface_) return false;
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-        Log::Error("Picture " + file.string() + " could not be written: " + IMG_GetError());
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 // An SDL stream that appends everything written to it to a string.

@@ -40,8 +40,6 @@ class OffscreenCanvas {
     [[nodiscard]] bool ok() const { return renderer_ != nullptr; }
     /// Draws the world as it stands now.
     void Render(const World& world, const DrawFilter* filter = nullptr);
-    /// Writes the last picture as PNG; false (and logged) when it could not be written.
-    bool SavePng(const std::filesystem::path& file) const;
     /// The last picture as the bytes of a PNG file; nothing (with `error` set) on failure.
     [[nodiscard]] std::optional<std::string> EncodePng(std::string& error) const;
     /// Colour at a pixel of the last picture (transparent black outside it).

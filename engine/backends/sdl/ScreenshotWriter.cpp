@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/ScreenshotWriter.h"
 
-#include <fstream>
+#include <unistd.h>
+
 #include <system_error>
 
 #include "engine/backends/sdl/OffscreenCanvas.h"
@@ -8,7 +9,9 @@
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "engine/services/OutputFile.h"
 #include "engine/ui/Image.h"
 
 namespace henna::sdl {
@@ -43,19 +46,31 @@ ScreenshotWriter::ScreenshotWriter(std::filesystem::path folder, ArtLibrary& art
 ScreenshotWriter::~ScreenshotWriter() = default;
 
 bool ScreenshotWriter::Prepare(std::string& error) {
+    const std::string folder = Excerpt(folder_.string());
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec || !std::filesystem::is_directory(folder_, ec)) {
-        error = "screenshot folder " + folder_.string() + " cannot be made" +
+        error = "screenshot folder " + folder + " cannot be made" +
                 (ec ? ": " + ec.message() : std::string());
         return false;
     }
-    const auto probe = folder_ / ".henna-write-test";
-    if (!std::ofstream(probe)) {
-        error = "screenshot folder " + folder_.string() + " is not writable";
+    // A picture replaces what is at its name: a device, FIFO or folder there stops the run
+    // before it starts rather than being replaced (or, for a FIFO, waited on) later.
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() != ".png") continue;
+        if (auto why = WhyNotAnOutputFile(it->path())) {
+            error = Excerpt(it->path().string()) + " cannot be a screenshot: " + *why;
+            return false;
+        }
+    }
+    std::string why;
+    const auto probe = folder_ / (".henna-write-test." + std::to_string(::getpid()));
+    if (!Files::WriteAtomicNew(probe, "", &why)) {
+        error = "screenshot folder " + folder + " is not writable";
         return false;
     }
-    std::filesystem::remove(probe, ec);
+    (void)Files::Delete(probe);
     if (!canvas_->ok()) {
         error = "the offscreen renderer for screenshots could not be made";
         return false;
@@ -110,10 +125,21 @@ void ScreenshotWriter::Take(World& world) {
 void ScreenshotWriter::Write(const std::string& scene) {
     const auto file = folder_ / (scene + ".png");
     done_.insert(scene);  // a picture that cannot be written is not retried every frame
-    if (canvas_->SavePng(file)) {
-        written_.insert(scene);
-        Log::Info("Screenshot " + file.string());
+    const std::string name = Excerpt(file.string());
+    if (auto why = WhyNotAnOutputFile(file)) {
+        Log::Error("Screenshot " + name + " not written: " + *why);
+        return;
     }
+    std::string error;
+    auto png = canvas_->EncodePng(error);
+    // Replaced atomically, as the save file is: never a half-written picture, and a link at
+    // the name is replaced rather than written through.
+    if (!png || !Files::WriteAtomic(file, *png, &error)) {
+        Log::Error("Screenshot " + name + " not written: " + error);
+        return;
+    }
+    written_.insert(scene);
+    Log::Info("Screenshot " + name);
 }
 
 }  // namespace henna::sdl

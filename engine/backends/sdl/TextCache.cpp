@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/backends/sdl/FontLibrary.h"
@@ -32,7 +33,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
 
     TextTexture entry;
     entry.lastUsed = frame_;
-    if (TTF_Font* font = fonts_.Get(pixelSize, bold)) {
+    if (TTF_Font* font = FontWithinBounds(text, pixelSize, bold, wrapWidth)) {
         TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
@@ -46,6 +47,11 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
             });
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             font, lines.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth)));
+        if (surface && (surface->w > kMaxSide || surface->h > kMaxSide)) {
+            // Should the estimate have been short: never a picture past the bound.
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
         if (surface) {
             entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.w = surface->w;
@@ -56,6 +62,31 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     }
     auto [it, inserted] = entries_.emplace(std::move(key), entry);
     return it->second.texture ? &it->second : nullptr;
+}
+
+TTF_Font* TextCache::FontWithinBounds(const std::string& text, int pixelSize, bool bold,
+                                      int wrapWidth) {
+    const int breaks = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    // A few tries: each brings the estimate within the bound, give or take the font's steps.
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        TTF_Font* font = fonts_.Get(pixelSize, bold);
+        if (!font) return nullptr;
+        int lineWidth = 0;
+        int lineHeight = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &lineWidth, &lineHeight) != 0) return font;
+        // Wrapping keeps the area of the one long line; breaks between words waste some of
+        // each line, hence the margin.
+        const double width = wrapWidth > 0 ? std::min(lineWidth, wrapWidth) : lineWidth;
+        const double lines =
+            (wrapWidth > 0 ? std::ceil(lineWidth / std::max(width, 1.0)) * 1.5 : 1.0) + breaks;
+        const double height = lines * std::max(TTF_FontLineSkip(font), lineHeight);
+        const double over = std::max(width, height) / kMaxSide;
+        if (over <= 1.0) return font;
+        const int smaller = static_cast<int>(pixelSize / over * 0.9);
+        if (smaller >= pixelSize || smaller < 1) return font;
+        pixelSize = smaller;
+    }
+    return fonts_.Get(pixelSize, bold);
 }
 
 void TextCache::EvictOldest() {

@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct _TTF_Font;
 
 namespace henna::sdl {
 
@@ -30,6 +31,11 @@ struct TextTexture {
 class TextCache {
   public:
     static constexpr std::size_t kMaxEntries = 256;
+    /// Largest side of a text's picture, in pixels. A text that would come out larger (a font
+    /// size of hundreds on a long text) is rendered at a smaller size; it is shrunk to its
+    /// rectangle when drawn anyway. SDL's software scaler overflows past 32767 pixels, and
+    /// such a picture would take gigabytes.
+    static constexpr int kMaxSide = 4096;
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextCache();
@@ -45,6 +51,9 @@ class TextCache {
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
   private:
+    // The font at `pixelSize`, or at a smaller size when the text would come out larger
+    // than kMaxSide on a side.
+    _TTF_Font* FontWithinBounds(const std::string& text, int pixelSize, bool bold, int wrapWidth);
     void EvictOldest();
 
     SDL_Renderer* renderer_;

@@ -248,6 +248,38 @@ TEST_F(WorldRendererTest, AnOverlongTextShrinksToFitItsRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+// The largest font size a scene may give, on a text that wraps into many lines (its picture
+// at that size would be over 30,000 pixels tall, past what SDL's scaler can take), drawn at
+// the canvas size and at the photo's double size: shrunk into its rectangle, never a crash.
+TEST_F(WorldRendererTest, TheLargestFontSizeOnALongTextDrawsInsideItsRectangle) {
+    GameObject* o = tw.Create("Label");
+    o->transform().SetPosition({270, 480, 0});
+    o->transform().SetSize({420, 150});
+    Text* text = o->AddComponent<Text>();
+    text->text =
+        "Henna shows ads to stay free.\nWe and our ad partners may use\nyour device data for "
+        "them.\nDo you agree?";
+    text->fontSize = Text::kMaxFontSize;
+    text->color = kRed;
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        OffscreenCanvas big(art, fonts, Camera::kCanvasSize * scale);
+        big.Render(tw.world());
+        EXPECT_EQ(big.stats().texts, 1);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < big.height(); y += 2) {
+            for (int x = 0; x < big.width(); x += 2) {
+                const Pixel p = big.At(x, y);
+                if (!(p.r > 200 && p.g < 60)) continue;
+                const float cx = x / scale, cy = y / scale;
+                (cx >= 60 && cx < 480 && cy >= 405 && cy < 555 ? inside : outside)++;
+            }
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 TEST_F(WorldRendererTest, AParticleBurstSparklesWhilePlayingAndIsGoneAfterwards) {
     GameObject* o = tw.Create("Burst");
     o->transform().SetPosition({270, 480, 0});
