@@ -6,6 +6,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "engine/services/Platform.h"
 
 #ifdef HENNA_HAVE_SDL
 #include "engine/backends/sdl/ArtLibrary.h"
@@ -93,6 +94,9 @@ std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
         exitCode = 1;
         return nullptr;
     }
+    // The player's links (rate us, more games, privacy, the banner) open in the browser;
+    // headless runs keep the opener that only logs them.
+    Platform::UseDesktopOpener();
     return backend;
 #else
     (void)world;
@@ -114,6 +118,13 @@ void Display::Attach(FrameHooks& hooks) {
     };
 #else
     (void)hooks;
+#endif
+}
+
+void Display::TellWhyNotStarting(const std::string& line) {
+    std::cerr << "henna: " << line << "\n";
+#ifdef HENNA_HAVE_SDL
+    if (!headless_) sdl::ShowErrorBox("Henna", line);
 #endif
 }
 

@@ -38,6 +38,9 @@ class Display {
     void Attach(FrameHooks& hooks);
     /// Writes the running scene's picture if it has none yet.
     void Finish(World& world);
+    /// Says why the game cannot start: one line on standard error, and for the window game
+    /// also a message box (started from the desktop's menu, it has no terminal).
+    void TellWhyNotStarting(const std::string& line);
 
   private:
     struct Parts;

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/DataFolderLock.h"
 #include "engine/services/Files.h"
 #include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
@@ -23,6 +24,9 @@
 using namespace henna;
 
 namespace {
+
+// The exit code of a copy that found its data folder in use by another.
+constexpr int kExitDataFolderInUse = 3;
 
 std::string FirstScene(const std::filesystem::path& assetDir) {
     std::string error;
@@ -50,6 +54,22 @@ int main(int argc, char** argv) {
 
     game::RegisterGameComponents();
     if (!options.dataDir.empty()) Files::SetDataDir(options.dataDir);
+    // One copy per data folder, taken before anything there is read: a second copy would
+    // save over this one's progress.
+    std::unique_ptr<DataFolderLock> folderLock = DataFolderLock::ForThisPlatform();
+    {
+        std::string why;
+        const LockOutcome lock = folderLock->Acquire(Files::DataDir(), why);
+        if (lock == LockOutcome::TakenByAnother) {
+            display.TellWhyNotStarting("the game is already running with the data folder " +
+                                       Excerpt(Files::DataDir().string()) + " (" + why +
+                                       "); close that copy first, or give another --data-dir");
+            return kExitDataFolderInUse;
+        }
+        if (lock == LockOutcome::Unavailable)
+            Log::Warning("Playing without the data folder lock: " + why +
+                         "; a second copy of the game on this folder would not be stopped");
+    }
     if (!options.photos.empty()) game::PhotoFolder::SetOverride(options.photos);
 
     WorldConfig config;

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
 #include "tests/e2e/WindowDriver.h"
+#include "tests/support/HennaRun.h"
 #include "tests/support/TempAssets.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +163,47 @@ TEST_F(WindowPlay, ClicksDragsAndEscapeReachTheGame) {
     EXPECT_TRUE(game->WaitForLog("'probe_escaped'", 10))
         << "Escape used the dialog's close button\n"
         << game->Log();
+    EXPECT_EQ(game->Close(), 0) << game->Log();
+}
+
+// A link the game opens (here a button of the kind the consent and promotion scenes use)
+// reaches the desktop's opener; a stand-in xdg-open first on the PATH writes down what it got.
+TEST_F(WindowPlay, ALinkGoesToTheDesktopsOpener) {
+    constexpr const char* kLinkScene = R"({"objects": [
+     {"name": "Canvas", "position": [270, 480], "size": [540, 960],
+      "components": [{"type": "Image", "color": "#ffeeddff"}],
+      "children": [
+       {"name": "Link", "position": [0, 0], "size": [300, 200],
+        "components": [{"type": "Image", "color": "#cc3355ff", "raycastTarget": true},
+                       {"type": "GameLinks", "gameLink": "https://example.org/henna"},
+                       {"type": "Button", "onClick": [{"target": "/Canvas/Link",
+                         "component": "GameLinks", "method": "OpenLink"}]}]}]}]})";
+    henna::testing::TempAssets assets;
+    assets.Scene("Links", kLinkScene);
+    const fs::path bin = assets.dir() / "bin";
+    const fs::path opened = assets.dir() / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open")
+        << "#!/bin/sh\necho \"$1\" > '" << opened.string() << ".part' && mv '" << opened.string()
+        << ".part' '" << opened.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    auto game =
+        Start({"--assets", assets.dir().string(), "--scene", "Links", "--data-dir", data.string()});
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(game->WaitForLog("Scene loaded: Links", 30)) << game->Log();
+    // Pressed again now and then until it shows, in case the window took the first press
+    // before it was ready.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int polls = 0; !fs::exists(opened) && std::chrono::steady_clock::now() < giveUp; ++polls) {
+        if (polls % 40 == 0) {
+            ASSERT_TRUE(game->Click({270, 480}));
+        }
+        Sleep(0.05);
+    }
+    EXPECT_TRUE(fs::exists(opened)) << game->Log();
+    EXPECT_EQ(henna::testing::ReadText(opened), "https://example.org/henna\n");
     EXPECT_EQ(game->Close(), 0) << game->Log();
 }
 

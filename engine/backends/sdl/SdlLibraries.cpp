@@ -37,4 +37,8 @@ SdlLibraries::~SdlLibraries() {
     gStarted = false;
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace henna::sdl

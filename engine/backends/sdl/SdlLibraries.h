@@ -25,4 +25,8 @@ class SdlLibraries {
     std::string error_;
 };
 
+/// Shows `text` in a message box titled `title` (an error), for a game started from the
+/// desktop's menu, which has no terminal; does nothing where no box can be shown.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace henna::sdl
