@@ -38,7 +38,8 @@ class DataFolderLock {
     [[nodiscard]] static std::unique_ptr<DataFolderLock> ForThisPlatform();
 };
 
-/// The desktop's lock: flock on "<folder>/.henna.lock", which also names the process holding it.
+/// The desktop's lock: flock on "<folder>/.henna.lock" (an empty file, left in place); a second
+/// taker is told which process holds it.
 class FlockDataFolderLock final : public DataFolderLock {
   public:
     /// Name of the lock file inside the data folder.

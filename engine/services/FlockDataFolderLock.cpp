@@ -2,11 +2,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "engine/services/DataFolderLock.h"
 #include "engine/services/Log.h"
@@ -14,13 +18,26 @@
 namespace henna {
 namespace {
 
-// The number of the process that wrote the lock file, or 0 when it names none.
+// The process holding a flock on the file open as `fd`, from the kernel's list of locks, or 0
+// when it cannot be told. Nothing is written into the file itself: the data folder of a replay
+// stays byte for byte the same from one run to the next.
 long HolderOf(int fd) {
-    char text[32] = {};
-    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-    long pid = 0;
-    if (n > 0) std::from_chars(text, text + n, pid);
-    return pid > 0 ? pid : 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return 0;
+    char device[64];
+    std::snprintf(device, sizeof device, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 4242 08:01:1234567 0 EOF"
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, id;
+        long pid = 0;
+        fields >> number >> kind >> mode >> access >> pid >> id;
+        if (kind == "FLOCK" && id == device && pid > 0) return pid;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -67,11 +84,6 @@ LockOutcome FlockDataFolderLock::Acquire(const std::filesystem::path& folder, st
         why = (holder ? "process " + std::to_string(holder) : std::string("another process")) +
               " holds its lock " + name;
         return LockOutcome::TakenByAnother;
-    }
-    // Names the holder for the message a second copy gives; the lock itself is the flock.
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
-        Log::Warning("The lock file " + name + " could not be written: " + std::strerror(errno));
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
