@@ -2,6 +2,7 @@
 #   bin/henna                                  the executable
 #   share/henna/assets, share/henna/art        scenes, fonts, and the pictures rendered at build
 #                                              time (the game finds them from bin/ at run time)
+#   share/locale/<code>/LC_MESSAGES/henna.mo   the compiled translations
 #   share/applications/henna.desktop           the menu entry (category Game)
 #   share/icons/hicolor/<size>/apps/henna.png  the icon at the usual sizes, and as SVG
 #   share/metainfo/org.hennagame.Henna.metainfo.xml  AppStream metadata for software centres
@@ -17,6 +18,8 @@ if(TARGET henna_art)
 else()
   message(STATUS "install: no rendered art (rsvg-convert missing); the game would draw placeholders")
 endif()
+# The compiled catalogues where gettext's own tools would look for them too.
+install(DIRECTORY "${HENNA_LOCALE_DIR}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/locale)
 install(FILES "${CMAKE_SOURCE_DIR}/assets/art/svg/app_icon.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME henna.svg)
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/linux/henna.desktop"

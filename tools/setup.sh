@@ -15,6 +15,7 @@ group tests       libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
 group art         librsvg2-bin fonts-dejavu-core
 group package     file lintian appstream desktop-file-utils
 group format      clang-format
+group languages   gettext
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 //   OnDisable  when it stops being enabled and active (also before destruction);
 //   OnDestroy  once, at the end of the frame in which it or its object was destroyed.
 // Pointer and contact hooks run only while the component is enabled and active.
+// OnLanguageChanged runs on every component, active or not, when the game's language changes.
 #pragma once
 
 #include <string_view>
@@ -65,6 +66,9 @@ class Component : public Object {
     [[nodiscard]] virtual bool HandlesDrag() const { return false; }
     /// Called once when an overlap between a trigger and another collider begins.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    /// Called when the player picks another language, on hidden objects too: a component
+    /// that writes texts in code writes them again, so a panel shown later is right too.
+    virtual void OnLanguageChanged() {}
 
   private:
     friend class GameObject;

@@ -6,12 +6,12 @@
 namespace henna {
 
 GameFolders FindGameFolders(const std::filesystem::path& executable) {
-    GameFolders folders{HENNA_ASSET_DIR, HENNA_ART_DIR, false};
+    GameFolders folders{HENNA_ASSET_DIR, HENNA_ART_DIR, HENNA_LOCALE_DIR, false};
     if (!executable.empty()) {
         const auto share = executable.parent_path().parent_path() / "share" / "henna";
         std::error_code ec;
         if (std::filesystem::is_regular_file(share / "assets" / "game.json", ec)) {
-            folders = {share / "assets", share / "art", true};
+            folders = {share / "assets", share / "art", share.parent_path() / "locale", true};
         }
     }
     if (const char* art = std::getenv("HENNA_ART_DIR"); art && *art) folders.art = art;

@@ -1,0 +1,117 @@
+// The catalogue reader against files made by msgfmt itself, whole and damaged.
+#include "engine/i18n/MoCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/Catalogues.h"
+
+namespace henna {
+namespace {
+
+using testing::CompilePo;
+
+constexpr const char* kPo = R"(msgid ""
+msgstr ""
+"Language: hi\n"
+"MIME-Version: 1.0\n"
+"Content-Type: text/plain; charset=UTF-8\n"
+"Content-Transfer-Encoding: 8bit\n"
+"Plural-Forms: nplurals=2; plural=(n != 1);\n"
+
+msgid "Next"
+msgstr "आगे"
+
+msgctxt "MyMainMenu/Canvas/MenuPanel/Play/Face/Text"
+msgid "PLAY"
+msgstr "खेलें"
+
+msgctxt "Wedding/Canvas/Final/Next"
+msgid "Next"
+msgstr "आगे चलें"
+
+msgid "Reward in {0} second"
+msgid_plural "Reward in {0} seconds"
+msgstr[0] "{0} सेकंड में इनाम"
+msgstr[1] "{0} सेकंडों में इनाम"
+
+msgid "Not yet translated"
+msgstr ""
+)";
+
+TEST(MoCatalog, ReadsWhatMsgfmtWrites) {
+    std::string error;
+    const auto catalogue = MoCatalog::Parse(CompilePo(kPo), &error);
+    ASSERT_TRUE(catalogue) << error;
+    EXPECT_EQ(catalogue->language(), "hi");
+    EXPECT_EQ(catalogue->pluralRule().count(), 2);
+
+    const std::string* next = catalogue->Find("", "Next");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(*next, "आगे");
+    // The same English in another place is another text.
+    const std::string* finalNext = catalogue->Find("Wedding/Canvas/Final/Next", "Next");
+    ASSERT_TRUE(finalNext);
+    EXPECT_EQ(*finalNext, "आगे चलें");
+    EXPECT_EQ(catalogue->Find("", "PLAY"), nullptr) << "a context is part of the key";
+    EXPECT_EQ(catalogue->Find("Somewhere/Else", "Next"), nullptr);
+    EXPECT_EQ(catalogue->Find("", "Not yet translated"), nullptr);
+
+    EXPECT_EQ(catalogue->FindPlural("", "Reward in {0} second", 1), "{0} सेकंड में इनाम");
+    EXPECT_EQ(catalogue->FindPlural("", "Reward in {0} second", 5), "{0} सेकंडों में इनाम");
+    EXPECT_FALSE(catalogue->FindPlural("", "Reward in {0} seconds", 5))
+        << "a plural is found by its singular";
+
+    int visited = 0;
+    catalogue->ForEach(
+        [&](std::string_view context, std::string_view msgid, std::string_view translation) {
+            ++visited;
+            if (msgid == "PLAY") {
+                EXPECT_EQ(context, "MyMainMenu/Canvas/MenuPanel/Play/Face/Text");
+                EXPECT_EQ(translation, "खेलें");
+            }
+        });
+    EXPECT_EQ(visited, static_cast<int>(catalogue->size()));
+}
+
+// A file cut short anywhere, or with a table pointing past its end, is refused with a reason
+// (and, under the sanitizers, without one byte read outside it).
+TEST(MoCatalog, DamagedFilesAreRefusedWhole) {
+    const std::string whole = CompilePo(kPo);
+    ASSERT_TRUE(MoCatalog::Parse(whole));
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        std::string error;
+        EXPECT_FALSE(MoCatalog::Parse(whole.substr(0, cut), &error)) << "cut at " << cut;
+        EXPECT_FALSE(error.empty());
+    }
+    // The first original's offset, moved past the end of the file.
+    std::string pointing = whole;
+    uint32_t originals = 0;
+    std::memcpy(&originals, pointing.data() + 12, 4);
+    const uint32_t past = static_cast<uint32_t>(whole.size()) + 100;
+    pointing.replace(originals + 4, 4, reinterpret_cast<const char*>(&past), 4);
+    EXPECT_FALSE(MoCatalog::Parse(pointing));
+    // A count that the file cannot hold.
+    std::string counted = whole;
+    const uint32_t many = 0x7fffffff;
+    counted.replace(8, 4, reinterpret_cast<const char*>(&many), 4);
+    EXPECT_FALSE(MoCatalog::Parse(counted));
+    EXPECT_FALSE(MoCatalog::Parse("this is a .po file, not a compiled one"));
+}
+
+// A header whose plural rule cannot be read makes the whole catalogue unusable: forms picked
+// by a guess would show the wrong words.
+TEST(MoCatalog, AWrongPluralHeaderIsReported) {
+    std::string po = kPo;
+    const std::string good = "nplurals=2; plural=(n != 1);";
+    po.replace(po.find(good), good.size(), "nplurals=2; plural=(n !! 1);");
+    // msgfmt itself would refuse this header under --check; without it, it compiles it.
+    std::string error;
+    EXPECT_FALSE(MoCatalog::Parse(CompilePo(po), &error));
+    EXPECT_NE(error.find("Plural-Forms"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace henna
