@@ -47,11 +47,22 @@ void DressUpScene::SetInitialProps() {
     ZNT_SaveLoad::SaveProgress();
 }
 
+int32_t DressUpScene::WornIndex(int32_t tab) const {
+    for (std::size_t i = 0; i < categories_.size(); ++i) {
+        if (categories_[i].tab == tab) return worn_[i];
+    }
+    return -1;
+}
+
 void DressUpScene::GetItemsInfo() {
-    const ItemHighlight highlight{defaultLook_, selectedLook_, selectedIndex};
     const bool highlighting = defaultLook_ && selectedLook_;
-    for (const auto& c : categories_) {
-        if (ItemList* list = ListOf(c)) RefreshBadges(*list, highlighting ? &highlight : nullptr);
+    for (std::size_t i = 0; i < categories_.size(); ++i) {
+        ItemList* list = ListOf(categories_[i]);
+        if (!list) continue;
+        // The tick and frame say what she wears: not the last button pressed (a locked item
+        // that was not bought, a video not yet watched), nor the first before anything is on.
+        const ItemHighlight highlight{defaultLook_, selectedLook_, worn_[i]};
+        RefreshBadges(*list, highlighting ? &highlight : nullptr);
     }
 }
 
@@ -83,6 +94,7 @@ void DressUpScene::SelectItem(int index) {
             const ItemValues& item = list->itemValues[static_cast<std::size_t>(index)];
             if (!item.isLocked) {
                 if (c->runState) GameManager::Instance().*(c->runState) = index;
+                worn_[static_cast<std::size_t>(c - categories_.data())] = index;
                 Wear(*c, index);
             } else if (item.videoUnlock) {
                 CheckVideoStatus();

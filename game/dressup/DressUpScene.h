@@ -130,6 +130,8 @@ class DressUpScene : public StoryScene {
     /// Syncs every category against its stored lock list, binds the buttons, saves once.
     void SetInitialProps();
     /// Refreshes the lock badges (and the dressing highlight) of every category with a list.
+    /// The highlight marks the item worn in each category in this visit, and only that: a
+    /// category where nothing has been put on yet shows no chosen item.
     void GetItemsInfo();
 
     void OnEnable() override;
@@ -138,9 +140,14 @@ class DressUpScene : public StoryScene {
     /// The category of tab `tab`, or nullptr.
     [[nodiscard]] const DressUpCategory* Category(int32_t tab) const;
     [[nodiscard]] const std::vector<DressUpCategory>& categories() const { return categories_; }
+    /// The item put on in tab `tab` in this visit, or -1 when none has been yet.
+    [[nodiscard]] int32_t WornIndex(int32_t tab) const;
 
   protected:
-    void AddCategory(const DressUpCategory& category) { categories_.push_back(category); }
+    void AddCategory(const DressUpCategory& category) {
+        categories_.push_back(category);
+        worn_.push_back(-1);
+    }
     /// Sets the chosen-button looks used by the badge refresh (the dressing scenes).
     void SetHighlightSprites(const Sprite* defaultLook, const Sprite* selectedLook) {
         defaultLook_ = defaultLook;
@@ -176,6 +183,7 @@ class DressUpScene : public StoryScene {
 
     const DressUpRules& rules_;
     std::vector<DressUpCategory> categories_;
+    std::vector<int32_t> worn_;  ///< per category: the item put on in this visit, or -1
     const Sprite* defaultLook_ = nullptr;
     const Sprite* selectedLook_ = nullptr;
     Ref<KelvaneSDK> subscribedTo_;

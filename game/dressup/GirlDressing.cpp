@@ -92,13 +92,15 @@ GirlDressing::GirlDressing() : DressUpScene(kFrame, kRules) {
     void GirlDressing::ShowScrollers(int scrollerIndex) {
         selectedIndex = 0;
         GameObject* tabs = dressingElements.selectionContent.get();
-        if (tabs && !defaultSprite.empty() && !selectedSprite.empty()) {
+        const bool ownLooks = !tabDefaultSprite.empty() && !tabSelectedSprite.empty();
+        const Sprite& off = ownLooks ? tabDefaultSprite : defaultSprite;
+        const Sprite& on = ownLooks ? tabSelectedSprite : selectedSprite;
+        if (tabs && !off.empty() && !on.empty()) {
             for (std::size_t c = 0; c < tabs->childCount(); ++c) {
                 Button* tab = tabs->child(c)->GetComponent<Button>();
                 Image* look = tab ? tab->image() : nullptr;
                 if (!look) continue;
-                look->sprite =
-                    static_cast<int>(c) + 1 == scrollerIndex ? selectedSprite : defaultSprite;
+                look->sprite = static_cast<int>(c) + 1 == scrollerIndex ? on : off;
             }
         }
         DressUpScene::ShowScrollers(scrollerIndex);

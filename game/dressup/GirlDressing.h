@@ -115,7 +115,11 @@ class GirlDressing final : public DressUpScene {
     std::vector<Sprite> girlMehndies;
     std::vector<Sprite> girlBangels;
     Sprite defaultSprite;   ///< look of a tab or item button that is not chosen
-    Sprite selectedSprite;  ///< look of the chosen one
+    Sprite selectedSprite;  ///< look of the item worn (a tab's too, unless it has its own)
+    /// Looks of the tabs, when they differ from the items': the shown tab must not carry the
+    /// item's tick, which on a tab means its choice is made. Unset: the item looks.
+    Sprite tabDefaultSprite;
+    Sprite tabSelectedSprite;
 
     template <class V>
     void visit(V& v) {
@@ -138,12 +142,14 @@ class GirlDressing final : public DressUpScene {
         v("girlBangels", girlBangels);
         v("defaultSprite", defaultSprite);
         v("selectedSprite", selectedSprite);
+        v("tabDefaultSprite", tabDefaultSprite);
+        v("tabSelectedSprite", tabSelectedSprite);
         visitFrame(v);
         visitFamily(v);
     }
 
-    /// Tab change: item 0 becomes the chosen item, the tab button is highlighted, the list of
-    /// tab `scrollerIndex` is shown and the badges are refreshed.
+    /// Tab change: item 0 becomes the pressed item, the tab button is highlighted, the list
+    /// of tab `scrollerIndex` is shown and the badges are refreshed.
     void ShowScrollers(int scrollerIndex) override;
     /// Completion check: dress, veil, purse, mala and mangalsutra chosen.
     void CheckDressingStatus() { CheckCompletion(); }

@@ -67,6 +67,17 @@ GirlMakeup::GirlMakeup() : DressUpScene(kFrame, kRules) {
         GameObject* frame = coins ? coins->gameObject().parent() : nullptr;
         StartCoroutine(EnableOrDisable(Ref<GameObject>(frame), 2.0f, false));
         TaskEffect(true);
+        bonusPaid_ = true;
+    }
+
+    void GirlMakeup::Next() {
+        // Next shows only once the makeup is complete; pressed again while the bar fills it
+        // pays nothing more.
+        if (allDone && !bonusPaid_) {
+            TaskEffect(true);
+            bonusPaid_ = true;
+        }
+        DressUpScene::Next();
     }
 
     void GirlMakeup::Replay() {

@@ -90,6 +90,12 @@ class GirlMakeup final : public DressUpScene {
     /// Final panel: hides the next button, shows the panel and hides the free-coins button and
     /// the coin display after 2 s, and pays the scene's bonus.
     void MakeupDone();
+    /// Leaves for the jewelry. The finished makeup earns its bonus whichever way the player
+    /// goes on: Next pays it too when Done has not (the two stood side by side and only one
+    /// of them paid).
+    void Next() override;
+    /// True once this visit's bonus is paid (by Done or by Next).
+    [[nodiscard]] bool bonusPaid() const { return bonusPaid_; }
     /// Leaves through the loading bar into this scene again.
     void Replay();
     /// Leaves through the loading bar into the main menu.
@@ -116,6 +122,8 @@ class GirlMakeup final : public DressUpScene {
   private:
     void LeaveTo(const char* scene);
     void LogReward() const;
+
+    bool bonusPaid_ = false;
 };
 
 }  // namespace henna::game

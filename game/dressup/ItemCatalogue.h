@@ -25,7 +25,7 @@ ItemList* SyncCategory(GameObject* scroller, std::vector<bool>& stored,
 struct ItemHighlight {
     const Sprite* defaultSprite = nullptr;
     const Sprite* selectedSprite = nullptr;
-    int selectedIndex = 0;
+    int selectedIndex = 0;  ///< the button with the selected look; -1: none
 };
 
 /// Shows each item's lock badge: video badge for video items, coin badge with the price for

@@ -3,6 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/dressup/BoyDressing.h"
+#include "game/dressup/ChoicesLeft.h"
 #include "game/dressup/CoinFlyOut.h"
 #include "game/dressup/GirlDressing.h"
 #include "game/dressup/GirlJewelry.h"
@@ -30,6 +31,7 @@ ComponentTypeBuilder<T> RegisterFamily(const char* name) {
 
 void RegisterDressUpComponents() {
     ComponentRegistry::Register<CoinFlyOut>("CoinFlyOut");
+    ComponentRegistry::Register<ChoicesLeft>("ChoicesLeft");
     ComponentRegistry::Register<ItemList>("ItemList");
     ComponentRegistry::Register<ItemInfo>("ItemInfo");
     RegisterFamily<GirlMakeup>("GirlMakeup")

@@ -169,10 +169,11 @@ std::vector<CatalogueItem> Catalogue(const CategoryRow& row) {
 }
 
 // What each story scene adds to the coins when the bot plays it (purchases not counted): the
-// task bonuses, the dress-up completion bonuses and the jewelry scene's 500-coin video.
+// task bonuses, the dress-up completion bonuses (the makeup's paid by Next) and the jewelry
+// scene's 500-coin video.
 const std::map<std::string, int> kSceneGain = {
     {"GirlSpa", 7 * 300},   {"BoySpa", 3 * 200},   {"GirlMehndi", 2 * 200},
-    {"BoyMehndi", 2 * 200}, {"GirlMakeup", 0},     {"GirlJewelry", 1000 + 500},
+    {"BoyMehndi", 2 * 200}, {"GirlMakeup", 500},   {"GirlJewelry", 1000 + 500},
     {"GirlDressing", 2000}, {"BoyDressing", 1000}, {"Wedding", 0},
 };
 

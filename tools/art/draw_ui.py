@@ -268,19 +268,38 @@ def Tab(selected):
     return d
 
 
-def ItemFrame(selected):
+def Tick(cx, cy, r=12):
+    """A white tick on a green disc: "chosen" / "done" wherever it shows."""
+    return [circle(cx, cy, r, fill=BUTTON_COLOURS["go"][1], stroke="#ffffff", stroke_width=r * 0.21),
+            path("M %g,%g L %g,%g L %g,%g" % (cx - r / 2, cy, cx - r / 12, cy + r * 5 / 12,
+                                           cx + r / 2, cy - r / 2),
+                 fill="none", stroke="#ffffff", stroke_width=r * 0.27, stroke_linecap="round",
+                 stroke_linejoin="round")]
+
+
+def ItemFrame(selected, tick=True):
+    """An item button's frame; selected: the gold frame of the item worn (with its tick), or,
+    without the tick, of the tab shown now."""
     w, h = L.UI["item_default"]
     d = Doc(w, h)
     if selected:
         glow = d.radial([(0.7, P["gold_light"], 0.9), (1, P["gold_light"], 0)])
         d.add(rect(0, 0, w, h, rx=26, fill=glow),
-              rect(6, 6, w - 12, h - 12, rx=22, fill="#fff8e6", stroke=P["gold"], stroke_width=5),
-              circle(w - 20, 20, 12, fill=BUTTON_COLOURS["go"][1], stroke="#ffffff", stroke_width=2.5),
-              path("M %d,20 L %d,25 L %d,14" % (w - 26, w - 21, w - 14), fill="none", stroke="#ffffff",
-                   stroke_width=3.2, stroke_linecap="round", stroke_linejoin="round"))
+              rect(6, 6, w - 12, h - 12, rx=22, fill="#fff8e6", stroke=P["gold"], stroke_width=5))
+        if tick:
+            d.add(*Tick(w - 20, 20))
     else:
         d.add(rect(6, 9, w - 12, h - 12, rx=22, fill=P["shadow"], opacity=0.16),
               rect(6, 6, w - 12, h - 12, rx=22, fill="#ffffff", stroke="#f3c2d2", stroke_width=3))
+    return d
+
+
+def BadgeTick():
+    """The tick on a category tab whose choice is made."""
+    w, h = L.UI["badge_tick"]
+    d = Doc(w, h)
+    d.add(circle(w / 2, h / 2 + 1.5, w / 2 - 2, fill=P["shadow"], opacity=0.3),
+          *Tick(w / 2, h / 2, w / 2 - 2.5))
     return d
 
 
@@ -452,6 +471,8 @@ def Register(reg):
     reg.put("tab_selected", Tab(True))
     reg.put("item_default", ItemFrame(False))
     reg.put("item_selected", ItemFrame(True))
+    reg.put("item_current", ItemFrame(True, tick=False))
+    reg.put("badge_tick", BadgeTick())
     reg.put("badge_video", BadgeVideo())
     reg.put("badge_coin", BadgeCoin())
     reg.put("coin_icon", CoinIcon())

@@ -215,6 +215,8 @@ UI = {
     "tab_selected": (90, 90),
     "item_default": (110, 110),
     "item_selected": (110, 110),
+    "item_current": (110, 110),
+    "badge_tick": (32, 32),
     "badge_video": (44, 44),
     "badge_coin": (64, 64),
     "coin_icon": (48, 48),

@@ -290,7 +290,8 @@ SIDE_H = 136
 
 
 def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
-    """Tab buttons in tab order; bound to ShowScrollers(n) unless wired in code."""
+    """Tab buttons in tab order; bound to ShowScrollers(n) unless wired in code. Each carries
+    a tick in its top right corner, shown by the game once a choice is made there."""
     x0 = -step * (len(tabs) - 1) / 2
     kids = []
     for n, cat in enumerate(tabs, start=1):
@@ -298,8 +299,37 @@ def tab_row(tabs, controller=None, size=80, step=92, look="tab_default"):
         kids.append(obj(f"Tab{n}", (x0 + (n - 1) * step, 0), (size, size),
                         [image(look, raycast=True), button(*calls)], [
             obj("Icon", (0, 0), (size, size), [image(f"tab_{cat}")]),
+            obj("Tick", (size / 2 - 9, -size / 2 + 9), (30, 30), [image("badge_tick")],
+                active=False),
         ]))
     return kids
+
+
+# What the player calls each category, in the line of what is left to choose.
+CATEGORY_WORDS = {
+    "hair": "hair style", "eyeshade": "eye shade", "lash": "lashes", "blush": "blush",
+    "lipstick": "lipstick", "bindi": "bindi", "earrings": "earrings", "nosepin": "nose pin",
+    "necklace": "necklace", "dress": "dress", "veil": "veil", "purse": "purse", "mala": "mala",
+    "mangalsutra": "mangalsutra", "mehndi": "mehndi", "bangles": "bangles", "boydress": "outfit",
+}
+# Just above the tabs, in the row Next takes once it shows (the two are never shown at once).
+GOING_ON_Y = 140
+
+
+def choices_left(controller, tabs_path, tabs):
+    """The ticks on the tabs and the line of the choices Next still waits for."""
+    return [
+        # Two lines when many choices are left.
+        obj("ChoicesLeft", (0, GOING_ON_Y), (520, 58), [image(None, color="#5a1f3acc")], [
+            label("Text", "", (0, 0), (508, 54), 21, "#fff6eaff", True),
+        ]),
+        obj("ChoicesWatch", (0, 0), (1, 1), [comp(
+            "ChoicesLeft", scene="/Controller",
+            ticks=[f"{tabs_path}/Tab{n}/Tick" for n in range(1, len(tabs) + 1)],
+            names=[CATEGORY_WORDS[c] for c in tabs],
+            line="/Canvas/ChoicesLeft", text="/Canvas/ChoicesLeft/Text",
+            lineFormat="Choose {count} more: {names}")]),
+    ]
 
 
 def choose_hint(caption):
@@ -316,22 +346,25 @@ def side_panel(scrollers, active=False):
                active=active)
 
 
-def button_caption(caption, y):
-    """A word on a dark pill under a round button, so two round buttons side by side can be
-    told apart."""
-    return obj("Caption", (0, y), (96, 26), [image(None, color="#5a1f3acc")], [
-        label("Text", caption, (0, 0), (90, 24), 19, "#fff6eaff", True),
+def pill_button(name, caption, icon, pos, calls, colour=None, breathing=False):
+    """A wide button with its word on it, so what it does needs no guessing."""
+    size = (140, 64)
+    comps = [image("button_primary", color=colour, raycast=True), button(*calls)]
+    if breathing:
+        comps.append(breathe())
+    return obj(name, pos, size, comps, [
+        obj("Icon", (-44, 0), (46, 46), [image(icon)]),
+        label("Text", caption, (22, 0), (88, 48), 26, "#fff6eaff", True),
     ])
 
 
 def next_button(controller, extra=()):
-    # The button breathes from the moment it shows; its holder is what the scene shows, and
-    # the caption stays still under it.
-    button_obj = icon_button("Next", "btn_next", (0, 0), [call("/Controller", controller, "Next")],
-                             size=(110, 110))
-    button_obj["components"].append(breathe())
-    return obj("NextBtn", (200, 105), (110, 110), [], [button_obj, button_caption("Next", 64), *extra],
-               active=False)
+    """The way on, in a row of its own between the character and the tabs, at the right: off
+    the mirror, the character and the lists. Its holder is what the scene shows; the button
+    breathes from the moment it shows."""
+    nxt = pill_button("Next", "Next", "btn_next", (192, 0),
+                      [call("/Controller", controller, "Next")], breathing=True)
+    return obj("NextBtn", (0, GOING_ON_Y), (W, 64), [], [nxt, *extra], active=False)
 
 
 def petals():
@@ -405,17 +438,18 @@ def girl_makeup():
         final_button("Next", "btn_next", 150, "Next", "Next"),
         back_key_asks(),
     ], active=False, tag="Dialog")
-    # Done (finish here, with the bonus) stands above Next (go on to the jewellery).
-    done = icon_button("Done", "btn_done", (0, -150), [
+    # Done (admire the look, then replay, go home or on) stands at the other end of the row
+    # from Next (straight on to the jewellery); either one pays the makeup's bonus.
+    done = pill_button("Done", "Done", "btn_done", (-192, 0), [
         call("/Audio/Click", "AudioSource", "Play"),
-        call("/Controller", "GirlMakeup", "MakeupDone")], size=(96, 96),
-        children=[button_caption("Done", 62)])
+        call("/Controller", "GirlMakeup", "MakeupDone")], colour="#b06bc7ff")
     dressup_scene(
         "GirlMakeup", "bg_makeup",
         character("Bride", "bride", BRIDE_POS, BRIDE_SCALE, MAKEUP_SHOWN, hair_images=True),
         [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlMakeup")),
          choose_hint("Tap a picture above to choose"),
          side_panel(list(zip(names, tabs))),
+         *choices_left("GirlMakeup", "/Canvas/Tabs", tabs),
          next_button("GirlMakeup", [done])],
         comp(
             "GirlMakeup",
@@ -472,6 +506,7 @@ def girl_jewelry():
         [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(tabs, "GirlJewelry")),
          choose_hint("Tap a picture above to choose"),
          side_panel(list(zip(names, tabs))),
+         *choices_left("GirlJewelry", "/Canvas/Tabs", tabs),
          next_button("GirlJewelry")],
         comp(
             "GirlJewelry",
@@ -511,6 +546,7 @@ def girl_dressing():
              tab_row(tabs, None, size=68, step=75, look="item_default")),
          choose_hint("Tap a picture above to choose"),
          side_panel(list(zip(names, tabs))),
+         *choices_left("GirlDressing", "/Canvas/SelectionContent", tabs),
          next_button("GirlDressing")],
         comp(
             "GirlDressing",
@@ -528,6 +564,7 @@ def girl_dressing():
                 "eyeBlinks": "/Canvas/Bride/EyeBlinks"},
             _Hairs=hair_images(), **makeup_tables(), **jewelry_tables(), **dressing_tables(),
             defaultSprite="item_default", selectedSprite="item_selected",
+            tabDefaultSprite="item_default", tabSelectedSprite="item_current",
             **family_fields("GirlJewelry", "BoyDressing")))
 
 
@@ -537,6 +574,7 @@ def boy_dressing():
         "BoyDressing", "bg_groom_dressing", groom,
         [obj("Tabs", (0, TAB_Y), (W, 90), [], tab_row(["boydress"], "BoyDressing")),
          side_panel([("DressScroller", "boydress")], active=True),
+         *choices_left("BoyDressing", "/Canvas/Tabs", ["boydress"]),
          next_button("BoyDressing")],
         comp(
             "BoyDressing",

@@ -1,6 +1,6 @@
 // What the groom's dressing scene adds to the family: the list open from the start, the
-// chosen dress highlighted, the first press completing the scene with a blink and a bonus,
-// and the next button hiding itself and the side panel.
+// dress he wears highlighted (and only that), the first press completing the scene with a
+// blink and a bonus, and the next button hiding itself and the side panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,12 +20,15 @@ struct GroomScene : DressUpTest {
     ItemList& Dresses() { return *run().List("DressScroller"); }
 };
 
-TEST_F(GroomScene, TheListIsOpenAtStartWithDressZeroHighlighted) {
+TEST_F(GroomScene, TheListIsOpenAtStartWithNothingHighlightedBeforeADressIsOn) {
     run().Enter("BoyDressing");
     EXPECT_TRUE(run().Shown("/Canvas/SidePanel/DressScroller"));
-    EXPECT_EQ(Look(0), "item_selected");
+    EXPECT_EQ(Look(0), "item_default") << "he wears no dress of the list yet";
     EXPECT_EQ(Look(1), "item_default");
     EXPECT_EQ(run().Plays("/Audio/Click"), 1);
+    run().TapItem("DressScroller", 1);
+    EXPECT_EQ(Look(0), "item_default");
+    EXPECT_EQ(Look(1), "item_selected");
 }
 
 TEST_F(GroomScene, FirstPressEvenOfALockedDressCompletesOnceWithBlinkAndBonus) {
@@ -33,7 +36,8 @@ TEST_F(GroomScene, FirstPressEvenOfALockedDressCompletesOnceWithBlinkAndBonus) {
     DressUpRun::Coins() = 0;
     run().TapItem("DressScroller", 2);  // coin-locked, not affordable
     run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
-    EXPECT_EQ(Look(2), "item_selected");
+    EXPECT_EQ(Look(2), "item_default") << "not bought, so not worn";
+    EXPECT_TRUE(run().Shown("/Canvas/Tabs/Tab1/Tick")) << "the choice counts for going on";
     run().tw().StepSeconds(0.2);
     EXPECT_TRUE(run().Shown("/Canvas/Groom/EyeBlinks")) << "blinking from the press on";
     run().tw().StepSeconds(0.4);

@@ -1,5 +1,5 @@
 // What the bride's dressing scene adds to the family: tabs wired from their container with
-// a highlight, the chosen item's highlight, the earlier choices shown at start, and its
+// a highlight, the worn item's highlight, the earlier choices shown at start, and its
 // completion rule.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct DressingScene : DressUpTest {
     }
 };
 
-TEST_F(DressingScene, EachTabChildOpensItsListAndCarriesTheHighlight) {
+TEST_F(DressingScene, EachTabChildOpensItsListAndCarriesTheTabHighlight) {
     run().Enter("GirlDressing");
     EXPECT_EQ(scene()->selectedItem, 0) << "no tab is open at start";
     Tab(3);
@@ -42,21 +42,31 @@ TEST_F(DressingScene, EachTabChildOpensItsListAndCarriesTheHighlight) {
         EXPECT_EQ(run().Shown(std::string("/Canvas/SidePanel/") + kScrollers[s]), s == 2);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(Look("/Canvas/SelectionContent/Tab" + std::to_string(n)),
-                  n == 3 ? "item_selected" : "item_default");
+                  n == 3 ? "item_current" : "item_default")
+            << "the shown tab's frame has no tick: a tick on a tab means its choice is made";
     EXPECT_EQ(run().Plays("/Audio/Click"), 1) << "one press, one tab change";
 }
 
-TEST_F(DressingScene, TheChosenItemIsHighlightedAndATabChangeMovesItToItemZero) {
+// The tick and frame say what she wears: nothing before a first choice, never an item that
+// was not bought, and each list keeps its own worn item across tab changes.
+TEST_F(DressingScene, OnlyTheWornItemOfEachListIsHighlighted) {
     run().Enter("GirlDressing");
+    DressUpRun::Coins() = 0;
     Tab(1);
-    EXPECT_EQ(Highlighted("DressScroller"), (std::vector<int>{0}));
-    run().TapItem("DressScroller", 4);  // locked: only the highlight follows
-    EXPECT_EQ(Highlighted("DressScroller"), (std::vector<int>{4}));
+    EXPECT_EQ(Highlighted("DressScroller"), (std::vector<int>{})) << "nothing worn yet";
+    run().TapItem("DressScroller", 1);
+    EXPECT_EQ(Highlighted("DressScroller"), (std::vector<int>{1}));
+    run().TapItem("DressScroller", 4);  // coin-locked and not affordable: she keeps dress 1
     EXPECT_TRUE(run().Shown("/Canvas/NotEnoughPanel"));
     run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
+    EXPECT_EQ(Highlighted("DressScroller"), (std::vector<int>{1}));
+    EXPECT_EQ(run().ImageAt("/Canvas/Bride/Dress")->sprite.name, "item_dress_1");
     Tab(2);
     EXPECT_EQ(scene()->selectedIndex, 0);
-    EXPECT_EQ(Highlighted("VeilScroller"), (std::vector<int>{0}));
+    EXPECT_EQ(Highlighted("VeilScroller"), (std::vector<int>{}));
+    run().TapItem("VeilScroller", 3);
+    EXPECT_EQ(Highlighted("VeilScroller"), (std::vector<int>{3}));
+    EXPECT_EQ(Highlighted("DressScroller"), (std::vector<int>{1})) << "each list its own";
 }
 
 TEST_F(DressingScene, ANumberWithoutATabHidesEveryListAndKeepsTheCategory) {
@@ -71,7 +81,7 @@ TEST_F(DressingScene, ANumberWithoutATabHidesEveryListAndKeepsTheCategory) {
         EXPECT_TRUE(run().Shown("/Canvas/SidePanel"));
         EXPECT_EQ(scene()->selectedItem, 2);
         EXPECT_EQ(scene()->selectedIndex, 0);
-        EXPECT_EQ(Highlighted("VeilScroller"), (std::vector<int>{0})) << "badges refreshed";
+        EXPECT_EQ(Highlighted("VeilScroller"), (std::vector<int>{3})) << "badges refreshed";
     }
 }
 

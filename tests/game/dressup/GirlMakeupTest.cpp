@@ -90,6 +90,73 @@ TEST_F(MakeupScene, MakeupDoneShowsTheFinalPanelAndPaysTheBonusOnce) {
     EXPECT_EQ(DressUpRun::Coins(), 600);
 }
 
+// Next and Done stood side by side and only Done paid: now the finished makeup pays its bonus
+// once, whichever of them the player takes.
+TEST_F(MakeupScene, NextAndDoneEachPayTheBonusOncePerVisit) {
+    for (bool viaDone : {false, true}) {
+        SCOPED_TRACE(viaDone ? "Done, then the panel's Next" : "Next");
+        sdk::ResetAll();
+        DressUpRun r;
+        r.Enter("GirlMakeup");
+        for (auto [tab, scroller] : {std::pair{1, "HairsScroller"},
+                                     {2, "ShadeScroller"},
+                                     {3, "LashScroller"},
+                                     {5, "LipstickScroller"}}) {
+            r.Tap("/Canvas/Tabs/Tab" + std::to_string(tab));
+            r.TapItem(scroller, 0);
+        }
+        r.tw().StepSeconds(2.1);
+        DressUpRun::Coins() = 100;
+        if (viaDone) {
+            r.Tap("/Canvas/NextBtn/Done");
+            r.tw().StepSeconds(2.1);
+            r.Tap("/Canvas/FinalPanel/Next");
+        } else {
+            r.Tap("/Canvas/NextBtn/Next");
+            r.Find("/Controller")->GetComponent<GirlMakeup>()->Next();  // pressed again
+        }
+        // The counter has counted the bonus in and saved before the bar is full.
+        r.tw().StepSeconds(1.9);
+        EXPECT_EQ(DressUpRun::Coins(), 600);
+        EXPECT_NE(r.tw().ReadDataFile("SavedGame.json").find("\"Coins\": 600"), std::string::npos);
+    }
+}
+
+// The tabs tick off the choices made, and a line names the ones Next still waits for until
+// the makeup is complete.
+TEST_F(MakeupScene, TicksAndALineSayWhatIsLeftBeforeNext) {
+    run().Enter("GirlMakeup");
+    auto line = [&] { return run().Find("/Canvas/ChoicesLeft/Text")->GetComponent<Text>()->text; };
+    auto ticked = [&](int tab) {
+        return run().Shown("/Canvas/Tabs/Tab" + std::to_string(tab) + "/Tick");
+    };
+    run().tw().Step();
+    EXPECT_TRUE(run().Shown("/Canvas/ChoicesLeft"));
+    EXPECT_EQ(line(), "Choose 4 more: hair style, eye shade, lashes, lipstick");
+    for (int tab = 1; tab <= 5; ++tab)
+        EXPECT_FALSE(ticked(tab)) << tab;
+
+    run().Tap("/Canvas/Tabs/Tab1");
+    run().TapItem("HairsScroller", 0);
+    run().Tap("/Canvas/Tabs/Tab4");
+    run().TapItem("BlashScroller", 0);  // optional: ticked, but not waited for
+    run().tw().Step();
+    EXPECT_TRUE(ticked(1));
+    EXPECT_TRUE(ticked(4));
+    EXPECT_FALSE(ticked(2));
+    EXPECT_EQ(line(), "Choose 3 more: eye shade, lashes, lipstick");
+
+    for (auto [tab, scroller] :
+         {std::pair{2, "ShadeScroller"}, {3, "LashScroller"}, {5, "LipstickScroller"}}) {
+        run().Tap("/Canvas/Tabs/Tab" + std::to_string(tab));
+        run().TapItem(scroller, 0);
+    }
+    run().tw().Step();
+    EXPECT_FALSE(run().Shown("/Canvas/ChoicesLeft")) << "nothing is left: Next is coming";
+    for (int tab = 1; tab <= 5; ++tab)
+        EXPECT_TRUE(ticked(tab)) << tab;
+}
+
 TEST_F(MakeupScene, EachWayOutEndsInItsSceneAndOnlyNextAsksForAnInterstitial) {
     struct Case {
         const char* button;

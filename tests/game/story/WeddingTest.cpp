@@ -256,8 +256,9 @@ TEST(WeddingRun, AFreshRunFromMakeupToTheWeddingShowsEveryChoiceAndStoresEveryLi
                {"/Canvas/Tabs/Tab4", "NecklessScroller", 3}},
               configured, "GirlJewelry");
     ASSERT_EQ(run.tw().sceneLoads().back(), "GirlDressing");
-    // The jewelry bonus (1000) buys the 800-coin dress.
-    ASSERT_EQ(DressUpRun::Coins(), 1000);
+    // The makeup's bonus (500, paid by Next as by Done) and the jewelry's (1000) buy the
+    // 800-coin dress.
+    ASSERT_EQ(DressUpRun::Coins(), 1500);
     PlayScene(run,
               {{"/Canvas/SelectionContent/Tab1", "DressScroller", 2},
                {"/Canvas/SelectionContent/Tab2", "VeilScroller", 3},

@@ -1,0 +1,56 @@
+// ChoicesLeft: what is left to choose in a dress-up scene before Next appears.
+//
+// A tick shows on each category's tab once a choice is made there, and a line says which
+// choices Next still waits for ("Choose 2 more: eye shade, lashes") until the scene's
+// completion check has fired; then the line goes. It only reads the scene's categories (their
+// done flags and which are required), every frame, so the rules stay in the scene.
+//
+//   {"type": "ChoicesLeft", "scene": "/Controller",
+//    "ticks": ["/Canvas/Tabs/Tab1/Tick", ...],        // one per tab, in tab order
+//    "names": ["hair style", "eye shade", ...],       // the player's words, in tab order
+//    "line": "/Canvas/ChoicesLeft", "text": "/Canvas/ChoicesLeft/Text",
+//    "lineFormat": "Choose {count} more: {names}"}
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace henna::game {
+
+class DressUpScene;
+
+class ChoicesLeft final : public Component {
+  public:
+    Ref<DressUpScene> scene;             ///< whose categories are watched
+    std::vector<Ref<GameObject>> ticks;  ///< tab n's tick at n - 1; shown once it is done
+    std::vector<std::string> names;      ///< tab n's name at n - 1, as the line says it
+    Ref<GameObject> line;                ///< shown while required choices are left
+    Ref<Text> text;                      ///< the line's words
+    /// "{count}" becomes how many are left, "{names}" their names joined by ", ".
+    std::string lineFormat = "Choose {count} more: {names}";
+
+    template <class V>
+    void visit(V& v) {
+        v("scene", scene);
+        v("ticks", ticks);
+        v("names", names);
+        v("line", line);
+        v("text", text);
+        v("lineFormat", lineFormat);
+    }
+
+    void Start() override { Refresh(); }
+    void Update() override { Refresh(); }
+
+    /// The line for the required tabs still to do, in tab order ("" when none is left).
+    [[nodiscard]] std::string LineFor(const std::vector<int>& tabsLeft) const;
+
+  private:
+    void Refresh();
+};
+
+}  // namespace henna::game
