@@ -382,18 +382,26 @@ std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view 
 }
 
 void Files::RemoveStaleTemporaries(const fs::path& target) {
-    const std::string prefix = TempPrefix(target);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    RemoveStaleTemporariesIn(dir, [&name](std::string_view of) { return of == name; });
+}
+
+void Files::RemoveStaleTemporariesIn(const fs::path& dir,
+                                     const std::function<bool(std::string_view)>& ofTarget) {
+    constexpr std::string_view kTmp = ".tmp.";
     std::error_code ec;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix)) continue;
         // Exactly ".<target>.tmp.<pid>.<counter>", as OpenTempBeside names them.
+        const std::size_t tmp = name.rfind(kTmp);
+        if (!name.starts_with('.') || tmp == std::string::npos || tmp < 2) continue;
+        if (!ofTarget(std::string_view(name).substr(1, tmp - 1))) continue;
         long pid = 0;
         unsigned long counter = 0;
         const char* last = name.data() + name.size();
-        auto [dot, pidErr] = std::from_chars(name.data() + prefix.size(), last, pid);
+        auto [dot, pidErr] = std::from_chars(name.data() + tmp + kTmp.size(), last, pid);
         if (pidErr != std::errc() || pid <= 0 || dot == last || *dot != '.') continue;
         auto [end2, counterErr] = std::from_chars(dot + 1, last, counter);
         if (counterErr != std::errc() || end2 != last || dot + 1 == last) continue;

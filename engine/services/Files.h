@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ class Files {
     /// ours by name, written by a process that is gone (or long before this run began).
     /// Nothing else in the folder is touched.
     static void RemoveStaleTemporaries(const std::filesystem::path& target);
+    /// As RemoveStaleTemporaries, for the temporary files in `dir` of every target whose file
+    /// name `ofTarget` accepts (a folder of many files of one kind, such as photos).
+    static void RemoveStaleTemporariesIn(const std::filesystem::path& dir,
+                                         const std::function<bool(std::string_view)>& ofTarget);
     /// Whether something is at `file`, without following a final link. Missing only when the
     /// system says there is no such name; anything it cannot answer is Unknown, with the
     /// reason in `error`, so a caller never takes a file it could not see for a missing one.

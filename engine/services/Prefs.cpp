@@ -255,6 +255,13 @@ bool Prefs::SaveIfDirty() {
     return IsDirty() ? Save() : true;
 }
 
+std::optional<std::string> Prefs::WhyNotSaved() {
+    const PrefsState& s = Loaded();
+    if (s.protectFile.empty()) return std::nullopt;
+    return "the preferences file " + Excerpt(FilePath().string()) +
+           " is not saved over: " + s.protectFile;
+}
+
 bool Prefs::IsDirty() {
     const PrefsState& s = State();
     return s.loaded && s.dirty;

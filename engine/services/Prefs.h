@@ -48,6 +48,9 @@ class Prefs {
     static bool SaveIfDirty();
     /// True when there are changes not yet saved.
     [[nodiscard]] static bool IsDirty();
+    /// Why nothing set now will be saved this run (the file could not be read, or it is damaged
+    /// and could not be kept aside, so it is not written over), or nothing when saves go ahead.
+    [[nodiscard]] static std::optional<std::string> WhyNotSaved();
     /// Forgets everything in memory, unsaved changes included; the next use reads the file
     /// again (what a restart does).
     static void Reload();

@@ -5,6 +5,9 @@
 namespace henna::game {
 
 void LastPhotoThumbnail::Start() {
+    // Leftovers of a photo writer that was killed go as the menu looks at the folder, as the
+    // save file's do when it is loaded.
+    PhotoFolder::RemoveStaleTemporaries(PhotoFolder::Path());
     const std::filesystem::path newest = PhotoFolder::Newest(PhotoFolder::Path());
     if (GameObject* frame = thumbnail.get()) frame->SetActive(!newest.empty());
     if (newest.empty()) return;

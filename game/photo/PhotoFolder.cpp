@@ -16,6 +16,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/services/Files.h"
+
 extern char** environ;
 
 namespace henna::game {
@@ -34,12 +36,10 @@ fs::path Home() {
     return {};
 }
 
-// How long the pictures folder may take to be named; the game waits for it.
-constexpr std::chrono::milliseconds kAskTimeout{5000};
-
 // The first line `program PICTURES` prints, or nothing when it cannot be run, fails or takes
-// longer than kAskTimeout (it is then killed).
-std::optional<std::string> AskPicturesFolder(const std::string& program) {
+// longer than `timeout` (it is then killed).
+std::optional<std::string> AskPicturesFolder(const std::string& program,
+                                             std::chrono::milliseconds timeout) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -56,7 +56,7 @@ std::optional<std::string> AskPicturesFolder(const std::string& program) {
     std::string text;
     bool timedOut = false;
     if (spawned == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + kAskTimeout;
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
         char buffer[512];
         while (text.size() < 8192) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -125,10 +125,10 @@ fs::path PhotoFolder::Path() {
     return folder;
 }
 
-fs::path PhotoFolder::DefaultPath(const std::string& program) {
+fs::path PhotoFolder::DefaultPath(const std::string& program, std::chrono::milliseconds timeout) {
     const fs::path home = Home();
     fs::path pictures = home / "Pictures";
-    if (const auto asked = AskPicturesFolder(program)) {
+    if (const auto asked = AskPicturesFolder(program, timeout)) {
         // xdg-user-dir answers with the home folder itself when no pictures folder is set.
         const fs::path named(*asked);
         if (named.is_absolute() && named.lexically_normal() != home.lexically_normal())
@@ -174,6 +174,11 @@ fs::path PhotoFolder::Newest(const fs::path& folder) {
         }
     }
     return newest;
+}
+
+void PhotoFolder::RemoveStaleTemporaries(const fs::path& folder) {
+    Files::RemoveStaleTemporariesIn(
+        folder, [](std::string_view name) { return PhotoKey(std::string(name)).has_value(); });
 }
 
 std::string PhotoFolder::Shown(const fs::path& file) {

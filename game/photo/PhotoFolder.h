@@ -7,6 +7,7 @@
 // -2, -3, ... and never replaces an earlier one.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -19,10 +20,14 @@ class PhotoFolder {
     static void SetOverride(std::filesystem::path dir);
     /// The override, else DefaultPath() (asked once per run).
     [[nodiscard]] static std::filesystem::path Path();
+    /// How long the game waits for xdg-user-dir to name the pictures folder.
+    static constexpr std::chrono::milliseconds kAskTimeout{5000};
     /// <pictures folder>/Henna, asking `program` ("xdg-user-dir" through PATH) for the
-    /// pictures folder. Creates nothing.
+    /// pictures folder; one that has not answered within `timeout` is stopped and
+    /// ~/Pictures used. Creates nothing.
     [[nodiscard]] static std::filesystem::path DefaultPath(
-        const std::string& program = "xdg-user-dir");
+        const std::string& program = "xdg-user-dir",
+        std::chrono::milliseconds timeout = kAskTimeout);
 
     /// "wedding-2024-01-01-120000" for that date and time.
     [[nodiscard]] static std::string FileStem(const std::tm& when);
@@ -33,6 +38,9 @@ class PhotoFolder {
                                                         const std::string& stem);
     /// The newest photo in `folder` by name (time, then its -N), or an empty path when none.
     [[nodiscard]] static std::filesystem::path Newest(const std::filesystem::path& folder);
+    /// Removes the temporary files that photo writers of killed runs left in `folder` (ours
+    /// by name, of a photo's name, their writer gone); nothing else is touched.
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
     /// How the player is told where a file went: relative to the home folder when inside it
     /// ("Pictures/Henna/wedding-....png"), else the full path.
     [[nodiscard]] static std::string Shown(const std::filesystem::path& file);

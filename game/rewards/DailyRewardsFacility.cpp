@@ -17,6 +17,7 @@ sdk::RewardStore PrefsRewardStore() {
     };
     store.deleteKey = [](const std::string& key) { Prefs::DeleteKey(key); };
     store.save = [] { Prefs::Save(); };
+    store.whyNotKept = [] { return Prefs::WhyNotSaved(); };
     return store;
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/daily_rewards/DailyRewards.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace henna::sdk {
@@ -30,17 +31,40 @@ std::string DailyRewards::LastRewardTimeKey() const {
 
 int DailyRewards::DebugHours() const {
     if (!config_.useDebugTime || !store_.getInt) return 0;
-    return store_.getInt(kDebugTimeKey).value_or(0);
+    const int hours = store_.getInt(kDebugTimeKey).value_or(0);
+    // Far past any test's use, and the clock plus it could wrap.
+    if (hours < -kMaxDebugHours || hours > kMaxDebugHours) return 0;
+    return hours;
 }
 
 void DailyRewards::SetDebugHours(int hours) {
-    if (store_.setInt) store_.setInt(kDebugTimeKey, hours);
+    if (store_.setInt)
+        store_.setInt(kDebugTimeKey, std::clamp(hours, -kMaxDebugHours, kMaxDebugHours));
     if (store_.save) store_.save();
 }
 
 UtcTime DailyRewards::Now() const {
     return clock_() + std::chrono::hours{DebugHours()};
 }
+
+namespace {
+
+// `later - earlier`, or nothing where the difference does not fit the clock's duration.
+std::optional<UtcTime::duration> Elapsed(UtcTime later, UtcTime earlier) {
+    UtcTime::rep ticks = 0;
+    if (__builtin_sub_overflow(later.time_since_epoch().count(), earlier.time_since_epoch().count(),
+                               &ticks))
+        return std::nullopt;
+    return UtcTime::duration{ticks};
+}
+
+bool InStoredRange(UtcTime time) {
+    using namespace std::chrono;
+    const year y = year_month_day{floor<days>(time)}.year();
+    return y >= year{kFirstStoredYear} && y <= year{kLastStoredYear};
+}
+
+}  // namespace
 
 void DailyRewards::Problem(const std::string& tag, const std::string& message) {
     if (!reported_.insert(tag).second) return;
@@ -64,6 +88,26 @@ void DailyRewards::RefreshRewardsState() {
     const std::string dayKey = LastRewardKey();
     const std::string timeKey = LastRewardTimeKey();
     const int days = dayCount();
+    if (config_.useDebugTime && store_.getInt) {
+        const int hours = store_.getInt(kDebugTimeKey).value_or(0);
+        if (hours != DebugHours())
+            Problem(std::string(kDebugTimeKey) + ":range",
+                    std::string("Daily reward: \"") + kDebugTimeKey + "\" is " +
+                        std::to_string(hours) + " hours, past the " +
+                        std::to_string(kMaxDebugHours) + " a test offset may be; read as 0");
+    }
+    // A claim could not be kept (so the same day would pay at every start), or its time could
+    // not be read back: nothing is paid this run.
+    std::optional<std::string> holdBack;
+    if (store_.whyNotKept) holdBack = store_.whyNotKept();
+    if (holdBack) {
+        Problem("store", "Daily reward: no reward can be claimed this run, since " + *holdBack);
+    } else if (!InStoredRange(now_)) {
+        holdBack = "the clock is outside the years it can keep";
+        Problem("clock", "Daily reward: the clock reads " + FormatRoundTripTime(now_) +
+                             ", outside the years " + std::to_string(kFirstStoredYear) + " to " +
+                             std::to_string(kLastStoredYear) + "; no reward can be claimed");
+    }
 
     int stored = 0;
     if (store_.hasKey(dayKey)) {
@@ -89,8 +133,10 @@ void DailyRewards::RefreshRewardsState() {
         const std::optional<std::string> text = store_.getString(timeKey);
         lastTime_ = text ? ParseRoundTripTime(*text) : std::nullopt;
         if (!lastTime_)
-            Problem(timeKey + ":bad",
-                    "Daily reward: \"" + timeKey + "\" is not a time; read as nothing claimed yet");
+            Problem(timeKey + ":bad", "Daily reward: \"" + timeKey + "\" is not a time from " +
+                                          std::to_string(kFirstStoredYear) + " to " +
+                                          std::to_string(kLastStoredYear) +
+                                          "; read as nothing claimed yet");
     }
     // A day without the time it was claimed at cannot be counted from: start the row afresh.
     if (!lastTime_ && stored > 0 && !store_.hasKey(timeKey))
@@ -98,23 +144,24 @@ void DailyRewards::RefreshRewardsState() {
                                           "\"; read as nothing claimed yet");
     if (!lastTime_) stored = 0;
 
+    const std::optional<UtcTime::duration> sinceClaim =
+        lastTime_ ? Elapsed(now_, *lastTime_) : std::nullopt;
     if (lastTime_ && now_ < *lastTime_) {
-        // The clock went back (or the stored time was moved ahead): nothing is claimable, and
-        // the wait is one period from now rather than from a moment that has not come yet.
-        Problem(timeKey + ":future",
-                "Daily reward: \"" + timeKey + "\" lies after the current time; counting from now");
-        lastTime_ = now_;
-        if (store_.setString) store_.setString(timeKey, FormatRoundTripTime(now_));
-        if (store_.save) store_.save();
+        // The clock went back (or the claim was made on a clock set ahead). The claim's time
+        // stays: moving it to now would let the clock, set ahead and back in turn, claim a
+        // day at every turn. The next day comes a period after the claim, as always.
+        Problem(timeKey + ":future", "Daily reward: \"" + timeKey +
+                                         "\" lies after the current time; the next day comes " +
+                                         "24 hours after it");
     }
 
-    if (days == 0) {
+    if (days == 0 || holdBack) {
         available_ = 0;
-        last_ = 0;
+        last_ = holdBack ? stored : 0;
     } else if (!lastTime_) {
         available_ = 1;
         last_ = 0;
-    } else if (now_ - *lastTime_ >= kPeriod) {
+    } else if (sinceClaim && *sinceClaim >= kPeriod) {
         // After the last day the row starts again; a missed day keeps the streak.
         available_ = stored >= days ? 1 : stored + 1;
         last_ = stored >= days ? 0 : stored;
@@ -140,9 +187,9 @@ void DailyRewards::ClaimPrize() {
 
 std::chrono::seconds DailyRewards::GetTimeDifference() {
     if (available_ > 0 || !lastTime_) return std::chrono::seconds{0};
-    const auto left = *lastTime_ + kPeriod - now_;
-    if (left <= UtcTime::duration::zero()) return std::chrono::seconds{0};
-    return std::chrono::ceil<std::chrono::seconds>(left);
+    const std::optional<UtcTime::duration> left = Elapsed(*lastTime_ + kPeriod, now_);
+    if (!left || *left <= UtcTime::duration::zero()) return std::chrono::seconds{0};
+    return std::chrono::ceil<std::chrono::seconds>(*left);
 }
 
 std::string DailyRewards::GetFormattedTime(std::chrono::seconds span) {
@@ -154,11 +201,11 @@ std::string DailyRewards::GetFormattedTime(std::chrono::seconds span) {
 }
 
 void DailyRewards::AdvanceDay() {
-    SetDebugHours(DebugHours() + 24);
+    SetDebugHours(std::min(DebugHours(), kMaxDebugHours - 24) + 24);
 }
 
 void DailyRewards::AdvanceHour() {
-    SetDebugHours(DebugHours() + 1);
+    SetDebugHours(std::min(DebugHours(), kMaxDebugHours - 1) + 1);
 }
 
 void DailyRewards::Reset() {

@@ -12,10 +12,14 @@
 // Rules: the first day can be claimed at once; each later day 24 hours after the previous
 // claim, however long after that (a missed day keeps the streak); after the last configured day
 // the row starts again at day 1. Time comes from the clock given, never from a network.
-// A clock earlier than the last claim (set back, or a stored time in the future) claims
-// nothing: the last claim is moved to now, so the next day is 24 hours away. Damaged stored
-// values are reported once each through `onProblem` and read as "nothing claimed yet"
-// (a time that cannot be read) or clamped into range (a day outside the row).
+// A clock earlier than the last claim (set back, or a claim made on a clock set ahead) claims
+// nothing, and the claim's time stays as it is: the next day still comes 24 hours after it, so
+// setting the clock ahead and back in turn never claims more than the clock's furthest advance
+// allows. Damaged stored values are reported once each through `onProblem` and read as
+// "nothing claimed yet" (a time that cannot be read, or outside the years 1970 to 2199) or
+// clamped into range (a day outside the row); a test offset past kMaxDebugHours reads as 0.
+// When the store cannot keep a claim (its file could not be read) nothing is claimable that
+// run, rather than the first day at every start.
 // Main thread only.
 #pragma once
 
@@ -50,6 +54,9 @@ struct RewardStore {
     std::function<void(const std::string& key)> deleteKey;
     /// Writes the store to disk.
     std::function<void()> save;
+    /// Why what is stored cannot be kept (the store's file could not be read, so nothing set
+    /// now would be there at the next start), or nothing when it can. May be left unset.
+    std::function<std::optional<std::string>()> whyNotKept;
 };
 
 struct DailyRewardsConfig {
@@ -111,6 +118,8 @@ class DailyRewards {
     [[nodiscard]] std::string LastRewardKey() const;
     [[nodiscard]] std::string LastRewardTimeKey() const;
     static constexpr const char* kDebugTimeKey = "DebugTime";
+    /// Largest test offset either way: ten years of hours.
+    static constexpr int kMaxDebugHours = 24 * 366 * 10;
 
     /// The facility's current time: the clock plus the test offset.
     [[nodiscard]] UtcTime Now() const;

@@ -83,6 +83,8 @@ std::optional<UtcTime> ParseRoundTripTime(std::string_view text) {
     const year_month_day date{year{y}, month{static_cast<unsigned>(mo)},
                               day{static_cast<unsigned>(d)}};
     if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    // Checked before the conversion, which would wrap past the clock's range.
+    if (y < kFirstStoredYear || y > kLastStoredYear) return std::nullopt;
     const auto local = sys_days{date} + hours{h} + minutes{mi} + seconds{s} + Ticks{fraction};
     return time_point_cast<system_clock::duration>(local - minutes{offsetMinutes});
 }

@@ -1,6 +1,8 @@
 // The main menu's last photo: shown framed when the photo folder has one (the newest by
 // name), opened over the whole screen by a tap and closed by the next; absent otherwise.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -52,6 +54,27 @@ TEST_F(LastPhotoThumbnailTest, TheNewestPhotoIsShownFramedAndOpensFullScreen) {
     EXPECT_EQ(Find("/Canvas/PhotoViewer/Picture")->GetComponent<Image>()->sprite, newest);
     tw.Tap({60, 900});  // anywhere
     EXPECT_FALSE(viewer->activeSelf());
+}
+
+// A photo writer killed mid-write leaves its temporary file; the menu, looking at the folder,
+// removes those whose writer is gone and touches nothing else.
+TEST_F(LastPhotoThumbnailTest, TemporariesOfAKilledPhotoWriterGoWhenTheMenuOpens) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string gone = std::to_string(dead), alive = std::to_string(::getppid());
+    const fs::path photo = scratch.path() / "wedding-2024-01-01-120000.png";
+    const fs::path stale = scratch.path() / (".wedding-2024-01-01-120000-2.png.tmp." + gone + ".0");
+    const fs::path writing =
+        scratch.path() / (".wedding-2024-01-01-120001.png.tmp." + alive + ".0");
+    const fs::path notAPhoto = scratch.path() / (".notes.txt.tmp." + gone + ".0");
+    for (const fs::path& file : {photo, stale, writing, notAPhoto})
+        WriteText(file, "\x89PNG");
+    StartMenu();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(photo));
+    EXPECT_TRUE(fs::exists(writing)) << "its writer may still be at work";
+    EXPECT_TRUE(fs::exists(notAPhoto));
 }
 
 TEST_F(LastPhotoThumbnailTest, WithoutAPhotoThereIsNoThumbnail) {

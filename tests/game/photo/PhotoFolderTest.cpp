@@ -68,8 +68,10 @@ TEST_F(PhotoFolderTest, ThePicturesFolderIsWhatXdgUserDirNamesElseHomePictures) 
     EXPECT_EQ(PhotoFolder::DefaultPath((scratch_.path() / "no-such-program").string()),
               home() / "Pictures" / "Henna")
         << "no xdg-user-dir at all";
-    // One that never answers is given up on (and stopped), not waited for forever.
-    EXPECT_EQ(PhotoFolder::DefaultPath(FakeProgram(pictures.string(), 0, "exec sleep 600\n")),
+    // One that never answers is given up on (and stopped), not waited for forever; the
+    // test gives it a short time instead of the game's own.
+    EXPECT_EQ(PhotoFolder::DefaultPath(FakeProgram(pictures.string(), 0, "exec sleep 600\n"),
+                                       std::chrono::milliseconds(100)),
               home() / "Pictures" / "Henna")
         << "it hangs";
 }

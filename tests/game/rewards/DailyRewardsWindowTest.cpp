@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -192,6 +194,21 @@ TEST_F(DailyRewardMenu, AGarbageClaimTimeIsLoggedOnceAndPaysOnce) {
     EXPECT_TRUE(sdk::ParseRoundTripTime(Prefs::GetString("LastRewardTime")))
         << "the claim wrote a sound time over the damaged one";
     EXPECT_EQ(Prefs::GetInt("LastReward"), 1);
+}
+
+// A preference file the game cannot read is never saved over, so a claim would not be kept
+// and the first day would pay at every start: no start pays, and each says so once.
+TEST_F(DailyRewardMenu, WithAnUnreadablePreferenceFileNoStartPays) {
+    std::filesystem::create_directories(data.dir() / "prefs.json");  // a folder at its name
+    for (const auto sinceFirst : {0h, 1h, 25h}) {
+        SCOPED_TRACE(sinceFirst.count());
+        Start(sinceFirst);
+        tw->StepSeconds(1.0);
+        EXPECT_FALSE(Shown(kWindow));
+        window->ClaimReward();
+        EXPECT_EQ(SaveData::Instance().Coins, 0);
+        EXPECT_EQ(tw->log().Count("no reward can be claimed this run"), 1);
+    }
 }
 
 // A window of our own: rewards in other units, one worth nothing, no coin text, test controls,

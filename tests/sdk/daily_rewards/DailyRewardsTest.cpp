@@ -51,6 +51,13 @@ TEST(RoundTripTime, ReadsZonesAndShortFractionsButNothingLoose) {
         {"2024-01-01T00:00:00+15:00", std::nullopt},
         {"2024-01-01T00:00:00+0000", std::nullopt},
         {"-024-01-01T00:00:00Z", std::nullopt},
+        // Only years the clock holds with room for differences; outside, a time would wrap.
+        {"1970-01-01T00:00:00Z", UtcTime{}},
+        {"1969-12-31T23:59:59Z", std::nullopt},
+        {"2199-12-31T23:59:59Z", UtcTime{} + std::chrono::seconds{7258118399}},
+        {"2200-01-01T00:00:00Z", std::nullopt},
+        {"9999-12-31T23:59:59.9999999Z", std::nullopt},
+        {"1677-09-22T00:12:43Z", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ParseRoundTripTime(text), expected) << '"' << text << '"';
@@ -165,7 +172,7 @@ TEST_F(Facility, AMissedDayKeepsTheStreakAndAfterTheLastDayTheRowStartsAgain) {
     EXPECT_EQ(f->lastReward(), 2);
 }
 
-TEST_F(Facility, AClockSetBackClaimsNothingAndCountsAFullPeriodFromNow) {
+TEST_F(Facility, AClockSetBackClaimsNothingAndTheNextDayStillCountsFromTheClaim) {
     auto f = Make();
     now = kStart + 10h;
     EXPECT_EQ(ClaimNow(*f), 1);
@@ -173,12 +180,52 @@ TEST_F(Facility, AClockSetBackClaimsNothingAndCountsAFullPeriodFromNow) {
     f->RefreshRewardsState();
     EXPECT_EQ(f->availableReward(), 0);
     EXPECT_EQ(ClaimNow(*f), 0);
-    EXPECT_EQ(f->GetTimeDifference(), 24h);
-    EXPECT_EQ(Stored("LastRewardTime"), "2024-01-01T00:00:00.0000000+00:00");
+    EXPECT_EQ(f->GetTimeDifference(), 34h);
+    EXPECT_EQ(Stored("LastRewardTime"), "2024-01-01T10:00:00.0000000+00:00");
     EXPECT_EQ(problems.size(), 1u);
-    now = kStart + 24h;
+    now = kStart + 34h;
     EXPECT_EQ(ClaimNow(*f), 2);
     EXPECT_EQ(claims, (std::vector<int>{1, 2}));
+}
+
+// Setting the clock ahead and back in turn claims no more than its furthest advance allows:
+// going back never makes a day claimable again.
+TEST_F(Facility, MovingTheClockAheadAndBackDoesNotFarmDays) {
+    auto f = Make();
+    EXPECT_EQ(ClaimNow(*f), 1);
+    const std::pair<std::chrono::hours, int> steps[] = {
+        {25h, 2},            // ahead: a day has passed, as far as anyone can tell
+        {0h, 0},             // back to now: nothing
+        {25h, 0},            // ahead again: the day of that moment is claimed already
+        {0h, 0},  {49h, 3},  // a full period after the last claim
+    };
+    for (const auto& [ahead, day] : steps) {
+        SCOPED_TRACE(ahead.count());
+        now = kStart + ahead;
+        EXPECT_EQ(ClaimNow(*f), day);
+    }
+    EXPECT_EQ(claims, (std::vector<int>{1, 2, 3}));
+}
+
+// A store that cannot keep a claim (its file could not be read) would pay the first day at
+// every start: nothing is claimable that run, and it is said once.
+TEST_F(Facility, NothingIsClaimableWhileTheStoreCannotKeepAClaim) {
+    DailyRewardsConfig config;
+    config.rewards = {{"Coins", 50, "coin"}, {"Coins", 75, "coin"}};
+    RewardStore store = Store();
+    store.whyNotKept = [] { return std::optional<std::string>("the file could not be read"); };
+    DailyRewards f(config, store, [this] { return now; });
+    f.onClaimPrize = [this](int day) { claims.push_back(day); };
+    f.onProblem = [this](const std::string& m) { problems.push_back(m); };
+    for (int i = 0; i < 3; ++i) {
+        f.RefreshRewardsState();
+        f.ClaimPrize();
+    }
+    EXPECT_EQ(f.availableReward(), 0);
+    EXPECT_TRUE(claims.empty());
+    EXPECT_TRUE(prefs.empty());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("the file could not be read"), std::string::npos) << problems[0];
 }
 
 TEST_F(Facility, KeysCarryTheInstanceNumberExceptTheTestOffset) {
@@ -231,13 +278,21 @@ TEST_F(Facility, DamagedValuesAreReportedOnceAndNeverPayTwice) {
         {"date far in the future",
          {{"LastReward", 2}, {"LastRewardTime", std::string("2099-01-01T00:00:00.0000000+00:00")}},
          0},
+        // Past the clock's range: read as it would wrap, it paid day 2, or never again.
+        {"date past the clock's range",
+         {{"LastReward", 1}, {"LastRewardTime", std::string("9999-12-31T23:59:59.9999999+00:00")}},
+         1},
+        {"date before the clock's range",
+         {{"LastReward", 1}, {"LastRewardTime", std::string("1677-09-22T00:12:43.1454775+00:00")}},
+         1},
+        {"test offset past any test's use", {{"DebugTime", 2147483647}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         prefs = c.stored;
         claims.clear();
         problems.clear();
-        auto f = Make();
+        auto f = Make(7, 0, /*debug=*/true);
         for (int i = 0; i < 3; ++i)
             f->RefreshRewardsState();
         EXPECT_EQ(f->availableReward(), c.available);
@@ -251,7 +306,9 @@ TEST_F(Facility, DamagedValuesAreReportedOnceAndNeverPayTwice) {
             EXPECT_EQ(ParseRoundTripTime(Stored("LastRewardTime")), kStart);
             EXPECT_EQ(Stored("LastReward"), std::to_string(claims[0]));
         }
-        EXPECT_LE(f->GetTimeDifference(), 24h);
+        if (c.available) {
+            EXPECT_EQ(f->GetTimeDifference(), 24h);
+        }
     }
 }
 
