@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/RunReset.h"
+#include "engine/digest/PortableSha256.h"
 #include "engine/digest/Sha256.h"
 #include "engine/records/Json.h"
 #include "engine/services/Files.h"
@@ -100,6 +101,18 @@ void BM_DigestOfFullRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DigestOfFullRecord);
+
+// The same digest with the engine's portable code, which the browser build uses.
+void BM_PortableDigestOfFullRecord(benchmark::State& state) {
+    SaveData record;
+    FillFullRecord(record);
+    const std::string text = henna::game::ToIndentedJsonText(record);
+    for (auto _ : state) {
+        std::string digest = henna::HexDigits(henna::PortableSha256(text));
+        benchmark::DoNotOptimize(digest);
+    }
+}
+BENCHMARK(BM_PortableDigestOfFullRecord);
 
 // The same through a JSON tree, for comparison with the direct writer above.
 void BM_SerialiseThroughJsonTreeAndDigest(benchmark::State& state) {

@@ -1,12 +1,27 @@
 // Sha256: the SHA-256 digest used to stamp the save file.
+//
+// One interface whatever computes it: the desktop build asks the system's crypto library, the
+// browser build (which has none) uses our own portable code (PortableSha256.h). Which one is
+// chosen once, by the build (the HENNA_OPENSSL_DIGEST option); both give the same bytes.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace henna {
 
+/// The 32 bytes of a SHA-256 digest, in the order the standard writes them.
+using Sha256Digest = std::array<std::uint8_t, 32>;
+
+/// SHA-256 of the bytes.
+[[nodiscard]] Sha256Digest Sha256(std::string_view bytes);
+
 /// SHA-256 of the bytes as 64 lower-case hexadecimal digits, in byte order.
 [[nodiscard]] std::string Sha256Hex(std::string_view bytes);
+
+/// The digest as 64 lower-case hexadecimal digits, in byte order.
+[[nodiscard]] std::string HexDigits(const Sha256Digest& digest);
 
 }  // namespace henna

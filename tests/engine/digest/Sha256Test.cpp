@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/digest/PortableSha256.h"
+
 #include <string>
 
 namespace henna {
@@ -21,8 +23,11 @@ TEST(Sha256, MatchesPublishedVectors) {
         {std::string(1000000, 'a'),
          "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
+    // The build's digest and our own portable one, whichever the build uses.
     for (const auto& c : cases) {
         EXPECT_EQ(Sha256Hex(c.input), c.expected) << "input length " << c.input.size();
+        EXPECT_EQ(HexDigits(PortableSha256(c.input)), c.expected)
+            << "portable, input length " << c.input.size();
     }
 }
 
