@@ -1,17 +1,15 @@
 #include "engine/records/Json.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
+
+#include "engine/core/FloatText.h"
 
 namespace henna {
 
 double records_detail::FloatForJson(float value) {
     if (!std::isfinite(value)) return static_cast<double>(value);
-    std::array<char, 32> buffer{};
-    // The last byte stays zero, ending the text for strtod.
-    std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value);
-    return std::strtod(buffer.data(), nullptr);
+    return std::strtod(FloatText(value).c_str(), nullptr);
 }
 
 std::string ToIndentedText(const nlohmann::ordered_json& j) {

@@ -6,7 +6,6 @@
 // ConfigWriter writes the same fields out (debug dumps).
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -20,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -98,8 +98,7 @@ class ConfigReader {
         const T clamped = value < lo ? lo : hi;
         std::string text;
         if constexpr (std::is_floating_point_v<T>) {
-            char buffer[32];
-            text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, clamped).ptr);
+            text = FloatText(clamped);
         } else {
             text = std::to_string(clamped);
         }

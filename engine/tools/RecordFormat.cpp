@@ -1,5 +1,6 @@
 #include "engine/tools/RecordFormat.h"
 
+#include "engine/core/FloatText.h"
 #include "engine/services/Log.h"
 
 #include <charconv>
@@ -13,13 +14,6 @@ namespace {
 // The offending text, cut short: a line of a broken file may be megabytes long.
 std::string Quote(std::string_view s) {
     return "\"" + Excerpt(s) + "\"";
-}
-
-std::string FloatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    if (ec != std::errc{}) return "0";
-    return std::string(buf, end);
 }
 
 /// True for the characters that separate words: spaces, tabs and stray carriage returns (an
@@ -54,9 +48,10 @@ bool ParseWhole(std::string_view s, T& out) {
 }
 
 bool ParseFinite(std::string_view s, float& out) {
-    if (s.empty() || s.front() == '+') return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && end == s.data() + s.size() && std::isfinite(out);
+    const std::optional<float> value = ParseFloat(s);
+    if (!value || !std::isfinite(*value)) return false;
+    out = *value;
+    return true;
 }
 
 std::optional<PointerKind> KindFromName(std::string_view s) {

@@ -1,9 +1,9 @@
 #include "engine/tools/SceneDump.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "engine/core/Component.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/media/AudioSource.h"
@@ -26,12 +26,8 @@ using J = nlohmann::ordered_json;
 /// float keeps 0.1f as 0.1 instead of 0.10000000149011612.
 void TidyFloats(J& j) {
     if (j.is_number_float()) {
-        char buf[32];
         const float f = static_cast<float>(j.get<double>());
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, f);
-        if (ec != std::errc{}) return;
-        *end = '\0';
-        const double tidy = std::strtod(buf, nullptr);
+        const double tidy = std::strtod(FloatText(f).c_str(), nullptr);
         if (tidy == static_cast<double>(static_cast<int64_t>(tidy)) && std::abs(tidy) < 1e15)
             j = static_cast<int64_t>(tidy);
         else

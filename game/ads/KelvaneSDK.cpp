@@ -1,10 +1,10 @@
 // KelvaneSDK: the ad service.
 #include "game/ads/KelvaneSDK.h"
 
-#include <charconv>
 #include <tuple>
 #include <utility>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/RunReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -42,9 +42,7 @@ std::function<void(Params...)> Relay(std::weak_ptr<MainThreadQueue> queue, Ref<K
 
 // The shortest text that reads back as the same number: 10 for ten, 2.5 for two and a half.
 std::string GeneralNumber(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return FloatText(value);
 }
 
 void RegisterNetworkReset() {
