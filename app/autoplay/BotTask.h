@@ -13,10 +13,11 @@
 // never runs again (the bot has given up); the runner reports it as halted.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace henna::autoplay {
 

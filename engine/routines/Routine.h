@@ -13,11 +13,12 @@
 // Every routine sees the frame's time sampled once at the start of the frame.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace henna {
 
