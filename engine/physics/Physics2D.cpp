@@ -34,6 +34,7 @@ Vec2 BoxCollider2D::effectiveSize() const {
 
 struct Physics2D::Impl : b2ContactListener {
     struct BodyState {
+        ObjectId collider;
         b2Body* body = nullptr;
         Vec2 halfSize{};
         int group = 0;
@@ -45,10 +46,17 @@ struct Physics2D::Impl : b2ContactListener {
         b2world.SetContinuousPhysics(false);
     }
 
+    // A fixture carries the address of its body's state, which holds the collider's id: a
+    // pointer-sized field cannot hold the 64-bit id itself in the browser, where pointers have
+    // 32 bits. The states live in a node-based map, so their addresses stay put, and a body is
+    // destroyed before its state is erased.
+    static uintptr_t FixtureData(BodyState& s) { return reinterpret_cast<uintptr_t>(&s); }
+    static ObjectId ColliderOf(b2Fixture* fixture) {
+        return reinterpret_cast<const BodyState*>(fixture->GetUserData().pointer)->collider;
+    }
+
     void BeginContact(b2Contact* contact) override {
-        auto a = static_cast<uint64_t>(contact->GetFixtureA()->GetUserData().pointer);
-        auto b = static_cast<uint64_t>(contact->GetFixtureB()->GetUserData().pointer);
-        begun.emplace_back(Unpack(a), Unpack(b));
+        begun.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
     }
 
     static uint64_t Pack(ObjectId id) { return (uint64_t{id.generation} << 32) | id.index; }
@@ -83,6 +91,7 @@ struct Physics2D::Impl : b2ContactListener {
                 continue;
             }
             BodyState& s = bodies[key];
+            s.collider = col->id();
             const Rect r = col->worldRect();
             const Vec2 half{std::max(r.size.x * 0.5f, 0.5f), std::max(r.size.y * 0.5f, 0.5f)};
             if (s.body && s.group != col->group) DestroyBody(s);
@@ -108,7 +117,7 @@ struct Physics2D::Impl : b2ContactListener {
                 // Colliders of one group never meet (gate-crashers need not find each other).
                 fd.filter.groupIndex = static_cast<int16_t>(-std::clamp(col->group, 0, 32767));
                 fd.density = 1.0f;
-                fd.userData.pointer = static_cast<uintptr_t>(key);
+                fd.userData.pointer = FixtureData(s);
                 s.body->CreateFixture(&fd);
                 s.halfSize = half;
                 s.group = col->group;

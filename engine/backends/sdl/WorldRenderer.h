@@ -104,10 +104,12 @@ class WorldRenderer {
         int w, h;
         friend bool operator==(const ResizedKey&, const ResizedKey&) = default;
     };
+    // The sizes are packed into 64 bits, then hashed down: size_t has only 32 in the browser.
     struct ResizedKeyHash {
         std::size_t operator()(const ResizedKey& k) const {
-            return std::hash<const void*>()(k.surface) ^ (static_cast<std::size_t>(k.w) << 20) ^
-                   static_cast<std::size_t>(k.h);
+            const uint64_t size =
+                uint64_t{static_cast<uint32_t>(k.w)} << 32 | static_cast<uint32_t>(k.h);
+            return std::hash<const void*>()(k.surface) ^ std::hash<uint64_t>()(size);
         }
     };
     struct Resized {
@@ -133,8 +135,9 @@ class WorldRenderer {
     };
     struct PanelKeyHash {
         std::size_t operator()(const PanelKey& k) const {
-            return (static_cast<std::size_t>(k.w) << 40) ^ (static_cast<std::size_t>(k.h) << 24) ^
-                   k.rgb;
+            const uint64_t size = uint64_t{static_cast<uint32_t>(k.w)} << 40 ^
+                                  uint64_t { static_cast<uint32_t>(k.h) } << 24;
+            return std::hash<uint64_t>()(size ^ k.rgb);
         }
     };
     std::unordered_map<PanelKey, SDL_Texture*, PanelKeyHash> panels_;  ///< software drawing only
