@@ -83,7 +83,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         ->check(CLI::IsMember({"info", "warning", "error"}));
     cli.add_option(
            "--assets", out.assetDir,
-           "Assets folder (default: share/henna/assets beside an installed henna, else the one "
+           "Assets folder (default: share/games/henna/assets of an installed henna, else the one "
            "the game was built with)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--photos", out.photos,
@@ -99,6 +99,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         ->type_name("[ROUTE]")
         ->check(CLI::IsMember({"story", "levels"}));
     AddDevToolOptions(cli, out.devTools);
+    // The one place the version is written is the build's project version.
+    cli.set_version_flag("--version", std::string("henna ") + HENNA_VERSION,
+                         "Print the version and exit");
     if (auto bad = RefuseEmptyArguments(cli, argc, argv)) {
         std::cerr << "henna: " << *bad << "\n(see henna --help)\n";
         return 2;
@@ -109,6 +112,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         if (out.autoplay && out.autoplayRoute.empty()) out.autoplayRoute = "story";
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        std::cout << version.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         // The parser quotes what it was given whole; a huge argument would swamp the message.

@@ -25,6 +25,13 @@ TEST(CommandLine, HelpAndAShortHeadlessRunExitZero) {
     EXPECT_EQ(run.exit, 0) << run.err;
 }
 
+TEST(CommandLine, VersionIsTheBuildsProjectVersion) {
+    ScratchFolder scratch("cli");
+    const auto version = RunHenna("--version", scratch.path());
+    EXPECT_EQ(version.exit, 0) << version.err;
+    EXPECT_EQ(version.out, "henna " HENNA_VERSION "\n");
+}
+
 TEST(CommandLine, BadOptionsAndValuesGetOneMessageAndExitTwo) {
     struct Case {
         const char* args;
