@@ -6,16 +6,24 @@
 
 namespace henna::game {
 
+std::string RewardStoreKey(const std::string& key, bool pinnedClock) {
+    return pinnedClock ? "PinnedClock." + key : key;
+}
+
 sdk::RewardStore PrefsRewardStore() {
+    // Looked up at each use: the keys follow the clock the facility reads at that moment.
+    const auto stored = [](const std::string& key) { return RewardStoreKey(key, Clock::pinned()); };
     sdk::RewardStore store;
-    store.hasKey = [](const std::string& key) { return Prefs::HasKey(key); };
-    store.getInt = [](const std::string& key) { return Prefs::FindInt(key); };
-    store.setInt = [](const std::string& key, int value) { Prefs::SetInt(key, value); };
-    store.getString = [](const std::string& key) { return Prefs::FindString(key); };
-    store.setString = [](const std::string& key, const std::string& value) {
-        Prefs::SetString(key, value);
+    store.hasKey = [stored](const std::string& key) { return Prefs::HasKey(stored(key)); };
+    store.getInt = [stored](const std::string& key) { return Prefs::FindInt(stored(key)); };
+    store.setInt = [stored](const std::string& key, int value) {
+        Prefs::SetInt(stored(key), value);
     };
-    store.deleteKey = [](const std::string& key) { Prefs::DeleteKey(key); };
+    store.getString = [stored](const std::string& key) { return Prefs::FindString(stored(key)); };
+    store.setString = [stored](const std::string& key, const std::string& value) {
+        Prefs::SetString(stored(key), value);
+    };
+    store.deleteKey = [stored](const std::string& key) { Prefs::DeleteKey(stored(key)); };
     store.save = [] { Prefs::Save(); };
     store.whyNotKept = [] { return Prefs::WhyNotSaved(); };
     return store;

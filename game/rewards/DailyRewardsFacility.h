@@ -64,7 +64,14 @@ class DailyRewardsFacility final : public Component {
     std::unique_ptr<sdk::DailyRewards> facility_;
 };
 
-/// The preference store as the facility's store.
+/// The preference store as the facility's store. While the clock is pinned (headless runs,
+/// recordings and replays start on 2024-01-01) the facility's keys are kept under names of
+/// their own (RewardStoreKey), so made-up claim times never reach a run on the real clock, and
+/// real ones never a pinned run, whichever data folder they share.
 [[nodiscard]] sdk::RewardStore PrefsRewardStore();
+
+/// The preference key that the facility's key `key` is stored under: "PinnedClock." + key on a
+/// pinned clock, `key` itself on the real one.
+[[nodiscard]] std::string RewardStoreKey(const std::string& key, bool pinnedClock);
 
 }  // namespace henna::game

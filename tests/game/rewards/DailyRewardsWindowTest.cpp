@@ -16,6 +16,7 @@
 #include "game/RegisterGame.h"
 #include "game/core/SaveData.h"
 #include "game/rewards/DailyRewardUI.h"
+#include "game/rewards/DailyRewardsFacility.h"
 #include "game/rewards/DailyRewardsInterface.h"
 #include "sdk/daily_rewards/RoundTripTime.h"
 #include "tests/support/TempAssets.h"
@@ -30,13 +31,23 @@ constexpr const char* kWindow = "/Canvas/DailyRewardWindow";
 struct DailyRewardMenu : ::testing::Test {
     DailyRewardMenu() { RegisterGameComponents(); }
 
+    ~DailyRewardMenu() override { Clock::Unpin(); }
+
     // One start of the game at `sinceFirst` after the first start's clock.
     void Start(Clock::TimePoint::duration sinceFirst = {}) {
+        StartOn([&] { Clock::Pin(Clock::kPinnedStart + sinceFirst); });
+    }
+    // One start on the system's clock, as a window run has it.
+    void StartOnTheRealClock() {
+        StartOn([] { Clock::Unpin(); });
+    }
+    template <class SetClock>
+    void StartOn(SetClock setClock) {
         tw.reset();
         TestWorldOptions options;
         options.dataDir = data.dir();
         tw = std::make_unique<TestWorld>(options);
-        Clock::Pin(Clock::kPinnedStart + sinceFirst);
+        setClock();
         ASSERT_TRUE(tw->LoadScene("MyMainMenu"));
         tw->Step(3);
         window = tw->Find("/DailyRewards")->GetComponent<DailyRewardsInterface>();
@@ -166,7 +177,8 @@ TEST_F(DailyRewardMenu, WithTheLastClaim25HoursBackDayTwoIsClaimable) {
     Tap(std::string(kWindow) + "/Panel/Claim");
     tw.reset();
     Files::SetDataDir(data.dir());
-    Prefs::SetString("LastRewardTime", sdk::FormatRoundTripTime(Clock::kPinnedStart - 25h));
+    Prefs::SetString(RewardStoreKey("LastRewardTime", true),
+                     sdk::FormatRoundTripTime(Clock::kPinnedStart - 25h));
     ASSERT_TRUE(Prefs::Save());
     Start();
     ASSERT_TRUE(Shown(kWindow));
@@ -179,8 +191,8 @@ TEST_F(DailyRewardMenu, WithTheLastClaim25HoursBackDayTwoIsClaimable) {
 
 TEST_F(DailyRewardMenu, AGarbageClaimTimeIsLoggedOnceAndPaysOnce) {
     Files::SetDataDir(data.dir());
-    Prefs::SetInt("LastReward", 4);
-    Prefs::SetString("LastRewardTime", "yesterday-ish");
+    Prefs::SetInt(RewardStoreKey("LastReward", true), 4);
+    Prefs::SetString(RewardStoreKey("LastRewardTime", true), "yesterday-ish");
     ASSERT_TRUE(Prefs::Save());
     Start();
     ASSERT_TRUE(Shown(kWindow));
@@ -191,9 +203,42 @@ TEST_F(DailyRewardMenu, AGarbageClaimTimeIsLoggedOnceAndPaysOnce) {
     tw->StepSeconds(1.0);
     EXPECT_EQ(SaveData::Instance().Coins, 50);
     EXPECT_EQ(tw->log().Count("\"LastRewardTime\" is not a time"), 1);
-    EXPECT_TRUE(sdk::ParseRoundTripTime(Prefs::GetString("LastRewardTime")))
+    EXPECT_TRUE(sdk::ParseRoundTripTime(Prefs::GetString(RewardStoreKey("LastRewardTime", true))))
         << "the claim wrote a sound time over the damaged one";
-    EXPECT_EQ(Prefs::GetInt("LastReward"), 1);
+    EXPECT_EQ(Prefs::GetInt(RewardStoreKey("LastReward", true)), 1);
+}
+
+// A headless run (its clock pinned to 2024) and a window run (the real clock) on one data
+// folder: neither reads the other's claim, so the window is never offered a reward because of a
+// made-up date, nor does either find a claim that lies in its future.
+TEST_F(DailyRewardMenu, PinnedAndRealClockRunsKeepTheirClaimsApart) {
+    Files::SetDataDir(data.dir());
+    Prefs::SetInt("LastReward", 3);
+    const std::string realClaim = sdk::FormatRoundTripTime(Clock::UtcNow() - 1h);
+    Prefs::SetString("LastRewardTime", realClaim);
+    ASSERT_TRUE(Prefs::Save());
+
+    Start();
+    ASSERT_TRUE(Shown(kWindow)) << "the pinned run starts a row of its own";
+    EXPECT_EQ(States()[0], S::UNCLAIMED_AVAILABLE);
+    Tap(std::string(kWindow) + "/Panel/Claim");
+    EXPECT_EQ(SaveData::Instance().Coins, 50);
+    EXPECT_EQ(Prefs::GetInt("LastReward"), 3);
+    EXPECT_EQ(Prefs::GetString("LastRewardTime"), realClaim);
+
+    StartOnTheRealClock();
+    EXPECT_FALSE(Shown(kWindow)) << "day three was claimed an hour ago";
+    EXPECT_EQ(States()[2], S::CLAIMED);
+    EXPECT_EQ(States()[3], S::UNCLAIMED_UNAVAILABLE);
+    EXPECT_EQ(tw->log().Count("lies after the current time"), 0);
+    EXPECT_EQ(Prefs::GetString("LastRewardTime"), realClaim);
+
+    // And back on the pinned clock its own claim of day one is still there.
+    Start(1h);
+    EXPECT_FALSE(Shown(kWindow));
+    EXPECT_EQ(States()[0], S::CLAIMED);
+    EXPECT_EQ(States()[1], S::UNCLAIMED_UNAVAILABLE);
+    EXPECT_EQ(tw->log().Count("lies after the current time"), 0);
 }
 
 // A preference file the game cannot read is never saved over, so a claim would not be kept
