@@ -24,9 +24,12 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# A Debian package (build/henna_<version>_<arch>.deb) with its library dependencies declared.
+# The Debian packages build/henna_<version>_<arch>.deb (the game, its library dependencies
+# declared) and build/henna-data_<version>_all.deb (scenes, pictures, icons), checked with
+# lintian: an error or a warning fails the target.
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error,warning $(BUILD_DIR)/henna_*.deb $(BUILD_DIR)/henna-data_*.deb
 
 # Tests under the address and undefined-behaviour sanitizers. The window tests run without
 # leak checks: the X client libraries SDL loads keep allocations and are unloaded before the

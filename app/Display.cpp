@@ -5,6 +5,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
+#include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 
@@ -30,7 +31,7 @@ struct Display::Parts {
     void Load(const World& world) {
         if (art) return;
         art = std::make_unique<sdl::ArtLibrary>();
-        fonts = std::make_unique<sdl::FontLibrary>(world.config().assetDir / "fonts");
+        fonts = std::make_unique<sdl::FontLibrary>(FontFolder(world.config().assetDir));
     }
 };
 #else

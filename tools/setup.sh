@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=()
 group() { shift; packages+=("$@"); }
-group build       build-essential make cmake ninja-build pkg-config
+group build       build-essential make cmake ninja-build pkg-config help2man
 group window      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
 group libraries   libbox2d-dev nlohmann-json3-dev libssl-dev libpugixml-dev libcli11-dev
 group tests       libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth

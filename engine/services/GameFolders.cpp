@@ -8,10 +8,11 @@ namespace henna {
 GameFolders FindGameFolders(const std::filesystem::path& executable) {
     GameFolders folders{HENNA_ASSET_DIR, HENNA_ART_DIR, HENNA_LOCALE_DIR, false};
     if (!executable.empty()) {
-        const auto share = executable.parent_path().parent_path() / "share" / "henna";
+        const auto share = executable.parent_path().parent_path() / "share";
+        const auto game = share / "games" / "henna";
         std::error_code ec;
-        if (std::filesystem::is_regular_file(share / "assets" / "game.json", ec)) {
-            folders = {share / "assets", share / "art", share.parent_path() / "locale", true};
+        if (std::filesystem::is_regular_file(game / "assets" / "game.json", ec)) {
+            folders = {game / "assets", game / "art", share / "locale", true};
         }
     }
     if (const char* art = std::getenv("HENNA_ART_DIR"); art && *art) folders.art = art;
@@ -25,6 +26,13 @@ const GameFolders& RunningGameFolders() {
         return FindGameFolders(ec ? std::filesystem::path() : self);
     }();
     return folders;
+}
+
+std::filesystem::path FontFolder(const std::filesystem::path& assetDir) {
+    const auto own = assetDir / "fonts";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own / "DejaVuSans.ttf", ec)) return own;
+    return HENNA_SYSTEM_FONT_DIR;
 }
 
 }  // namespace henna
