@@ -20,16 +20,26 @@ class Ticker final : public Component {
     }
 };
 
-void BM_FrameWith1000IdleObjects(benchmark::State& state) {
+// The frame's cost per object (per_object, in seconds) should stay flat as a scene grows:
+// each object carries one component with an (empty) Update, all under one root.
+void BM_FrameWithIdleObjects(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
     TestWorld tw;
     GameObject* root = tw.Create("Root");
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < count; ++i)
         tw.Create("O" + std::to_string(i), root)->AddComponent<Idle>();
     tw.Step(2);
     for (auto _ : state)
         tw.world().Frame(1.0 / 60.0);
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * count,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
-BENCHMARK(BM_FrameWith1000IdleObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithIdleObjects)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWith100Routines(benchmark::State& state) {
     TestWorld tw;
