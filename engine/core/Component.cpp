@@ -8,8 +8,9 @@ namespace henna {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (destroyed_ || !owner_->activeInHierarchy()) return;
     World& w = owner_->world();
+    w.RefreshUpdate(*this);
+    if (destroyed_ || !owner_->activeInHierarchy()) return;
     if (w.lifecycleSuspended_ > 0) return;
     if (enabled) {
         if (!awoken_) {

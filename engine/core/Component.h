@@ -11,6 +11,7 @@
 // OnLanguageChanged runs on every component, active or not, when the game's language changes.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -73,6 +74,8 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class World;
+    friend class UpdateList;
+    static constexpr std::uint32_t kNotListed = UINT32_MAX;
     GameObject* owner_ = nullptr;
     std::string_view typeName_ = "Component";
     bool enabled_ = true;
@@ -81,6 +84,9 @@ class Component : public Object {
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    bool overridesUpdate_ = true;  // false: its type keeps the empty Update, the frame skips it
+    std::uint32_t updateSlot_ = kNotListed;  // its entry in the world's update list
+    std::uint64_t serial_ = 0;               // its place in the order components were added
 };
 
 }  // namespace henna

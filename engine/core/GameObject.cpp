@@ -67,9 +67,11 @@ bool GameObject::keptAcrossLoads() const {
     return root->keptAcrossLoads_;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, const std::type_info& type) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, const std::type_info& type,
+                                 bool overridesUpdate) {
     Component& c = *component;
     c.owner_ = this;
+    c.overridesUpdate_ = overridesUpdate;
     c.typeName_ = ComponentRegistry::NameOf(type);
     components_.push_back(std::move(component));
     world_.OnComponentAttached(c);

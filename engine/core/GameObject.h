@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -17,6 +18,18 @@ namespace henna {
 
 class Component;
 class World;
+
+namespace detail {
+/// False when T is known to keep Component's empty Update, so the frame need not call it; true
+/// when T (or a class between) declares its own, and when that declaration cannot be seen here.
+template <class T>
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; })
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else
+        return true;
+}
+}  // namespace detail
 
 class GameObject final : public Object {
   public:
@@ -58,7 +71,7 @@ class GameObject final : public Object {
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        AttachComponent(std::move(owned), typeid(T));
+        AttachComponent(std::move(owned), typeid(T), detail::OverridesUpdate<T>());
         return raw;
     }
     template <class T>
@@ -101,7 +114,8 @@ class GameObject final : public Object {
   private:
     friend class World;
     friend class SceneManagerState;
-    void AttachComponent(std::unique_ptr<Component> component, const std::type_info& type);
+    void AttachComponent(std::unique_ptr<Component> component, const std::type_info& type,
+                         bool overridesUpdate);
 
     World& world_;
     Transform transform_;

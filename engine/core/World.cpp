@@ -18,7 +18,9 @@
 namespace henna {
 namespace {
 World* gCurrent = nullptr;
-}
+// Entries a frame looks ahead to fetch a component before its Update is called.
+constexpr std::size_t kPrefetchAhead = 16;
+}  // namespace
 
 World::World(WorldConfig config)
     : config_(std::move(config)),
@@ -114,7 +116,9 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit,
 // ---- lifecycle ---------------------------------------------------------------
 
 void World::OnComponentAttached(Component& component) {
+    component.serial_ = nextSerial_++;
     components_.push_back(&component);
+    if (component.overridesUpdate_) updates_.Add(component);
     if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);
     if (dynamic_cast<Rigidbody2D*>(&component)) rigidbodies_.push_back(&component);
     if (lifecycleSuspended_ > 0) return;
@@ -149,13 +153,27 @@ void World::DestroyImmediate(GameObject* object) {
 void World::EnableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    if (!c.started_) starts_.Push({c.serial_, c.id()});
+    RefreshUpdate(c);
     c.OnEnable();
 }
 
 void World::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    RefreshUpdate(c);
     c.OnDisable();
+}
+
+void World::RefreshUpdate(Component& c) {
+    updates_.SetRuns(c, c.started_ && c.enableCalled_ && c.enabled_ && !c.destroyed_ &&
+                            c.owner_->activeInHierarchy_);
+}
+
+void World::SetActiveInHierarchy(GameObject& object, bool active) {
+    object.activeInHierarchy_ = active;
+    for (const auto& c : object.components_)
+        RefreshUpdate(*c);
 }
 
 void World::Activate(GameObject& object) {
@@ -174,7 +192,7 @@ void World::Activate(GameObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         GameObject& child = *object.children_[i];
         if (child.activeSelf_ && object.activeInHierarchy_) {
-            child.activeInHierarchy_ = true;
+            SetActiveInHierarchy(child, true);
             Activate(child);
         }
     }
@@ -189,7 +207,7 @@ void World::Deactivate(GameObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
         GameObject& child = *object.children_[i];
         if (child.activeInHierarchy_) {
-            child.activeInHierarchy_ = false;
+            SetActiveInHierarchy(child, false);
             Deactivate(child);
         }
     }
@@ -199,12 +217,12 @@ void World::UpdateActiveState(GameObject& object) {
     const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
     const bool now = parentActive && object.activeSelf_;
     if (now == object.activeInHierarchy_) return;
-    object.activeInHierarchy_ = now;
+    SetActiveInHierarchy(object, now);
     if (lifecycleSuspended_ > 0) {
         // Still being built: only the flags change; the lifecycle replays when the build ends.
         std::function<void(GameObject&)> setFlags = [&](GameObject& o) {
             for (auto& child : o.children_) {
-                child->activeInHierarchy_ = o.activeInHierarchy_ && child->activeSelf_;
+                SetActiveInHierarchy(*child, o.activeInHierarchy_ && child->activeSelf_);
                 setFlags(*child);
             }
         };
@@ -218,23 +236,39 @@ void World::UpdateActiveState(GameObject& object) {
 }
 
 void World::RunStarts() {
-    // Components created by a Start are started in the same pass.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ || c->destroyed_ || !c->enableCalled_) continue;
-        if (!c->isActiveAndEnabled()) continue;
+    // In the order the components were added, as one pass over all of them would take them: a
+    // component enabled or added by a Start starts in this pass when it was added after the one
+    // starting, else in the next frame.
+    std::vector<StartQueue::Entry> nextFrame;
+    std::uint64_t reached = 0;
+    while (const std::optional<StartQueue::Entry> next = starts_.PopFirst()) {
+        auto* c = static_cast<Component*>(Object::Resolve(next->id));
+        // Gone, started or switched off since it was queued (its next OnEnable queues it again).
+        if (!c || c->started_ || c->destroyed_ || !c->enableCalled_) continue;
+        if (next->serial < reached || !c->isActiveAndEnabled()) {
+            nextFrame.push_back(*next);
+            continue;
+        }
+        reached = next->serial;
         c->started_ = true;
+        RefreshUpdate(*c);
         c->Start();
     }
+    for (const StartQueue::Entry& e : nextFrame)
+        starts_.Push(e);
 }
 
 void World::RunUpdates() {
-    const std::size_t n = components_.size();
+    updates_.CloseHoles();
+    // Components added by an Update wait for their Start: the pass covers the list as it was.
+    // Entries are read by index, since an Update may add to the list.
+    const std::size_t n = updates_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->started_ || !c->enableCalled_ || c->destroyed_) continue;
-        if (!c->enabled_ || !c->owner_->activeInHierarchy_) continue;
-        c->Update();
+        // The components lie all over the heap: ask for one a few entries ahead, so its
+        // virtual table pointer is at hand when its turn comes.
+        if (i + kPrefetchAhead < n) __builtin_prefetch(updates_[i + kPrefetchAhead].component);
+        const UpdateList::Entry e = updates_[i];
+        if (e.runs) e.component->Update();
     }
 }
 
@@ -243,6 +277,7 @@ void World::TearDownComponent(Component& c) {
     DisableComponent(c);
     routines_->StopAll(c.id());
     c.destroyed_ = true;
+    updates_.Remove(c);
     if (c.awoken_) c.OnDestroy();
 }
 
@@ -252,7 +287,7 @@ void World::TearDown(GameObject& object, std::vector<Component*>& removed) {
         TearDownComponent(*object.components_[i]);
         removed.push_back(object.components_[i].get());
     }
-    object.activeInHierarchy_ = false;
+    SetActiveInHierarchy(object, false);
     for (std::size_t i = 0; i < object.children_.size(); ++i)
         TearDown(*object.children_[i], removed);
 }

@@ -14,7 +14,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/StartQueue.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdateList.h"
 
 namespace henna {
 
@@ -102,6 +104,11 @@ class World {
     void Deactivate(GameObject& object);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    /// Every write of an object's activeInHierarchy_ goes through here, so its components'
+    /// update flags follow.
+    void SetActiveInHierarchy(GameObject& object, bool active);
+    /// Sets the component's flag in the update list from its state (after any change of it).
+    void RefreshUpdate(Component& component);
     void RunStarts();
     void RunUpdates();
     void FlushDestroys();
@@ -116,6 +123,9 @@ class World {
     std::vector<Component*> components_;
     std::vector<Component*> colliders_;
     std::vector<Component*> rigidbodies_;
+    UpdateList updates_;
+    StartQueue starts_;
+    std::uint64_t nextSerial_ = 0;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     int lifecycleSuspended_ = 0;
