@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/services/Log.h"
 #include "engine/services/Random.h"
 
 namespace henna::app {
@@ -25,7 +26,8 @@ void AddDevToolOptions(CLI::App& cli, DevToolOptions& out) {
                                   "Feed the input recorded in FILE back at the same frames, at "
                                   "the fixed 1/60 s step, in place of live input; start scene and "
                                   "seed come from the file unless --scene or --seed is given. A "
-                                  "malformed file stops the run with exit code 2")
+                                  "malformed file, or a frame past 60000000 (about 11 days), "
+                                  "stops the run with exit code 2")
                        ->type_name("FILE");
     record->excludes(replay);
     cli.add_option("--frame-times", out.frameTimes,
@@ -50,8 +52,8 @@ void AddDevToolOptions(CLI::App& cli, DevToolOptions& out) {
                 uint64_t v = 0;
                 auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
                 if (value.empty() || ec != std::errc{} || end != value.data() + value.size())
-                    return "must be a whole number from 0 to 18446744073709551615, not '" + value +
-                           "'";
+                    return "must be a whole number from 0 to 18446744073709551615, not '" +
+                           Excerpt(value) + "'";
                 return "";
             },
             ""));

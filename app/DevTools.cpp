@@ -7,7 +7,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/OutputFile.h"
+#include "engine/services/OutputTarget.h"
 #include "engine/services/Random.h"
 #include "engine/tools/FixedStepBackend.h"
 #include "engine/tools/SceneDump.h"
@@ -22,9 +22,9 @@ std::optional<int> DevTools::Prepare(std::string& scene) {
     for (const auto& [option, file] :
          {std::pair{"--dump", &options_.dump}, {"--record", &options_.record}}) {
         if (file->empty()) continue;
-        if (auto why = WhyNotAnOutputFile(*file)) {
-            std::cerr << "henna: " << option << ": " << Excerpt(file->string()) << ": " << *why
-                      << "\n";
+        std::string why;
+        if (!CheckOutputTarget(*file, why)) {
+            std::cerr << "henna: " << option << ": " << why << "\n";
             return 2;
         }
     }

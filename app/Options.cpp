@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/RunLimits.h"
 
 namespace henna::app {
 namespace {
@@ -50,8 +53,46 @@ std::optional<std::string> RefuseEmptyValues(const CLI::App& cli) {
     return std::nullopt;
 }
 
-std::string ClipMessage(std::string_view message) {
+// The parser quotes what it was given whole: each argument longer than a message may quote
+// (or its value after '=') is replaced by its excerpt, then the whole is kept short.
+std::string ClipMessage(std::string message, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        for (std::string_view part :
+             {arg, arg.substr(arg.find('=') == std::string_view::npos ? arg.size()
+                                                                      : arg.find('=') + 1)}) {
+            if (part.size() <= kMaxQuotedChars) continue;
+            const std::string shown = Excerpt(part);
+            for (std::size_t at = message.find(part); at != std::string::npos;
+                 at = message.find(part, at + shown.size()))
+                message.replace(at, part.size(), shown);
+        }
+    }
     return Excerpt(message, 3 * kMaxQuotedChars);
+}
+
+// One of a few words; the message quotes at most the start of what was given.
+CLI::Validator OneOf(std::vector<std::string> words) {
+    std::string list;
+    for (const std::string& w : words)
+        list += (list.empty() ? "" : ", ") + w;
+    return CLI::Validator(
+        [words, list](std::string& value) -> std::string {
+            for (const std::string& w : words)
+                if (value == w) return "";
+            return "must be one of " + list + ", not '" + Excerpt(value) + "'";
+        },
+        "");
+}
+
+CLI::Validator AFolder() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            std::error_code ec;
+            if (std::filesystem::is_directory(value, ec)) return "";
+            return "'" + Excerpt(value) + "' is not a folder";
+        },
+        "DIR");
 }
 
 }  // namespace
@@ -67,25 +108,28 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     cli.add_option("--scene", out.scene,
                    "Start in this scene instead of the configured first one (e.g. GirlSpa)");
     double seconds = -1;
-    cli.add_option("--seconds", seconds, "Stop after this many seconds of game time and exit 0")
+    cli.add_option("--seconds", seconds,
+                   "Stop after this many seconds of game time and exit 0 (at most 1000000, "
+                   "about 11 days)")
         ->check(CLI::Validator(
             [](std::string& value) -> std::string {
                 char* end = nullptr;
                 const double v = std::strtod(value.c_str(), &end);
-                if (end == value.c_str() || *end != '\0' || !(v > 0) || !std::isfinite(v))
-                    return "must be a positive number of seconds, not '" + Excerpt(value) + "'";
+                if (end == value.c_str() || *end != '\0' || !(v > 0) || !(v <= kMaxRunSeconds))
+                    return "must be a positive number of seconds up to 1000000, not '" +
+                           Excerpt(value) + "'";
                 return "";
             },
             "SECONDS"));
     std::string level = "info";
     cli.add_option("--log-level", level,
                    "Lowest log level written to standard error: info, warning or error")
-        ->check(CLI::IsMember({"info", "warning", "error"}));
+        ->check(OneOf({"info", "warning", "error"}));
     cli.add_option(
            "--assets", out.assetDir,
            "Assets folder (default: share/games/henna/assets of an installed henna, else the one "
            "the game was built with)")
-        ->check(CLI::ExistingDirectory);
+        ->check(AFolder());
     cli.add_option("--photos", out.photos,
                    "Folder for wedding photos (default: the XDG pictures folder, else "
                    "~/Pictures, then Henna)")
@@ -97,7 +141,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "exit 0 when it was played through, 1 when the bot got stuck")
         ->expected(0, 1)
         ->type_name("[ROUTE]")
-        ->check(CLI::IsMember({"story", "levels"}));
+        ->check(OneOf({"story", "levels"}));
     AddDevToolOptions(cli, out.devTools);
     // The one place the version is written is the build's project version.
     cli.set_version_flag("--version", std::string("henna ") + HENNA_VERSION,
@@ -118,7 +162,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         return 0;
     } catch (const CLI::ParseError& e) {
         // The parser quotes what it was given whole; a huge argument would swamp the message.
-        std::cerr << "henna: " << ClipMessage(e.what()) << "\n(see henna --help)\n";
+        std::cerr << "henna: " << ClipMessage(e.what(), argc, argv) << "\n(see henna --help)\n";
         return 2;
     }
     if (auto bad = RefuseEmptyValues(cli)) {

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     WorldConfig config;
     config.assetDir = options.assetDir.empty() ? RunningGameFolders().assets : options.assetDir;
-    Log::Info("Assets from " + config.assetDir.string());
+    Log::Info("Assets from " + Excerpt(config.assetDir.string()));
     World world(config);
 
     // The window (and its sound) comes first, so the first scene's sounds can play.

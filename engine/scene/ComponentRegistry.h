@@ -20,11 +20,13 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/PrefabFields.h"
 #include "engine/scene/SceneLimits.h"
 
 namespace henna {
@@ -43,6 +45,8 @@ struct ComponentType {
     std::function<void(Component&, ConfigReader&)> configure;
     std::function<void(Component&, ConfigWriter&)> write;
     std::map<std::string, MethodBinder, std::less<>> methods;
+    /// Where its configuration holds templates (see PrefabFields.h).
+    std::vector<PrefabFieldPath> prefabFields;
 };
 
 template <class T>
@@ -157,6 +161,7 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(std::string_view name) {
     type.write = [](Component& c, ConfigWriter& w) {
         if constexpr (detail::HasVisit<T>) static_cast<T&>(c).visit(w);
     };
+    type.prefabFields = CollectPrefabFields<T>();
     return ComponentTypeBuilder<T>(type);
 }
 

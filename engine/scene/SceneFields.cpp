@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/PrefabCycles.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Log.h"
 
@@ -49,6 +50,11 @@ Prefab SceneBuild::LoadPrefabFile(const std::string& name, const std::string& wh
         return {};
     }
     return Prefab{std::make_shared<const nlohmann::ordered_json>(std::move(*json)), file.string()};
+}
+
+void SceneBuild::CheckNoCycle(const nlohmann::ordered_json& value, const std::string& where) {
+    const std::string fileName = value.is_string() ? value.get<std::string>() : std::string();
+    if (auto cycle = PrefabCycle(world_, value, fileName)) Fail(where, *cycle);
 }
 
 void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const std::string& where) {

@@ -54,6 +54,9 @@ class SceneBuild {
     void RunFixups();
     /// Reads a prefab file assets/prefabs/<name>.json.
     [[nodiscard]] Prefab LoadPrefabFile(const std::string& name, const std::string& where);
+    /// Fails the build when the template `value` (a prefab name or an inline description)
+    /// leads back to a prefab file on its own way, which would be copied without end.
+    void CheckNoCycle(const nlohmann::ordered_json& value, const std::string& where);
 
   private:
     World& world_;
@@ -233,6 +236,7 @@ class ConfigReader {
                                build_.source() + ":" + where};
             else
                 return Fail(where, "expected a prefab name or an object description");
+            if (field) build_.CheckNoCycle(j, where);
         } else if constexpr (std::is_same_v<T, PersistentCall>) {
             if (!j.is_object()) return Fail(where, "expected {target, component, method}");
             ConfigReader r(j, where, build_);

@@ -41,14 +41,14 @@ void SetError(std::string* error, std::string text) {
 }
 
 std::string SysError(const std::string& what, const fs::path& file, int err) {
-    return what + " " + file.string() + ": " + std::strerror(err);
+    return what + " " + Excerpt(file.string()) + ": " + std::strerror(err);
 }
 
 bool EnsureFolder(const fs::path& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec)) {
-        Log::Error("Cannot create the data folder " + dir.string() + ": " +
+        Log::Error("Cannot create the data folder " + Excerpt(dir.string()) + ": " +
                    (ec ? ec.message() : std::string("not a folder")));
         return false;
     }
@@ -210,7 +210,7 @@ std::optional<std::string> Files::ReadAll(const fs::path& file, std::string* err
     }
     auto refuse = [&](std::string why) {
         calls.Close(fd);
-        SetError(error, "Cannot read " + file.string() + ": " + why);
+        SetError(error, "Cannot read " + Excerpt(file.string()) + ": " + why);
         return std::nullopt;
     };
     struct stat st {};
@@ -266,7 +266,7 @@ bool WriteAtomicFile(const fs::path& file, std::string_view content, std::string
     if (inPlace) *inPlace = false;
     FileCalls& calls = FileCalls::Current();
     auto report = [&](WriteStep step, int err) {
-        SetError(error, std::string("Cannot write ") + file.string() + " (" + WriteStepName(step) +
+        SetError(error, "Cannot write " + Excerpt(file.string()) + " (" + WriteStepName(step) +
                             " failed): " + std::strerror(err) + "; the old file is unchanged");
         return false;
     };
@@ -307,7 +307,7 @@ bool WriteAtomicFile(const fs::path& file, std::string_view content, std::string
         err = errno;
     }
     if (err != 0) {
-        SetError(error, "Wrote " + file.string() + " but could not flush its folder (" +
+        SetError(error, "Wrote " + Excerpt(file.string()) + " but could not flush its folder (" +
                             std::strerror(err) + "); the new content may not survive a power cut");
         return false;
     }
@@ -362,8 +362,8 @@ std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view 
                                          std::string* error) {
     const std::string base = file.string() + std::string(suffix);
     auto failed = [&](const fs::path& candidate) {
-        SetError(error, "Cannot move " + file.string() + " aside to " + candidate.string() + ": " +
-                            std::strerror(errno));
+        SetError(error, "Cannot move " + Excerpt(file.string()) + " aside to " +
+                            Excerpt(candidate.string()) + ": " + std::strerror(errno));
         return std::nullopt;
     };
     if (RenameNoReplace(file, base)) return fs::path(base);
@@ -377,7 +377,8 @@ std::optional<fs::path> Files::MoveAside(const fs::path& file, std::string_view 
         if (RenameNoReplace(file, candidate)) return candidate;
         if (errno != EEXIST) return failed(candidate);
     }
-    SetError(error, "Cannot move " + file.string() + " aside: no free name after " + base);
+    SetError(error, "Cannot move " + Excerpt(file.string()) + " aside: no free name after " +
+                        Excerpt(base));
     return std::nullopt;
 }
 

@@ -70,12 +70,13 @@ void KeepAside(PrefsState& s, const std::filesystem::path& file, const std::stri
                const std::string& outcome) {
     std::string error;
     if (auto aside = Files::MoveAside(file, ".corrupt", &error)) {
-        Log::Error("Preferences file " + file.string() + " " + problem + "; kept it as " +
-                   aside->string() + " and " + outcome);
+        Log::Error("Preferences file " + Excerpt(file.string()) + " " + problem + "; kept it as " +
+                   Excerpt(aside->string()) + " and " + outcome);
     } else {
         s.protectFile = "it is damaged and could not be kept aside";
-        Log::Error("Preferences file " + file.string() + " " + problem + " and could not be " +
-                   "kept aside (" + error + "); it will not be overwritten this run");
+        Log::Error("Preferences file " + Excerpt(file.string()) + " " + problem +
+                   " and could not be " + "kept aside (" + error +
+                   "); it will not be overwritten this run");
     }
 }
 
@@ -104,7 +105,7 @@ void Load(PrefsState& s) {
     if (!text) {
         // Unreadable is not damaged: what the player chose may be in it, so leave it alone.
         s.protectFile = "it could not be read at start";
-        Log::Error("Preferences file " + file.string() + " cannot be read (" + error +
+        Log::Error("Preferences file " + Excerpt(file.string()) + " cannot be read (" + error +
                    "); it is left as it is, the store starts empty and is not saved over it "
                    "this run");
         return;
@@ -228,8 +229,8 @@ bool Prefs::Save() {
     PrefsState& s = Loaded();
     const std::filesystem::path file = FilePath();
     if (!s.protectFile.empty()) {
-        Log::Error("Preferences not saved: " + file.string() + " is left as it is, since " +
-                   s.protectFile);
+        Log::Error("Preferences not saved: " + Excerpt(file.string()) +
+                   " is left as it is, since " + s.protectFile);
         return false;
     }
     nlohmann::json j = nlohmann::json::object();
@@ -244,7 +245,7 @@ bool Prefs::Save() {
             Log::Error("Preferences not saved: " + error);
             return false;
         }
-        Log::Warning("Preferences saved to " + file.string() +
+        Log::Warning("Preferences saved to " + Excerpt(file.string()) +
                      ", but their durability is not confirmed: " + error);
     }
     s.dirty = false;

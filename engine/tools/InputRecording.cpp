@@ -5,7 +5,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
-#include "engine/services/OutputFile.h"
+#include "engine/services/OutputTarget.h"
 #include "engine/ui/DialogCloser.h"
 
 namespace henna {
@@ -13,8 +13,8 @@ namespace henna {
 bool InputRecorder::Open(const std::filesystem::path& file, std::string& error) {
     file_ = file;
     // Opening a FIFO would wait for a reader for ever, and a device is nobody's recording.
-    if (auto why = WhyNotAnOutputFile(file)) {
-        error = "cannot write " + Excerpt(file.string()) + ": " + *why;
+    if (std::string why; !CheckOutputTarget(file, why)) {
+        error = "cannot write: " + why;
         return false;
     }
     out_.open(file, std::ios::binary | std::ios::trunc);

@@ -1,12 +1,13 @@
 #include "engine/tools/RecordFormat.h"
 
-#include "engine/core/FloatText.h"
-#include "engine/services/Log.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
+
+#include "engine/core/FloatText.h"
+#include "engine/core/RunLimits.h"
+#include "engine/services/Log.h"
 
 namespace henna {
 namespace {
@@ -216,9 +217,11 @@ std::optional<Recording> ParseRecording(std::string_view text, RecordError& erro
         int64_t frame = 0;
         // Frame 0 only ends a run that stopped before its first frame.
         const bool isEnd = words.size() > 1 && words[1] == "end";
-        if (!ParseWhole(words[0], frame) || frame < (isEnd ? 0 : 1))
-            return fail("the frame must be a whole number of at least " +
-                        std::string(isEnd ? "0" : "1") + ", got " + Quote(words[0]));
+        // Past the longest run a replay would play practically for ever.
+        if (!ParseWhole(words[0], frame) || frame < (isEnd ? 0 : 1) || frame > kMaxRunFrames)
+            return fail("the frame must be a whole number from " + std::string(isEnd ? "0" : "1") +
+                        " to " + std::to_string(kMaxRunFrames) +
+                        " (the longest run, about 11 days), got " + Quote(words[0]));
         if (words.size() < 2)
             return fail("expected \"<frame> <down|move|up|cancel> <x> <y>\" or \"<frame> end\"");
         const int64_t lastFrame = rec.events.empty() ? 0 : rec.events.back().frame;

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/OutputFile.h"
+#include "engine/services/OutputTarget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -128,8 +128,8 @@ bool WriteSceneDump(World& world, const std::filesystem::path& file, std::string
         DumpScene(world).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
         "\n";
     // Written by replacing what is at the name: only ever a file of ours.
-    if (auto refused = WhyNotAnOutputFile(file)) {
-        error = "cannot write the scene dump " + Excerpt(file.string()) + ": " + *refused;
+    if (std::string refused; !CheckOutputTarget(file, refused)) {
+        error = "cannot write the scene dump: " + refused;
         return false;
     }
     std::string why;

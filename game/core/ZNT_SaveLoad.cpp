@@ -61,15 +61,16 @@ void ReplaceDamagedFile(const std::string& path, const std::string& fault) {
     auto aside = Files::MoveAside(path, ZNT_SaveLoad::corruptSuffix, &error);
     if (!aside) {
         // Writing now would replace the only copy of the damaged file: leave it be.
-        Log::Error("Save file " + path + " is damaged: " + fault +
+        Log::Error("Save file " + Excerpt(path) + " is damaged: " + fault +
                    "; it could not be kept aside (" + error +
                    "), so it is left in place, the game goes on with the progress in memory and "
                    "nothing is saved over it this run");
         SavesHeldBack() = "the damaged save file could not be kept aside";
         return;
     }
-    Log::Error("Save file " + path + " is damaged: " + fault + "; it was kept as " +
-               aside->string() + " and a new save file is written from the progress in memory");
+    Log::Error("Save file " + Excerpt(path) + " is damaged: " + fault + "; it was kept as " +
+               Excerpt(aside->string()) +
+               " and a new save file is written from the progress in memory");
     ZNT_SaveLoad::SaveProgress();
 }
 
@@ -79,15 +80,16 @@ void KeepAsideForSkippedMembers(const std::string& path) {
     std::string error;
     auto aside = Files::MoveAside(path, ZNT_SaveLoad::corruptSuffix, &error);
     if (!aside) {
-        Log::Error("Save file " + path +
+        Log::Error("Save file " + Excerpt(path) +
                    " has members that could not be loaded and could not "
                    "be kept aside (" +
                    error + "); nothing is saved over it this run");
         SavesHeldBack() = "the save file with skipped members could not be kept aside";
         return;
     }
-    Log::Error("Save file " + path + " has members that could not be loaded; it was kept as " +
-               aside->string() + " and the members that loaded are saved to a new file");
+    Log::Error("Save file " + Excerpt(path) +
+               " has members that could not be loaded; it was kept as " + Excerpt(aside->string()) +
+               " and the members that loaded are saved to a new file");
     ZNT_SaveLoad::SaveProgress();
 }
 
@@ -122,7 +124,7 @@ bool ZNT_SaveLoad::SaveProgress() {
     SaveData& live = SaveData::Instance();
     const std::string& path = filePath();
     if (const auto& held = SavesHeldBack()) {
-        Log::Warning("Progress not saved to " + path + ": " + *held +
+        Log::Warning("Progress not saved to " + Excerpt(path) + ": " + *held +
                      "; it is kept in memory for this run");
         return false;
     }
@@ -141,7 +143,7 @@ bool ZNT_SaveLoad::SaveProgress() {
         live.hashOfSaveData = HashGenerator(text);
     } catch (const std::exception& e) {
         live.hashOfSaveData = std::move(previousDigest);
-        Log::Error("Progress not saved to " + path + ": " + e.what());
+        Log::Error("Progress not saved to " + Excerpt(path) + ": " + e.what());
         return false;
     }
 
@@ -156,7 +158,7 @@ bool ZNT_SaveLoad::SaveProgress() {
     if (!Files::WriteAtomic(path, text, &error, &inPlace)) {
         if (inPlace) {
             // The new file is whole and in place; only its surviving a power cut is unsure.
-            Log::Warning("Progress saved to " + path +
+            Log::Warning("Progress saved to " + Excerpt(path) +
                          ", but its durability is not confirmed: " + error);
             return true;
         }
@@ -173,7 +175,7 @@ void ZNT_SaveLoad::LoadProgress() {
     std::string readError;
     const PathState state = Files::Lookup(path, &readError);
     if (state == PathState::Missing) {
-        Log::Info("New Game Creation Successful --> " + path);
+        Log::Info("New Game Creation Successful --> " + Excerpt(path));
         SaveProgress();
         return;
     }
@@ -193,7 +195,7 @@ void ZNT_SaveLoad::LoadProgress() {
     if (!text) {
         // Not damaged, only unreadable now (permissions, a failing disk, not a regular file):
         // the player's progress may well be in it, so it stays where it is, untouched.
-        Log::Error("Save file " + path + " cannot be read (" + readError +
+        Log::Error("Save file " + Excerpt(path) + " cannot be read (" + readError +
                    "); it is left as it is, the game runs on the progress in memory and saves "
                    "nothing over it this run");
         SavesHeldBack() = "the save file could not be read at start";
@@ -209,9 +211,9 @@ void ZNT_SaveLoad::LoadProgress() {
     std::vector<std::string> warnings;
     FromJson(*parsed, SaveData::Instance(), &warnings);
     for (const auto& warning : warnings) {
-        Log::Warning("Save file " + path + ": " + warning + "; that member was skipped");
+        Log::Warning("Save file " + Excerpt(path) + ": " + warning + "; that member was skipped");
     }
-    Log::Info("Game Load Successful --> " + path);
+    Log::Info("Game Load Successful --> " + Excerpt(path));
     if (!warnings.empty()) KeepAsideForSkippedMembers(path);
 }
 
@@ -219,7 +221,7 @@ void ZNT_SaveLoad::DeleteProgress() {
     const std::string& path = filePath();
     if (!Files::Exists(path)) return;
     if (const auto& held = SavesHeldBack()) {
-        Log::Warning("Save file " + path + " not deleted: " + *held);
+        Log::Warning("Save file " + Excerpt(path) + " not deleted: " + *held);
         return;
     }
     std::string error;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/services/Log.h"
 #include "tests/support/HennaRun.h"
 
 namespace henna {
@@ -41,6 +42,10 @@ TEST(CommandLine, BadOptionsAndValuesGetOneMessageAndExitTwo) {
         {"--bogus", "--bogus"},
         {"--seconds -3", "must be a positive number of seconds"},
         {"--seconds soon", "must be a positive number of seconds"},
+        // Past the longest run the game plays (about 11 days) a run has practically no end.
+        {"--seconds 1e308", "up to 1000000"},
+        {"--seconds 9223372036854775808", "up to 1000000"},
+        {"--seconds 1000000.5", "up to 1000000"},
         {"--log-level loud", "--log-level"},
         {"--headless --scene NoSuchScene", "check --scene"},
         // An empty value is a bad value, never "not given" (the real save folder).
@@ -71,23 +76,43 @@ TEST(CommandLine, BadOptionsAndValuesGetOneMessageAndExitTwo) {
     }
 }
 
-// A huge value or a huge line of a file gets a short message that quotes a little of it.
+// A huge value, path or line of a file gets a short message that quotes a little of it: no
+// message holds more than the first 80 characters of what it was given.
 TEST(CommandLine, MessagesQuoteOnlyTheStartOfAHugeValue) {
     ScratchFolder scratch("cli");
     const std::string huge(100000, 'x');
     testing::WriteText(scratch.path() / "long.rec",
-                       "henna-record v1 scene=GirlSpa\n1 down 1 1 " + std::string(1 << 20, 'y'));
+                       "henna-record v1 scene=GirlSpa\n1 down 1 1 " + std::string(1 << 20, 'x'));
+    // A path of long names: each is a name the system takes, the whole is not.
+    std::string longPath = scratch.path().string();
+    while (longPath.size() < 5000)
+        longPath += "/" + std::string(200, 'x');
     const std::string data = " --data-dir '" + (scratch.path() / "data").string() + "'";
-    const std::string cases[] = {
-        "--headless --seconds " + huge,
-        "--headless --scene " + huge,
-        "--headless --log-level " + huge,
-        "--headless --replay '" + (scratch.path() / "long.rec").string() + "'",
+    struct Case {
+        std::string args;
+        int exit;
     };
-    for (const std::string& args : cases) {
-        const auto r = RunHenna(args + data, scratch.path());
-        EXPECT_EQ(r.exit, 2) << args.substr(0, 60);
-        EXPECT_LT(r.err.size(), 1000u) << args.substr(0, 60) << ": " << r.err.substr(0, 2000);
+    const Case cases[] = {
+        {"--headless --seconds " + huge + data, 2},
+        {"--headless --scene " + huge + data, 2},
+        {"--headless --log-level " + huge + data, 2},
+        {"--headless --autoplay " + huge + data, 2},
+        {"--headless --seed " + huge + data, 2},
+        {"--headless --assets " + huge + data, 2},
+        {"--headless --" + huge + data, 2},
+        {"--headless --replay '" + (scratch.path() / "long.rec").string() + "'" + data, 2},
+        {"--headless --replay '" + longPath + "'" + data, 2},
+        {"--headless --seconds 1 --dump '" + longPath + "'" + data, 2},
+        {"--headless --seconds 1 --record '" + longPath + "'" + data, 2},
+        {"--headless --seconds 1 --screenshots '" + longPath + "'" + data, 2},
+        {"--headless --seconds 1 --data-dir '" + longPath + "'", 0},
+    };
+    const std::string tooMuch(kMaxQuotedChars + 1, 'x');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 60));
+        const auto r = RunHenna(c.args, scratch.path());
+        EXPECT_EQ(r.exit, c.exit) << r.err.substr(0, 2000);
+        EXPECT_EQ(r.err.find(tooMuch), std::string::npos) << r.err.substr(0, 2000);
     }
 }
 

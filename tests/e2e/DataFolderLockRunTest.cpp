@@ -46,7 +46,7 @@ TEST(DataFolderLockRun, ASecondCopyOnTheSameFolderStopsAndAGoneCopyNeverBlocks) 
     ScratchFolder scratch("lockrun");
     const fs::path data = scratch.path() / "data";
     const std::string dataArg = data.string();
-    // A headless run far longer than the test: it holds the folder until it is killed.
+    // A headless run as long as the game allows: it holds the folder until it is killed.
     const char* argv[] = {HENNA_EXE,    "--headless",    "--seconds", "1000000",
                           "--data-dir", dataArg.c_str(), nullptr};
     posix_spawn_file_actions_t quiet;
@@ -59,6 +59,8 @@ TEST(DataFolderLockRun, ASecondCopyOnTheSameFolderStopsAndAGoneCopyNeverBlocks) 
     const std::string save = (data / "SavedGame.json").string();
     ASSERT_TRUE(WaitUntil([&] { return SomeoneHolds(data) && !testing::ReadText(save).empty(); },
                           std::chrono::seconds(60)));
+    // Held still, so it keeps the folder however fast the machine plays its frames.
+    ::kill(first, SIGSTOP);
     const std::string before = testing::ReadText(save);
 
     const auto second =

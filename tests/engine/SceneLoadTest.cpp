@@ -290,5 +290,74 @@ TEST_F(SceneFixture, PrefabInstancesAreIndependentCopies) {
     EXPECT_EQ(b->Find("Close")->GetComponent<Probe>()->target.get(), b);
 }
 
+// A component that copies templates once it starts, as the daily window makes its day cells:
+// one template of its own and one in each of a list of records.
+struct Copier : Component {
+    struct Wave {
+        Prefab enemy;
+        template <class V>
+        void visit(V& v) {
+            v("enemy", enemy);
+        }
+    };
+    Prefab cell;
+    std::vector<Wave> waves;
+    template <class V>
+    void visit(V& v) {
+        v("cell", cell);
+        v("waves", waves);
+    }
+    void Start() override {
+        if (cell) Instantiate(cell, &gameObject());
+        for (const Wave& wave : waves)
+            if (wave.enemy) Instantiate(wave.enemy, &gameObject());
+    }
+};
+
+// A template that leads back to its own file would make a copy inside every copy, without
+// end: the scene that holds it is refused when it is built, naming the way round.
+TEST_F(SceneFixture, ATemplateThatLeadsBackToItsOwnFileIsRefused) {
+    ComponentRegistry::Register<Copier>("Copier");
+    assets.Prefab("Cell",
+                  R"({"name": "Cell", "components": [{"type": "Copier", "cell": "Cell"}]})");
+    assets.Prefab("Panel", R"({"name": "Panel", "children": [{"name": "Inner",
+        "components": [{"type": "Copier", "waves": [{}, {"enemy": "Ring"}]}]}]})");
+    assets.Prefab("Ring",
+                  R"({"name": "Ring", "components": [{"type": "Copier", "cell": "Panel"}]})");
+    assets.Prefab("Leaf", R"({"name": "Leaf", "components": [{"type": "Copier"}]})");
+    assets.Prefab("Tree", R"({"name": "Tree", "components": [
+        {"type": "Copier", "cell": "Leaf", "waves": [{"enemy": "Leaf"}]}]})");
+    struct Case {
+        const char* what;
+        const char* copier;  ///< the Copier of the scene's one object
+        const char* says;    ///< empty: the scene loads and copies what it names
+    };
+    const Case cases[] = {
+        {"a file naming itself", R"("cell": "Cell")", "the prefab Cell names Cell again"},
+        {"a round of two files through a list", R"("waves": [{"enemy": "Panel"}])",
+         "the prefab Panel names Ring, which names Panel again"},
+        {"an inline template naming such a file",
+         R"("cell": {"name": "Inline", "components": [{"type": "Copier", "cell": "Cell"}]})",
+         "the prefab Cell names Cell again"},
+        {"the same file twice, without a round", R"("cell": "Tree")", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        assets.Scene("Copies", std::string(R"({"objects": [{"name": "Root", "components": [)") +
+                                   R"({"type": "Copier", )" + c.copier + "}]}]}");
+        TestWorld tw(Options());
+        const bool loaded = tw.LoadScene("Copies");
+        tw.Step(3);
+        if (*c.says == '\0') {
+            EXPECT_TRUE(loaded);
+            EXPECT_NE(tw.Find("/Root/Tree/Leaf"), nullptr);
+            continue;
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(tw.log().Contains(c.says, LogLevel::Error)) << c.says;
+        EXPECT_TRUE(tw.log().Contains("Copies.json", LogLevel::Error));
+    }
+}
+
 }  // namespace
 }  // namespace henna

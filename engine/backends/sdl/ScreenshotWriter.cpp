@@ -11,7 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/OutputFile.h"
+#include "engine/services/OutputTarget.h"
 #include "engine/ui/Image.h"
 
 namespace henna::sdl {
@@ -59,8 +59,8 @@ bool ScreenshotWriter::Prepare(std::string& error) {
     for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
          it.increment(ec)) {
         if (it->path().extension() != ".png") continue;
-        if (auto why = WhyNotAnOutputFile(it->path())) {
-            error = Excerpt(it->path().string()) + " cannot be a screenshot: " + *why;
+        if (std::string why; !CheckOutputTarget(it->path(), why)) {
+            error = "the folder cannot hold the screenshots: " + why;
             return false;
         }
     }
@@ -126,8 +126,8 @@ void ScreenshotWriter::Write(const std::string& scene) {
     const auto file = folder_ / (scene + ".png");
     done_.insert(scene);  // a picture that cannot be written is not retried every frame
     const std::string name = Excerpt(file.string());
-    if (auto why = WhyNotAnOutputFile(file)) {
-        Log::Error("Screenshot " + name + " not written: " + *why);
+    if (std::string why; !CheckOutputTarget(file, why)) {
+        Log::Error("Screenshot not written: " + why);
         return;
     }
     std::string error;

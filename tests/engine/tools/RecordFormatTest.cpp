@@ -104,8 +104,14 @@ const Malformed kMalformed[] = {
     {"seed not a number", "henna-record v1 seed=abc\n", 1, "seed must be"},
     {"screen without x", "henna-record v1 screen=540\n", 1, "WIDTHxHEIGHT"},
     {"zero screen", "henna-record v1 screen=0x960\n", 1, "WIDTHxHEIGHT"},
-    {"frame zero", "henna-record v1\n0 down 1 2\n", 2, "at least 1"},
-    {"negative frame", "henna-record v1\n-3 down 1 2\n", 2, "at least 1"},
+    {"frame zero", "henna-record v1\n0 down 1 2\n", 2, "from 1 to"},
+    {"negative frame", "henna-record v1\n-3 down 1 2\n", 2, "from 1 to"},
+    // Past the longest run a replay would play practically for ever, and near the top of the
+    // type the tail after the last event would overflow.
+    {"frame past the longest run", "henna-record v1\n1000000000000 down 1 2\n", 2, "to 60000000"},
+    {"event at the largest frame", "henna-record v1\n9223372036854775807 key P down\n", 2,
+     "to 60000000"},
+    {"end past the longest run", "henna-record v1\n9223372036854775807 end\n", 2, "to 60000000"},
     {"fractional frame", "henna-record v1\n1.5 down 1 2\n", 2, "whole number"},
     {"kind missing", "henna-record v1\n\n7\n", 3, "<frame> end"},
     {"unknown kind", "henna-record v1\n7 press 1 2\n", 2, "unknown event \"press\""},
