@@ -18,8 +18,8 @@ play: build
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Installs the game as a desktop application under PREFIX (bin/henna, share/henna/, the
-# menu entry, icons and AppStream metadata). DESTDIR works as usual for staging.
+# Installs the game as a desktop application under PREFIX (bin/henna, share/games/henna/, the
+# menu entry, icons, AppStream metadata, manual page). DESTDIR works as usual for staging.
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

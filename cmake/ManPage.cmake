@@ -2,6 +2,10 @@
 # `henna --version`, so it lists exactly the options the game takes. What --help cannot say
 # (exit codes, files, environment) comes from packaging/linux/henna.h2m.
 
+# A cross build (the browser's) makes a program this machine cannot run, so it has no page.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 find_program(HELP2MAN help2man)
 if(NOT HELP2MAN)
   message(STATUS "help2man not found: no manual page (install help2man)")
