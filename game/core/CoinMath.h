@@ -15,6 +15,12 @@ namespace henna::game {
     return static_cast<int32_t>(sum);
 }
 
+/// `balance` with a reward paid into it: a reward is never negative (a share of time run out
+/// pays nothing rather than taking a coin), so a balance never drops through a reward.
+[[nodiscard]] constexpr int32_t PayCoins(int32_t balance, int64_t reward) noexcept {
+    return SaturatingAddCoins(balance, reward > 0 ? reward : 0);
+}
+
 /// True when `balance` covers a non-negative `price`. A negative balance (allowed in the save
 /// file) never buys anything, not even a free item priced 0.
 [[nodiscard]] constexpr bool CanAffordCoins(int32_t balance, int64_t price) noexcept {

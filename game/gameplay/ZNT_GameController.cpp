@@ -1,5 +1,6 @@
 #include "game/gameplay/ZNT_GameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -175,6 +176,13 @@ Routine ZNT_GameController::Instruction() {
 }
 
 void ZNT_GameController::StartPlaying() {
+    // Said once per level, when the instruction's Start is pressed: a log (or a driven
+    // window) can tell play from the instruction.
+    if (ActiveInHierarchy(gameplay_UI.instructionPanel))
+        Log::Info("Level " +
+                  (eventIndex_ >= 0 ? "S" + std::to_string(eventIndex_ + 1)
+                                    : std::to_string(currentLevel + 1)) +
+                  " begins");
     Time::SetTimeScale(1.0f);
     Show(gameplay_UI.instructionPanel, false);
     const Gameplay_Level_Props* level = PlayingLevel();
@@ -251,6 +259,9 @@ int32_t ZNT_GameController::RewardCalculation() {
         t = std::floor(
             ((static_cast<float>(r) / static_cast<float>(level->timeInSeconds)) * 100.0f) *
             static_cast<float>(level->timeReward) / 100.0f);
+        // Once the time has run out the share is below nothing (the remaining seconds less
+        // one): a level that failed on time would take a coin, a balance of 0 going to -1.
+        t = std::max(t, 0.0f);
     }
     const int64_t k =
         level->isKillingIncluded ? static_cast<int64_t>(gm.totalKills) * level->perKillReward : 0;
@@ -258,10 +269,10 @@ int32_t ZNT_GameController::RewardCalculation() {
                           ? static_cast<int64_t>(gm.objectivesAchieved) * level->perObjectiveReward
                           : 0;
     const float bonus = static_cast<float>(k) + (t + static_cast<float>(o));
-    const auto b = static_cast<int64_t>(std::trunc(bonus));
+    const auto b = std::max<int64_t>(0, static_cast<int64_t>(std::trunc(bonus)));
     SaveData& save = SaveData::Instance();
-    save.Coins = SaturatingAddCoins(save.Coins, b);
-    totalReward = SaturatingAddCoins(totalReward, b);
+    save.Coins = PayCoins(save.Coins, b);
+    totalReward = PayCoins(totalReward, b);
     const std::string earned =
         FloatText(static_cast<float>(k) +
                   (static_cast<float>(o) + (t + static_cast<float>(level->winReward))));
@@ -280,8 +291,8 @@ void ZNT_GameController::LevelComplete() {
     if (playerIndex_ >= 0)
         Show(playerProps[static_cast<std::size_t>(playerIndex_)].playerControls, false);
     SaveData& save = SaveData::Instance();
-    save.Coins = SaturatingAddCoins(save.Coins, level->winReward);
-    totalReward = SaturatingAddCoins(totalReward, level->winReward);
+    save.Coins = PayCoins(save.Coins, level->winReward);
+    totalReward = PayCoins(totalReward, level->winReward);
     RewardCalculation();
     StartCoroutine(LevelCompleteRoutine());
 }
@@ -321,8 +332,8 @@ void ZNT_GameController::LevelFailed() {
     const int32_t bonus = RewardCalculation();
     SaveData& save = SaveData::Instance();
     // A level pays its consolation once, even when it fails again after a revive.
-    const int32_t consolation = revived_ ? 0 : level->loseReward;
-    save.Coins = SaturatingAddCoins(save.Coins, consolation);
+    const int32_t consolation = revived_ ? 0 : std::max(0, level->loseReward);
+    save.Coins = PayCoins(save.Coins, consolation);
     // The consolation coins must survive the game being killed on the fail panel.
     ZNT_SaveLoad::SaveProgress();
     SetText(gameplay_UI.levelFailedCoins, std::to_string(SaturatingAddCoins(bonus, consolation)));
@@ -351,11 +362,13 @@ void ZNT_GameController::DoubleYourReward() {
     if (!HasRewardToDouble()) return;
     boosted_ = true;
     SaveData& save = SaveData::Instance();
-    save.Coins = SaturatingAddCoins(save.Coins, totalReward);
+    save.Coins = PayCoins(save.Coins, totalReward);
     ZNT_SaveLoad::SaveProgress();
     SetText(gameplay_UI.totalCoins, std::to_string(save.Coins));
-    SetText(gameplay_UI.levelCompleteCoins,
-            std::to_string(SaturatingAddCoins(totalReward, totalReward)));
+    // Both panels' figures: the last level shows the game-complete panel, not the other.
+    const std::string doubled = std::to_string(SaturatingAddCoins(totalReward, totalReward));
+    SetText(gameplay_UI.levelCompleteCoins, doubled);
+    SetText(gameplay_UI.gameCompleteCoins, doubled);
 }
 
 bool ZNT_GameController::HasRewardToDouble() const {

@@ -195,8 +195,21 @@ void ZNT_LevelSelection::UnlockBtn(int levelIndex) {
     GameObject* options = FirstChild(levelSelectionUI.unlockPanel.get());
     GameObject* coinOption = (options && options->childCount() > 1) ? options->child(1) : nullptr;
     if (Text* price = TextOf(FirstChild(coinOption)))
-        price->text =
-            std::to_string(specialLevelProps[static_cast<std::size_t>(levelIndex)].unlockCoins);
+        price->text = std::to_string(PriceOfTheLevelThatOpens(levelIndex));
+}
+
+int32_t ZNT_LevelSelection::PriceOfTheLevelThatOpens(int pressedIndex) const {
+    // Special levels open in order, so a purchase opens the first locked one whichever badge
+    // was pressed: it costs that level's price (a later badge's would charge 900 for the 400
+    // level). A first locked level that is not for sale leaves the pressed badge's price.
+    const int64_t opens = SaveData::Instance().EventsUnlocked;
+    const SpecialLevelProperties& pressed =
+        specialLevelProps[static_cast<std::size_t>(pressedIndex)];
+    if (opens < 0 || opens >= static_cast<int64_t>(specialLevelProps.size()))
+        return pressed.unlockCoins;
+    const SpecialLevelProperties& next = specialLevelProps[static_cast<std::size_t>(opens)];
+    return next.unlockType == SpecialLevelProperties::UnlockType::withCoins ? next.unlockCoins
+                                                                            : pressed.unlockCoins;
 }
 
 void ZNT_LevelSelection::PurchaseWithCoins() {
@@ -211,7 +224,7 @@ void ZNT_LevelSelection::PurchaseWithCoins() {
         Show(levelSelectionUI.unlockPanel, false);
         return;
     }
-    const int32_t price = specialLevelProps[static_cast<std::size_t>(lockedLevelIndex)].unlockCoins;
+    const int32_t price = PriceOfTheLevelThatOpens(lockedLevelIndex);
     if (!CanAffordCoins(save.Coins, price)) {
         SetNotEnough(levelSelectionUI.notEnoughCoins, true);
         Log::Info("Not Enough Coins");

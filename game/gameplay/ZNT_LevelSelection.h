@@ -141,6 +141,8 @@ class ZNT_LevelSelection final : public Component {
 
   private:
     void StartLoading();
+    // The price of the special level a purchase opens, `pressedIndex` being the badge pressed.
+    [[nodiscard]] int32_t PriceOfTheLevelThatOpens(int pressedIndex) const;
 
     int lockedLevelIndex = 0;
     int selectedLevel = 0;

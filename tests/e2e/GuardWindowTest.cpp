@@ -38,11 +38,16 @@ TEST(GuardWindow, KeysReachTheLevelAndPPausesIt) {
                              "--record", record.string(), "--dump", dump.string()});
     ASSERT_TRUE(game.WaitForWindow(30)) << game.Log();
     ASSERT_TRUE(game.WaitForLog("Scene loaded: MyGamePlay", 30)) << game.Log();
-    // The first level opens with its instruction; its Start button stands at (270, 620).
+    // The first level opens with its instruction; its Start button stands at (270, 620). It
+    // pops in first, so it is pressed again until the level says it begins.
     ASSERT_TRUE(WaitForFileText(record, "henna-record", 30));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level starts
-    ASSERT_TRUE(game.Click({270, 620}));
-    ASSERT_TRUE(WaitForFileText(record, " up ", 10)) << testing::ReadText(record);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool begun = false;
+    while (!begun && std::chrono::steady_clock::now() < giveUp) {
+        ASSERT_TRUE(game.Click({270, 620}));
+        begun = game.WaitForLog("Level 1 begins", 2).has_value();
+    }
+    ASSERT_TRUE(begun) << game.Log();
     ASSERT_TRUE(game.Key("space"));
     ASSERT_TRUE(WaitForFileText(record, "key Space up", 10)) << testing::ReadText(record);
     ASSERT_TRUE(game.Key("p"));

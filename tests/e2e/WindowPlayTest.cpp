@@ -363,13 +363,12 @@ TEST_F(WindowPlay, TheCameraSavesAPhotoOfTheWeddingFromTheWindow) {
         Start({"--data-dir", data.string(), "--scene", "Wedding", "--photos", photos.string()});
     ASSERT_TRUE(game->WaitForLog("Scene loaded: Wedding", 60)) << game->Log();
     // The final panel shows after 2 s of game time; the camera sits above its right end. A
-    // click before the panel shows touches nothing, so a busy machine gets another try.
-    Sleep(2.0 + kSettle);
+    // click before the panel shows touches nothing, so it is clicked until the photo is saved.
     bool saved = false;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!saved && std::chrono::steady_clock::now() < giveUp) {
         ASSERT_TRUE(game->Click({450, 695}));
-        saved = game->WaitForLog("Photo saved: " + photos.string(), 5).has_value();
+        saved = game->WaitForLog("Photo saved: " + photos.string(), 2).has_value();
     }
     ASSERT_TRUE(saved) << game->Log();
     std::size_t files = 0;

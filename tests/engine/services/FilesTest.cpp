@@ -1,5 +1,6 @@
 #include "engine/services/Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -7,12 +8,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/services/FileCalls.h"
 #include "engine/services/Log.h"
 #include "tests/engine/services/TempDataDir.h"
+#include "tests/support/LastFileCall.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +46,11 @@ class ScopedEnv {
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// Writes straight to the file, past the data files' system calls, as another program would.
+void WriteFileDirectly(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 std::vector<std::string> FolderEntries(const fs::path& dir) {
     std::vector<std::string> names;
@@ -147,6 +156,52 @@ TEST_F(FilesTest, WriteAtomicNewWritesANewFileButNeverReplacesOne) {
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"photo.png"});
 }
 
+// Another writer (a second copy of the game taking a photo in the same second) puts a file
+// under the name while this one's content is on its way to the disk: it is never replaced.
+TEST_F(FilesTest, WriteAtomicNewNeverReplacesAFileThatAppearsWhileItWrites) {
+    struct AnotherWriterMeanwhile : FileCalls {
+        fs::path target;
+        int Fsync(int fd) override {
+            if (!fs::exists(target)) WriteFileDirectly(target, "theirs");
+            return FileCalls::Fsync(fd);
+        }
+    };
+    AnotherWriterMeanwhile calls;
+    calls.target = Files::DataPath("wedding.png");
+    std::string error;
+    {
+        ScopedFileCalls scoped(calls);
+        EXPECT_FALSE(Files::WriteAtomicNew(calls.target, "ours", &error));
+    }
+    EXPECT_EQ(Files::ReadAll(calls.target), "theirs");
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"wedding.png"})
+        << "no temporary file is left";
+}
+
+// The rename is made durable by flushing the folder that holds the file, whatever folder the
+// game runs in.
+TEST_F(FilesTest, TheFolderFlushedAfterTheRenameIsTheFilesOwnFolder) {
+    struct FoldersOpened : FileCalls {
+        std::vector<std::string> folders;
+        int Open(const char* path, int flags, mode_t mode) override {
+            if (flags & O_DIRECTORY) folders.emplace_back(path);
+            return FileCalls::Open(path, flags, mode);
+        }
+    };
+    const fs::path inner = dir.path() / "photos" / "Henna";
+    fs::create_directories(inner);
+    for (const bool replace : {true, false}) {
+        SCOPED_TRACE(replace ? "replacing" : "new");
+        FoldersOpened calls;
+        {
+            ScopedFileCalls scoped(calls);
+            const fs::path file = inner / (replace ? "a.json" : "b.png");
+            ASSERT_TRUE(replace ? Files::WriteAtomic(file, "x") : Files::WriteAtomicNew(file, "x"));
+        }
+        EXPECT_EQ(calls.folders, std::vector<std::string>{inner.string()});
+    }
+}
+
 TEST_F(FilesTest, WriteAtomicIntoAMissingFolderFailsWithTheReason) {
     std::string error;
     const fs::path file = dir.path() / "nowhere" / "SavedGame.json";
@@ -205,9 +260,11 @@ TEST_F(FilesTest, KilledWriterLeavesTheOldOrTheNewFileWhole) {
     const std::string second(300 * 1024, 'b');
     WriteOrFail(file, first);
     for (int round = 0; round < 20; ++round) {
+        testing::LastFileCall where;
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ScopedFileCalls calls(where);
             for (int i = 0;; ++i)
                 (void)Files::WriteAtomic(file, i % 2 ? first : second);
         }
@@ -218,7 +275,7 @@ TEST_F(FilesTest, KilledWriterLeavesTheOldOrTheNewFileWhole) {
         std::optional<std::string> content = Files::ReadAll(file);
         ASSERT_TRUE(content.has_value());
         EXPECT_TRUE(*content == first || *content == second)
-            << "round " << round << ": " << content->size() << " bytes";
+            << "round " << round << ": " << content->size() << " bytes, killed " << where.Where();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "tests/game/core/SaveFileChecks.h"
 #include "tests/support/FoldersThatCannotBeLookedUp.h"
 #include "tests/support/HennaRun.h"
+#include "tests/support/LastFileCall.h"
 
 namespace fs = std::filesystem;
 
@@ -504,9 +505,11 @@ TEST(ZNT_SaveLoad, KilledWhileSavingTheFileIsAlwaysWhole) {
     for (int round = 0; round < kRounds; ++round) {
         int saved[2];
         ASSERT_EQ(::pipe(saved), 0);
+        testing::LastFileCall where;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ScopedFileCalls calls(where);
             ::close(saved[0]);
             SaveData& r = SaveData::Instance();
             for (int i = 0;; ++i) {
@@ -529,8 +532,9 @@ TEST(ZNT_SaveLoad, KilledWhileSavingTheFileIsAlwaysWhole) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const std::string text = tw.ReadDataFile("SavedGame.json");
-        ASSERT_EQ(SaveFileFault(text), "") << "after kill " << round;
-        ASSERT_NE(text, previous) << "a finished save of round " << round << " is missing";
+        ASSERT_EQ(SaveFileFault(text), "") << "after kill " << round << ", " << where.Where();
+        ASSERT_NE(text, previous) << "a finished save of round " << round << " is missing, "
+                                  << where.Where();
         previous = text;
     }
     ZNT_SaveLoad::LoadProgress();

@@ -186,6 +186,61 @@ TEST(GameController, DoublingPaysTheLevelsRewardOnceMore) {
     EXPECT_NE(r.SavedText().find("\"Coins\": 200"), std::string::npos);
 }
 
+// The last level shows the game-complete panel: doubling there doubles its figure too.
+TEST(GameController, DoublingOnTheLastLevelDoublesTheFigureItsPanelShows) {
+    Rig r;
+    r.gm().selectedLevel = 1;
+    r.Build({Level(), Level(100)});
+    r.c->LevelComplete();
+    r.tw.StepSeconds(1.0);
+    ASSERT_TRUE(r.Shown(r.c->gameplay_UI.gameCompletePanel));
+    EXPECT_EQ(r.c->gameplay_UI.gameCompleteCoins->text, "100");
+    r.c->DoubleYourReward();
+    EXPECT_EQ(r.save().Coins, 200);
+    EXPECT_EQ(r.c->gameplay_UI.gameCompleteCoins->text, "200");
+}
+
+// Once the clock has run out the time share is below nothing (the seconds left less one):
+// a reward never takes coins, so a balance of 0 stays 0 and never reaches the file as -1.
+TEST(GameController, ALevelLostOnTimeNeverTakesCoins) {
+    struct Case {
+        int32_t timeReward, loseReward, coins;
+    };
+    const Case cases[] = {{10, 0, 0}, {10, 5, 5}, {60, 0, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.timeReward);
+        Rig r;
+        Gameplay_Level_Props l = Level(0, k.loseReward);
+        l.isTimeBased = true;
+        l.failOnTimeUp = true;
+        l.timeInSeconds = 5;
+        l.timeReward = k.timeReward;
+        r.Build({l, Level()});
+        r.tw.StepSeconds(8.0);
+        ASSERT_TRUE(r.gm().showStats) << "the level ran out of time";
+        EXPECT_EQ(r.save().Coins, k.coins);
+        EXPECT_NE(r.SavedText().find("\"Coins\": " + std::to_string(k.coins) + ","),
+                  std::string::npos);
+    }
+}
+
+// A revive in the very frame of the loss, while the old countdown still waits out its second:
+// exactly the promised 15 seconds more, and one countdown, one second a second.
+TEST(GameController, AReviveRightAfterALossGivesExactly15SecondsAndOneCountdown) {
+    Rig r;
+    Gameplay_Level_Props l = Level();
+    l.isTimeBased = true;
+    l.timeInSeconds = 30;
+    r.Build({l, Level()});
+    r.tw.StepSeconds(5.5);
+    ASSERT_EQ(r.c->secondsLeft(), 25);
+    r.c->LevelFailed();
+    r.c->RevivePlayer();
+    EXPECT_EQ(r.c->secondsLeft(), 25 + 15);
+    r.tw.StepSeconds(3.25);
+    EXPECT_EQ(r.c->secondsLeft(), 25 + 15 - 3);
+}
+
 TEST(GameController, KillsAndObjectivesEarnTheirShareAlsoOnAFailedLevel) {
     Rig r;
     Gameplay_Level_Props l = Level(50, 5);
@@ -220,6 +275,27 @@ TEST(GameController, PauseAndResumeAlternateWhateverPressesThem) {
     r.tw.world().keyboard().Push(Key::P, true);
     r.tw.Step();
     EXPECT_TRUE(r.c->timerIsPaused());
+}
+
+// A key held down for many frames went down once: it pauses once, and only a new press after
+// letting go resumes.
+TEST(GameController, HoldingPPausesOnceAndPressingItAgainResumes) {
+    Rig r;
+    r.Build({Level(), Level()});
+    KeyboardState& keys = r.tw.world().keyboard();
+    keys.Push(Key::P, true);
+    for (int frame = 0; frame < 10; ++frame) {
+        r.tw.Step();
+        EXPECT_TRUE(r.c->timerIsPaused()) << "held for " << frame + 1 << " frames";
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+    }
+    keys.Push(Key::P, false);
+    r.tw.Step(3);
+    EXPECT_TRUE(r.c->timerIsPaused()) << "letting go changes nothing";
+    keys.Push(Key::P, true);
+    r.tw.Step();
+    EXPECT_FALSE(r.c->timerIsPaused());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST(GameController, EveryWayIntoPlaySetsUpThePlayerInItsOwnOutfit) {
@@ -262,19 +338,28 @@ TEST(GameController, SelectionsPastTheirListsFallBackToTheFirstEntry) {
 }
 
 TEST(GameController, ASpecialLevelPaysButOpensNoLevelAndLeadsBackToTheChoice) {
-    Rig r;
-    r.gm().selectedEvent = 1;
-    r.save().LevelsUnlocked = 1;
-    r.Build({Level(10), Level(10)}, {Level(70), Level(90)});
-    EXPECT_TRUE(r.c->playingEvent());
-    EXPECT_EQ(r.c->gameplay_UI.gameLevel->text, "S2");
-    r.c->LevelComplete();
-    r.tw.StepSeconds(1.0);
-    EXPECT_EQ(r.save().Coins, 90);
-    EXPECT_EQ(r.save().LevelsUnlocked, 1);
-    EXPECT_TRUE(r.Shown(r.c->gameplay_UI.levelCompletePanel));
-    r.c->NextLevel();
-    EXPECT_EQ(r.gm().selectedLevel, 0);
+    // The first special level (index 0) plays as a special level as much as a later one.
+    struct Case {
+        int event;
+        const char* shown;
+        int32_t coins;
+    };
+    for (const Case& k : {Case{1, "S2", 90}, Case{0, "S1", 70}}) {
+        SCOPED_TRACE(k.event);
+        Rig r;
+        r.gm().selectedEvent = k.event;
+        r.save().LevelsUnlocked = 1;
+        r.Build({Level(10), Level(10)}, {Level(70), Level(90)});
+        EXPECT_TRUE(r.c->playingEvent());
+        EXPECT_EQ(r.c->gameplay_UI.gameLevel->text, k.shown);
+        r.c->LevelComplete();
+        r.tw.StepSeconds(1.0);
+        EXPECT_EQ(r.save().Coins, k.coins);
+        EXPECT_EQ(r.save().LevelsUnlocked, 1);
+        EXPECT_TRUE(r.Shown(r.c->gameplay_UI.levelCompletePanel));
+        r.c->NextLevel();
+        EXPECT_EQ(r.gm().selectedLevel, 0);
+    }
 }
 
 TEST(GameController, NextLevelOnTheLastLevelKeepsTheSelection) {

@@ -2,6 +2,7 @@
 // contacts, gate-crashers reaching the stage cost lives, and the level ends once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,6 +79,59 @@ TEST(GuardPlay, PetalsAimedAtGateCrashersShooThemAwayAndWinTheLevel) {
     EXPECT_EQ(SaveData::Instance().Coins, 50 + 5 * GameManager::Instance().totalKills);
     EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
     EXPECT_TRUE(g.Enemies().empty());
+}
+
+// The first level's target is 5 gate-crashers: the fourth leaves it running, the fifth wins.
+TEST(GuardPlay, ExactlyTheTargetCountOfGateCrashersWinsTheLevel) {
+    Guard g(0);
+    ASSERT_TRUE(g.RunUntil([&] { return !g.Enemies().empty(); }, 10.0));
+    GuardEnemy& enemy = *g.Enemies().front();
+    const int32_t target = g.controller->PlayingLevel()->targetsToKill;
+    ASSERT_EQ(target, 5);
+    for (int32_t kill = 1; kill < target; ++kill)
+        g.match->EnemyHit(enemy, /*killed=*/true);
+    EXPECT_EQ(GameManager::Instance().totalKills, target - 1);
+    EXPECT_FALSE(g.controller->levelEnded()) << "one short of the target";
+    g.match->EnemyHit(enemy, /*killed=*/true);
+    EXPECT_TRUE(g.controller->levelEnded());
+    EXPECT_EQ(g.tw.Find("/Canvas/Hud/Kills/Text")->GetComponent<Text>()->text, "5 / 5");
+}
+
+// A petal takes 1 + damage / 25 hit points, from the chosen character's damage stat (not its
+// health or range): a guard of damage 50 fells a gate-crasher of 3 hit points with one petal.
+TEST(GuardPlay, APetalTakesTheHitPointsTheGuardsDamageStatGives) {
+    Guard g(0, R"({"Coins": 0, "Players": [{"playerName": "A", "playerHealth": 0,
+                   "playerDamage": 50, "playerRange": 0, "isLocked": false}]})");
+    // Every gate-crasher gets 3 hit points as it comes; petals go just ahead of the lowest.
+    std::vector<Ref<GuardEnemy>> armoured;
+    bool woundedOnly = false;
+    const bool hit = g.RunUntil(
+        [&] {
+            GuardEnemy* lowest = nullptr;
+            for (GuardEnemy* e : g.Enemies()) {
+                const bool seen =
+                    std::any_of(armoured.begin(), armoured.end(),
+                                [e](const Ref<GuardEnemy>& r) { return r.get() == e; });
+                if (!seen) {
+                    e->hitPoints = 3;
+                    armoured.emplace_back(e);
+                } else if (e->hitPoints > 0 && e->hitPoints < 3) {
+                    woundedOnly = true;
+                }
+                if (!lowest || e->transform().position().y > lowest->transform().position().y)
+                    lowest = e;
+            }
+            if (woundedOnly || GameManager::Instance().totalKills > 0) return true;
+            if (lowest) {
+                const Vec3 p = lowest->transform().position();
+                g.match->TapAt({p.x, p.y + 30});
+            }
+            return false;
+        },
+        60.0);
+    ASSERT_TRUE(hit) << "no petal reached a gate-crasher";
+    EXPECT_FALSE(woundedOnly) << "a petal took fewer than 3 hit points";
+    EXPECT_EQ(GameManager::Instance().totalKills, 1);
 }
 
 TEST(GuardPlay, GateCrashersReachingTheStageCostLivesUntilTheLevelIsLostOnce) {

@@ -160,24 +160,29 @@ TEST(LevelSelectionScene, BuyingASpecialLevelOpensTheNextOneInOrderAndIsSaved) {
     s.Tap("/Canvas/EventsBtn");
     ASSERT_TRUE(s.Shown("/Canvas/SpecialPanel"));
     EXPECT_EQ(s.tw.Find("/Canvas/CoinDisplay/Coins")->GetComponent<Text>()->text, "900");
-    // The third level's price opens the second one: the record counts open levels.
+    // The record counts open levels, so the third level's badge opens the second one: it
+    // asks and charges the second one's price (400), not its own (900).
     s.Tap("/Canvas/SpecialPanel/Special3/Badges/Coin");
     ASSERT_TRUE(s.Shown("/Canvas/UnlockPanel"));
     EXPECT_EQ(s.tw.Find("/Canvas/UnlockPanel/Options/CoinOption/Price")->GetComponent<Text>()->text,
-              "900");
+              "400");
     s.Tap("/Canvas/UnlockPanel/Options/CoinOption");
-    EXPECT_EQ(SaveData::Instance().Coins, 0);
+    EXPECT_EQ(SaveData::Instance().Coins, 500);
     EXPECT_EQ(SaveData::Instance().EventsUnlocked, 2);
     // Spent coins reach the disk at once, so a kill now loses nothing.
-    EXPECT_NE(s.Saved().find("\"Coins\": 0"), std::string::npos);
+    EXPECT_NE(s.Saved().find("\"Coins\": 500"), std::string::npos);
     EXPECT_NE(s.Saved().find("\"EventsUnlocked\": 2"), std::string::npos);
     EXPECT_TRUE(s.tw.Find("/Canvas/SpecialPanel/Special2")->GetComponent<Button>()->interactable);
 
+    // Now the third is the one that opens, at its own price, which 500 coins do not cover.
     s.Tap("/Canvas/SpecialPanel/Special3/Badges/Coin");
+    EXPECT_EQ(s.tw.Find("/Canvas/UnlockPanel/Options/CoinOption/Price")->GetComponent<Text>()->text,
+              "900");
     s.Tap("/Canvas/UnlockPanel/Options/CoinOption");
     EXPECT_TRUE(s.Shown("/Canvas/UnlockPanel"));
     EXPECT_TRUE(TextShown(s, "/Canvas/UnlockPanel/Options/NotEnough"));
     EXPECT_EQ(SaveData::Instance().EventsUnlocked, 2);
+    EXPECT_EQ(SaveData::Instance().Coins, 500);
 }
 
 TEST(LevelSelectionScene, PlayTakesTheChosenLevelAndAnOpenSpecialLevelPlaysItself) {

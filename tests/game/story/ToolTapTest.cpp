@@ -183,6 +183,26 @@ TEST_F(TweezerFixture, ASecondTapWhileItGoesSendsItBackToRestAtOnce) {
     EXPECT_FALSE(tool->taskDone);
 }
 
+// A double tap: the second comes while the tool has only just set off, still under the
+// finger and within the time and distance of a tap. It sends the tool home, and its release
+// is not taken for a new tap that would start it again.
+TEST_F(TweezerFixture, AQuickSecondTapSendsItHomeAndDoesNotStartItAgain) {
+    tw.Tap(kRest);
+    ASSERT_TRUE(tool->goingByItself());
+    // A few points from the first press, toward the tool that has moved a frame's way.
+    const Vec2 gone = At() - kRest;
+    const float away = std::hypot(gone.x, gone.y);
+    ASSERT_GT(away, 0.0f);
+    ASSERT_LT(away, 20.0f + ToolTap::kTapDistance) << "the tool is still under the finger";
+    tw.Tap(kRest + gone * (ToolTap::kTapDistance * 0.75f / away));
+    EXPECT_FALSE(tool->goingByItself());
+    EXPECT_EQ(At(), kRest);
+    tw.StepSeconds(2.0);
+    EXPECT_FALSE(tool->goingByItself());
+    EXPECT_EQ(At(), kRest);
+    EXPECT_EQ(Plucked(), 0);
+}
+
 struct NotATap {
     const char* what;
     bool setting;
