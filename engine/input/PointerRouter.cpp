@@ -1,5 +1,6 @@
 #include "engine/input/PointerRouter.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -47,6 +48,10 @@ Component* FindDragHandler(GameObject* o) {
     return nullptr;
 }
 
+bool Contains(const std::vector<ObjectId>& ids, ObjectId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 template <class F>
 void ForEachEnabled(GameObject& o, F&& f) {
     const ObjectId id = o.id();
@@ -77,8 +82,72 @@ GameObject* PointerRouter::HitTest(Vec2 world) const {
     return hit;
 }
 
-GameObject* PointerRouter::pressed() const {
-    return static_cast<GameObject*>(Object::Resolve(pressed_));
+const PointerRouter::Held* PointerRouter::Find(int pointerId) const {
+    for (const Held& h : held_)
+        if (h.pointerId == pointerId) return &h;
+    return nullptr;
+}
+
+PointerRouter::Held* PointerRouter::Find(int pointerId) {
+    for (Held& h : held_)
+        if (h.pointerId == pointerId) return &h;
+    return nullptr;
+}
+
+GameObject* PointerRouter::pressed(int pointerId) const {
+    const Held* h = Find(pointerId);
+    return h ? static_cast<GameObject*>(Object::Resolve(h->pressed)) : nullptr;
+}
+
+bool PointerRouter::HeldByAnother(const Component& c) const {
+    for (const Held& other : held_) {
+        if (other.dragHandler == c.id()) return true;
+        if (other.pressed == c.gameObject().id() && !Contains(other.passedBy, c.id())) return true;
+    }
+    return false;
+}
+
+template <class Call>
+void PointerRouter::Deliver(const Held& held, Call&& call) {
+    if (auto* target = static_cast<GameObject*>(Object::Resolve(held.pressed))) {
+        ForEachEnabled(*target, [&](Component& c) {
+            if (!Contains(held.passedBy, c.id())) call(c);
+        });
+    }
+    if (auto* h = static_cast<Component*>(Object::Resolve(held.dragHandler))) {
+        if (h->isActiveAndEnabled()) call(*h);
+    }
+}
+
+void PointerRouter::Press(const PointerInput& input, const PointerEvent& event) {
+    Held held;
+    held.pointerId = input.pointerId;
+    GameObject* target = HitTest(event.world);
+    // A press on an object another pointer holds goes nowhere: a second finger on a dragged
+    // tool must neither grab it nor, on its release, drop it.
+    bool targetHeld = false;
+    for (const Held& other : held_)
+        targetHeld = targetHeld || (target && other.pressed == target->id());
+    if (target && !targetHeld) {
+        held.pressed = target->id();
+        for (std::size_t i = 0; i < target->componentCount(); ++i) {
+            Component* c = target->component(i);
+            if (HeldByAnother(*c)) held.passedBy.push_back(c->id());
+        }
+        if (Component* h = FindDragHandler(target);
+            h && &h->gameObject() != target && !HeldByAnother(*h))
+            held.dragHandler = h->id();
+    }
+    held_.push_back(std::move(held));
+    // The calls below work on a copy: what they do to the world must not depend on the list.
+    const Held current = held_.back();
+    if (!target || targetHeld) return;
+    ForEachEnabled(*target, [&](Component& c) {
+        if (!Contains(current.passedBy, c.id())) c.OnPointerDown(event);
+    });
+    if (auto* h = static_cast<Component*>(Object::Resolve(current.dragHandler))) {
+        if (h->isActiveAndEnabled()) h->OnPointerDown(event);
+    }
 }
 
 void PointerRouter::Dispatch(const PointerInput& input) {
@@ -90,47 +159,29 @@ void PointerRouter::Dispatch(const PointerInput& input) {
     event.pointerId = input.pointerId;
     switch (input.kind) {
         case PointerKind::Down: {
-            if (down_) {
+            if (Find(input.pointerId)) {
                 // A second press without a release: finish the first one cleanly.
                 Dispatch({PointerKind::Up, input.screen, input.pointerId});
                 position_ = input.screen;
             }
-            down_ = true;
-            GameObject* target = HitTest(event.world);
-            pressed_ = target ? target->id() : ObjectId{};
-            dragHandler_ = {};
-            if (target) {
-                if (Component* h = FindDragHandler(target); h && &h->gameObject() != target)
-                    dragHandler_ = h->id();
-                ForEachEnabled(*target, [&](Component& c) { c.OnPointerDown(event); });
-                if (auto* h = static_cast<Component*>(Object::Resolve(dragHandler_))) {
-                    if (h->isActiveAndEnabled()) h->OnPointerDown(event);
-                }
-            }
+            Press(input, event);
             break;
         }
         case PointerKind::Move: {
-            if (!down_) break;
-            if (GameObject* target = pressed()) {
-                ForEachEnabled(*target, [&](Component& c) { c.OnPointerDrag(event); });
-            }
-            if (auto* h = static_cast<Component*>(Object::Resolve(dragHandler_))) {
-                if (h->isActiveAndEnabled()) h->OnPointerDrag(event);
-            }
+            const Held* held = Find(input.pointerId);
+            if (!held) break;
+            const Held current = *held;
+            Deliver(current, [&](Component& c) { c.OnPointerDrag(event); });
             break;
         }
         case PointerKind::Up:
         case PointerKind::Cancel: {
-            if (!down_) break;
-            down_ = false;
-            if (GameObject* target = pressed()) {
-                ForEachEnabled(*target, [&](Component& c) { c.OnPointerUp(event); });
-            }
-            if (auto* h = static_cast<Component*>(Object::Resolve(dragHandler_))) {
-                if (h->isActiveAndEnabled()) h->OnPointerUp(event);
-            }
-            pressed_ = {};
-            dragHandler_ = {};
+            Held* held = Find(input.pointerId);
+            if (!held) break;
+            // Up before the calls: a component asking during its release sees the pointer up.
+            const Held released = std::move(*held);
+            held_.erase(held_.begin() + (held - held_.data()));
+            Deliver(released, [&](Component& c) { c.OnPointerUp(event); });
             break;
         }
     }

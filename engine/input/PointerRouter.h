@@ -1,9 +1,18 @@
-// PointerRouter: turns pointer presses, moves and releases into component calls.
+// PointerRouter: turns pointer presses, moves and releases into component calls, for every
+// pointer at once: the mouse and each finger on a touch screen is a pointer of its own.
 //
-// A press goes to the topmost active object under the pointer that has an enabled collider or
+// A press goes to the topmost active object under its pointer that has an enabled collider or
 // a raycast-target image (drawing order: later is on top; scroll views clip their content).
-// Drags and the release go to the object that was pressed. Events queued by the input source
-// are dispatched at the start of the frame's pointer step, in order.
+// That pointer's drags and its release go to the object it pressed. Pointers are independent:
+// one thumb can hold a button while the other taps elsewhere. A component hears one pointer
+// at a time: while a pointer holds it (it pressed its object, or it is the drag handler of
+// that press), another pointer's press, drags and release pass it by, so a second finger can
+// neither grab nor drop a tool the first one is dragging. With a single pointer, routing is
+// exactly as it has always been. Events queued by the input sources are dispatched at the
+// start of the frame's pointer step, in order.
+//
+// Pointer ids: 0 is the mouse (and the player bot, tests and recordings without an id);
+// fingers take the lowest free id from 1 up while they touch.
 #pragma once
 
 #include <functional>
@@ -16,6 +25,8 @@ namespace henna {
 
 class World;
 class GameObject;
+class Component;
+struct PointerEvent;
 
 enum class PointerKind { Down, Move, Up, Cancel };
 
@@ -40,29 +51,53 @@ class PointerRouter {
     /// The object a press at this canvas point would go to, or nullptr.
     [[nodiscard]] GameObject* HitTest(Vec2 world) const;
 
-    [[nodiscard]] bool isDown() const { return down_; }
-    /// Last pointer position in screen pixels.
+    /// True while any pointer is down.
+    [[nodiscard]] bool isDown() const { return !held_.empty(); }
+    /// True while pointer `pointerId` is down.
+    [[nodiscard]] bool isDown(int pointerId) const { return Find(pointerId) != nullptr; }
+    /// How many pointers are down.
+    [[nodiscard]] std::size_t downCount() const { return held_.size(); }
+    /// Position of the last event of any pointer, in screen pixels.
     [[nodiscard]] Vec2 position() const { return position_; }
-    [[nodiscard]] GameObject* pressed() const;
+    /// The object pointer `pointerId` pressed (nullptr when it is up, pressed nothing, or what
+    /// it pressed is gone or was held by another pointer).
+    [[nodiscard]] GameObject* pressed(int pointerId = 0) const;
     /// Called for every dispatched event (input recording).
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
   private:
+    /// What one pointer that is down holds.
+    struct Held {
+        int pointerId = 0;
+        ObjectId pressed{};
+        ObjectId dragHandler{};
+        /// Components on `pressed` that another pointer held when this one pressed: they stay
+        /// out of this press to its end.
+        std::vector<ObjectId> passedBy;
+    };
+
     void Dispatch(const PointerInput& input);
+    void Press(const PointerInput& input, const PointerEvent& event);
+    [[nodiscard]] const Held* Find(int pointerId) const;
+    [[nodiscard]] Held* Find(int pointerId);
+    /// True when a pointer that is down holds component `c` (called before a press is added).
+    [[nodiscard]] bool HeldByAnother(const Component& c) const;
+    template <class Call>
+    void Deliver(const Held& held, Call&& call);
 
     World& world_;
     std::vector<PointerInput> queue_;
     Listener listener_;
-    bool down_ = false;
+    std::vector<Held> held_;  ///< the pointers that are down, in the order they went down
     Vec2 position_{};
-    ObjectId pressed_{};
-    ObjectId dragHandler_{};
 };
 
-/// Static facade: the current pointer of the current world.
+/// Static facade: the pointers of the current world.
 class Input {
   public:
+    /// Position of the last pointer event, in screen pixels.
     [[nodiscard]] static Vec2 mousePosition();
+    /// True while any pointer is down.
     [[nodiscard]] static bool isPointerDown();
 };
 

@@ -114,6 +114,11 @@ void TestWorld::Release() {
     Step();
 }
 
+void TestWorld::PushPointer(PointerKind kind, Vec2 point, int pointerId) {
+    world_->pointer().Push(kind, world_->camera().WorldToScreenPoint({point.x, point.y, 0}).xy(),
+                           pointerId);
+}
+
 void TestWorld::Tap(Vec2 point) {
     Press(point);
     Release();

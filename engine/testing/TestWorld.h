@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
@@ -62,6 +63,9 @@ class TestWorld {
     /// covers it is left alone. False when that has not happened within `seconds` of real
     /// frame time.
     bool WaitUntilTappable(const GameObject* object, double seconds = 5.0);
+    /// Queues an event of pointer `pointerId` (fingers are 1, 2, ...) at a canvas point, to be
+    /// dispatched in the next frame: for several fingers at once. Runs no frame itself.
+    void PushPointer(PointerKind kind, Vec2 point, int pointerId);
     /// Presses on `from`'s centre, drags to `to`'s centre, releases.
     void DragObjectOnto(const GameObject* from, Vec2 to, int steps = 8);
     [[nodiscard]] static Vec2 CenterOf(const GameObject* object);

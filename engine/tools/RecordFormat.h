@@ -6,6 +6,8 @@
 //   31 down 270 512.5
 //   32 move 280 515
 //   40 up 300 520
+//   45 down 60 880 1                 (a finger: pointers 1, 2, ... are fingers)
+//   46 up 60 880 1
 //   52 key Space down
 //   60 key Space up
 //   400 end
@@ -14,9 +16,9 @@
 // screen the points were taken on (all optional; unknown names are an error so a typo does not
 // pass unnoticed). Then one line per pointer event in dispatch order: the frame it was
 // dispatched in (frames count from 1), down, move, up or cancel, the point, and the pointer
-// id when it is not 0; or a key going down or up ("<frame> key <name> down|up", names as
-// KeyName gives them). Frames never go back. The optional last line "<frame> end" says how
-// many frames the run lasted.
+// id when it is not 0 (the mouse and the bot are 0; PointerRouter.h); or a key going down or up
+// ("<frame> key <name> down|up", names as KeyName gives them). Frames never go back. The optional
+// last line "<frame> end" says how many frames the run lasted.
 #pragma once
 
 #include <cstdint>

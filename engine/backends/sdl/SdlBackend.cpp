@@ -160,10 +160,14 @@ Vec2 SdlBackend::ToPixels(float windowX, float windowY) const {
     return {windowX * kx, windowY * ky};
 }
 
-void SdlBackend::ReleaseDrag(World& world) {
-    if (dragSource_ == Source::None) return;
-    dragSource_ = Source::None;
-    world.pointer().Push(PointerKind::Up, last_);
+void SdlBackend::ReleaseAllPointers(World& world) {
+    pointers_.ReleaseAll(world.pointer());
+}
+
+Vec2 SdlBackend::FingerPixels(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {x * static_cast<float>(w), y * static_cast<float>(h)};
 }
 
 bool SdlBackend::PollEvents(World& world) {
@@ -186,12 +190,12 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
     PointerRouter& pointer = world.pointer();
     switch (e.type) {
         case SDL_QUIT:
-            ReleaseDrag(world);
+            ReleaseAllPointers(world);
             return false;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    ReleaseDrag(world);
+                    ReleaseAllPointers(world);
                     return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
@@ -200,7 +204,7 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    ReleaseDrag(world);
+                    ReleaseAllPointers(world);
                     world.keyboard().ReleaseAll();
                     break;
                 default:
@@ -208,49 +212,46 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            ReleaseDrag(world);
+            ReleaseAllPointers(world);
             break;
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (dragSource_ == Source::Finger) break;
-            dragSource_ = Source::Mouse;
-            last_ = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pointer.Push(PointerKind::Down, last_);
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || dragSource_ != Source::Mouse) break;
-            last_ = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            pointer.Push(PointerKind::Move, last_);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (dragSource_ != Source::Mouse) break;
-            dragSource_ = Source::None;
-            last_ = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            pointer.Push(PointerKind::Up, last_);
-            break;
-        case SDL_FINGERDOWN: {
-            if (dragSource_ != Source::None) break;  // one finger at a time
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            dragSource_ = Source::Finger;
-            finger_ = e.tfinger.fingerId;
-            last_ = {e.tfinger.x * w, e.tfinger.y * h};
-            pointer.Push(PointerKind::Down, last_);
+            const Vec2 at =
+                ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            pointers_.MouseDown(at);
+            pointer.Push(PointerKind::Down, at, WindowPointers::kMouse);
             break;
         }
-        case SDL_FINGERMOTION:
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 at =
+                ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            if (pointers_.MouseMoved(at))
+                pointer.Push(PointerKind::Move, at, WindowPointers::kMouse);
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            const Vec2 at =
+                ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (pointers_.MouseUp(at)) pointer.Push(PointerKind::Up, at, WindowPointers::kMouse);
+            break;
+        }
+        case SDL_FINGERDOWN: {
+            const Vec2 at = FingerPixels(e.tfinger.x, e.tfinger.y);
+            pointer.Push(PointerKind::Down, at, pointers_.FingerDown(e.tfinger.fingerId, at));
+            break;
+        }
+        case SDL_FINGERMOTION: {
+            const Vec2 at = FingerPixels(e.tfinger.x, e.tfinger.y);
+            if (auto id = pointers_.FingerMoved(e.tfinger.fingerId, at))
+                pointer.Push(PointerKind::Move, at, *id);
+            break;
+        }
         case SDL_FINGERUP: {
-            if (dragSource_ != Source::Finger || e.tfinger.fingerId != finger_) break;
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            last_ = {e.tfinger.x * w, e.tfinger.y * h};
-            if (e.type == SDL_FINGERUP) {
-                dragSource_ = Source::None;
-                pointer.Push(PointerKind::Up, last_);
-            } else {
-                pointer.Push(PointerKind::Move, last_);
-            }
+            const Vec2 at = FingerPixels(e.tfinger.x, e.tfinger.y);
+            if (auto id = pointers_.FingerUp(e.tfinger.fingerId))
+                pointer.Push(PointerKind::Up, at, *id);
             break;
         }
         case SDL_KEYUP:

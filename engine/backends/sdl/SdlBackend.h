@@ -6,12 +6,13 @@
 // rate (else 60 a second) by the clock when presenting does not wait for it (FramePacer.h).
 // Frames last real time, at most kMaxFrameSeconds (a stall does not jump the game ahead).
 //
-// Input: the left mouse button and the first finger on a touch screen both become pointer
-// press, drag and release, in window pixels. A drag that is interrupted (the touch cancelled,
-// the window losing focus or being hidden) is released where it last was, as a normal release,
-// so no tool stays stuck to a finger. Escape (or the back key) closes the top dialog (see
-// DialogCloser.h). F3 shows or hides the diagnostics overlay (DiagnosticsOverlay.h). Closing
-// the window ends the run.
+// Input: the left mouse button is pointer 0 and each finger on a touch screen a pointer of its
+// own (1, 2, ... while it touches; WindowPointers.h), each with its press, drag and release,
+// in window pixels; several at once reach the objects under each (PointerRouter.h). Drags that
+// are interrupted (the window losing focus or being hidden, the app going to the background)
+// are released where they last were, as normal releases, so no tool stays stuck to a finger. Escape
+// (or the back key) closes the top dialog (see DialogCloser.h). F3 shows or hides the diagnostics
+// overlay (DiagnosticsOverlay.h). Closing the window ends the run.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/FramePacer.h"
 #include "engine/core/Math.h"
+#include "engine/input/WindowPointers.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -87,7 +89,9 @@ class SdlBackend final : public Backend {
   private:
     SdlBackend(World& world);
     void UpdateScreenSize(World& world);
-    void ReleaseDrag(World& world);
+    void ReleaseAllPointers(World& world);
+    /// A finger's place in renderer pixels (SDL gives it as a fraction of the window).
+    [[nodiscard]] Vec2 FingerPixels(float x, float y) const;
     [[nodiscard]] Vec2 ToPixels(float windowX, float windowY) const;
 
     World& world_;
@@ -100,11 +104,8 @@ class SdlBackend final : public Backend {
     bool videoStarted_ = false;
     bool liveBackKey_ = true;
     bool vsync_ = false;
-    // The one pointer the game follows: the mouse, or the finger that went down first.
-    enum class Source { None, Mouse, Finger };
-    Source dragSource_ = Source::None;
-    int64_t finger_ = 0;
-    Vec2 last_{};
+    // The mouse and every finger touching the window, each a pointer of its own.
+    WindowPointers pointers_;
     uint64_t lastCounter_ = 0;
     double presentWait_ = 0.0;
     std::unique_ptr<FramePacer> pacer_;

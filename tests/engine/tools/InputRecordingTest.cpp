@@ -212,6 +212,96 @@ TEST_F(InputRecordingTest, TheReplayRunsToItsEndLineOrAFixedTailPastTheLastEvent
     }
 }
 
+/// Two pads side by side, each writing down the calls it gets with the pointer's id.
+class FingerJournal : public Component {
+  public:
+    FingerJournal(std::vector<std::string>* out, std::string name)
+        : out_(out), name_(std::move(name)) {}
+    void OnPointerDown(const PointerEvent& e) override { Note("down", e); }
+    void OnPointerDrag(const PointerEvent& e) override { Note("drag", e); }
+    void OnPointerUp(const PointerEvent& e) override { Note("up", e); }
+
+  private:
+    void Note(const char* what, const PointerEvent& e) {
+        std::ostringstream s;
+        s << world().time().frameCount << " " << name_ << " " << what << " " << e.world.x << " "
+          << e.world.y << " #" << e.pointerId;
+        out_->push_back(s.str());
+    }
+    std::vector<std::string>* out_;
+    std::string name_;
+};
+
+void AddTwoPads(TestWorld& tw, std::vector<std::string>* journal) {
+    for (const bool left : {true, false}) {
+        GameObject* pad = tw.Create(left ? "Left" : "Right");
+        pad->transform().SetLocalPosition({left ? 135.0f : 405.0f, 480, 0});
+        pad->transform().SetSize({270, 960});
+        pad->AddComponent<BoxCollider2D>();
+        pad->AddComponent<FingerJournal>(journal, left ? "L" : "R");
+    }
+}
+
+TEST_F(InputRecordingTest, FingersAreRecordedAndReplayedEachAsItsOwnPointer) {
+    std::vector<std::string> live;
+    {
+        TestWorld tw;
+        AddTwoPads(tw, &live);
+        InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.Open(file_, error));
+        recorder.Start(tw.world(), {});
+        tw.PushPointer(PointerKind::Down, {100, 800}, 1);  // one thumb holds the left pad
+        tw.Step();
+        tw.PushPointer(PointerKind::Down, {400, 300}, 2);  // the other presses the right one
+        tw.PushPointer(PointerKind::Move, {110, 800}, 1);
+        tw.Step();
+        tw.PushPointer(PointerKind::Up, {400, 300}, 2);
+        tw.PushPointer(PointerKind::Down, {300, 200}, 0);  // and the mouse, all at once
+        tw.Step();
+        tw.PushPointer(PointerKind::Up, {110, 800}, 1);
+        tw.PushPointer(PointerKind::Up, {300, 200}, 0);
+        tw.Step();
+        ASSERT_TRUE(recorder.Finish(tw.world(), error));
+    }
+    EXPECT_EQ(ReadText(file_),
+              "henna-record v1 screen=540x960\n"
+              "1 down 100 800 1\n"
+              "2 down 400 300 2\n"
+              "2 move 110 800 1\n"
+              "3 up 400 300 2\n"
+              "3 down 300 200\n"
+              "4 up 110 800 1\n"
+              "4 up 300 200\n"
+              "4 end\n");
+    std::vector<std::string> replayed;
+    TestWorld tw;
+    AddTwoPads(tw, &replayed);
+    InputReplayer replayer(Parse(ReadText(file_)));
+    RunReplay(tw, replayer);
+    EXPECT_EQ(replayed, live);
+    EXPECT_EQ(live.size(), 7u);
+}
+
+// Recordings made before there were several pointers name none: every event is the one
+// pointer, so a second press still finishes the first, exactly as those runs went.
+TEST_F(InputRecordingTest, ARecordingWithoutPointerIdsReplaysAsTheOnePointer) {
+    TestWorld tw;
+    std::vector<std::string> journal;
+    AddTwoPads(tw, &journal);
+    InputReplayer replayer(
+        Parse("henna-record v1\n"
+              "1 down 100 800\n"
+              "2 down 400 300\n"
+              "3 move 410 300\n"
+              "4 up 410 300\n"
+              "5 end\n"));
+    RunReplay(tw, replayer);
+    EXPECT_EQ(journal, (std::vector<std::string>{"1 L down 100 800 #0", "2 L up 400 300 #0",
+                                                 "2 R down 400 300 #0", "3 R drag 410 300 #0",
+                                                 "4 R up 410 300 #0"}));
+}
+
 TEST_F(InputRecordingTest, AnUnwritableRecordingFileIsRefused) {
     InputRecorder recorder;
     std::string error;

@@ -152,15 +152,45 @@ TEST_F(SdlBackendTest, ADragInterruptedByTheWindowIsReleasedWhereItWas) {
     }
 }
 
-TEST_F(SdlBackendTest, TheFirstFingerIsThePointerInWindowPixels) {
+TEST_F(SdlBackendTest, EachFingerIsAPointerOfItsOwnInWindowPixels) {
+    PointerRouter& router = tw.world().pointer();
     Feed({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)});
-    Feed({Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), Finger(SDL_FINGERUP, 8, 0.1f, 0.1f)});
-    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down"})) << "a second finger is ignored";
+    EXPECT_EQ(router.pressed(1), target) << "the first finger is pointer 1";
+    // A second finger elsewhere is pointer 2 and leaves the first one's press alone.
+    Feed({Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)});
+    EXPECT_TRUE(router.isDown(2));
+    Feed({Finger(SDL_FINGERUP, 8, 0.1f, 0.1f)});
+    EXPECT_FALSE(router.isDown(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down"}));
+    // A finger that touches later takes the lowest free id again.
+    Feed({Finger(SDL_FINGERDOWN, 9000000001, 0.1f, 0.1f)});
+    EXPECT_TRUE(router.isDown(2));
     Feed({Finger(SDL_FINGERMOTION, 7, 0.55f, 0.5f)});
     EXPECT_EQ(Input::mousePosition(), (Vec2{0.55f * 540, 480}));
-    Feed({Finger(SDL_FINGERUP, 7, 0.55f, 0.5f)});
+    Feed({Finger(SDL_FINGERUP, 7, 0.55f, 0.5f), Finger(SDL_FINGERUP, 9000000001, 0.1f, 0.1f)});
     EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "p.Up"}));
     EXPECT_EQ(probe->drags, 1);
+    EXPECT_FALSE(router.isDown());
+}
+
+TEST_F(SdlBackendTest, TheMouseAndFingersAtOnceAreAllReleasedWhenTheWindowLosesThem) {
+    GameObject* other = tw.Create("Other");
+    other->transform().SetPosition({270, 800, 0});
+    other->transform().SetSize({200, 100});
+    other->AddComponent<Image>()->raycastTarget = true;
+    other->AddComponent<testing::Probe>(&journal, "o");
+    tw.Step();
+    journal.clear();
+    Feed({Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), Finger(SDL_FINGERDOWN, 4, 0.5f, 800.0f / 960)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "o.Down"}));
+    Feed({Finger(SDL_FINGERMOTION, 4, 0.6f, 800.0f / 960)});
+    Feed({Window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Down", "o.Down", "p.Up", "o.Up"}));
+    EXPECT_FALSE(Input::isPointerDown());
+    EXPECT_EQ(Input::mousePosition(), (Vec2{0.6f * 540, 800})) << "released where it was";
+    // Their own releases later are not second ones.
+    Feed({Mouse(SDL_MOUSEBUTTONUP, 270, 480), Finger(SDL_FINGERUP, 4, 0.6f, 800.0f / 960)});
+    EXPECT_EQ(journal.size(), 4u);
 }
 
 TEST_F(SdlBackendTest, MouseEventsMadeUpFromTouchesAreIgnored) {
