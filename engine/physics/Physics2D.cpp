@@ -1,15 +1,17 @@
 #include "engine/physics/Physics2D.h"
 
-#include <box2d/box2d.h>
+#include <box2d/b2_math.h>
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/SensorContacts.h"
 
 namespace henna {
 namespace {
@@ -32,32 +34,15 @@ Vec2 BoxCollider2D::effectiveSize() const {
     return (size.x > 0 && size.y > 0) ? size : transform().size();
 }
 
-struct Physics2D::Impl : b2ContactListener {
+struct Physics2D::Impl {
     struct BodyState {
         ObjectId collider;
-        b2Body* body = nullptr;
+        SensorBox* body = nullptr;
         Vec2 halfSize{};
         int group = 0;
     };
 
-    explicit Impl(World& w) : world(w), b2world(b2Vec2(0.0f, kGravity / kPointsPerMetre)) {
-        b2world.SetContactListener(this);
-        // Every fixture is a sensor: there is nothing to sweep for tunnelling.
-        b2world.SetContinuousPhysics(false);
-    }
-
-    // A fixture carries the address of its body's state, which holds the collider's id: a
-    // pointer-sized field cannot hold the 64-bit id itself in the browser, where pointers have
-    // 32 bits. The states live in a node-based map, so their addresses stay put, and a body is
-    // destroyed before its state is erased.
-    static uintptr_t FixtureData(BodyState& s) { return reinterpret_cast<uintptr_t>(&s); }
-    static ObjectId ColliderOf(b2Fixture* fixture) {
-        return reinterpret_cast<const BodyState*>(fixture->GetUserData().pointer)->collider;
-    }
-
-    void BeginContact(b2Contact* contact) override {
-        begun.emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
-    }
+    explicit Impl(World& w) : world(w) {}
 
     static uint64_t Pack(ObjectId id) { return (uint64_t{id.generation} << 32) | id.index; }
     static ObjectId Unpack(uint64_t v) {
@@ -65,7 +50,7 @@ struct Physics2D::Impl : b2ContactListener {
     }
 
     void DestroyBody(BodyState& s) {
-        if (s.body) b2world.DestroyBody(s.body);
+        if (s.body) contacts.DestroyBox(s.body);
         s.body = nullptr;
     }
 
@@ -80,14 +65,17 @@ struct Physics2D::Impl : b2ContactListener {
             }
         }
         for (Component* c : world.colliders()) {
-            auto* col = dynamic_cast<BoxCollider2D*>(c);
-            if (!col) continue;
+            // Boxes are the only colliders there are (the type is final): a type check is
+            // cheaper than a cast through the hierarchy, once per collider and frame.
+            if (typeid(*c) != typeid(BoxCollider2D)) continue;
+            auto* col = static_cast<BoxCollider2D*>(c);
             const uint64_t key = Pack(col->id());
             const bool wanted = col->isActiveAndEnabled() && !col->gameObject().destroyPending();
-            auto it = bodies.find(key);
             if (!wanted) {
-                if (it != bodies.end() && it->second.body && it->second.body->IsEnabled())
-                    it->second.body->SetEnabled(false);
+                auto it = bodies.find(key);
+                if (it != bodies.end() && it->second.body &&
+                    SensorContacts::IsEnabled(it->second.body))
+                    contacts.SetEnabled(it->second.body, false);
                 continue;
             }
             BodyState& s = bodies[key];
@@ -100,31 +88,19 @@ struct Physics2D::Impl : b2ContactListener {
                 DestroyBody(s);
             }
             if (!s.body) {
-                b2BodyDef def;
-                def.type = b2_dynamicBody;  // contacts need a dynamic body on one side
-                def.fixedRotation = true;
-                def.gravityScale = 0.0f;
-                // Moved by hand with SetTransform, which wakes nothing: a body left to fall
-                // asleep while standing still would never begin another contact.
-                def.allowSleep = false;
-                def.position = ToB2(r.center);
-                s.body = b2world.CreateBody(&def);
-                b2PolygonShape shape;
-                shape.SetAsBox(half.x / kPointsPerMetre, half.y / kPointsPerMetre);
-                b2FixtureDef fd;
-                fd.shape = &shape;
-                fd.isSensor = true;
-                // Colliders of one group never meet (gate-crashers need not find each other).
-                fd.filter.groupIndex = static_cast<int16_t>(-std::clamp(col->group, 0, 32767));
-                fd.density = 1.0f;
-                fd.userData.pointer = FixtureData(s);
-                s.body->CreateFixture(&fd);
+                // The box carries the address of its state, which holds the collider's id (a
+                // pointer cannot hold the 64-bit id in the browser, where it has 32 bits). The
+                // states live in a node-based map, so their addresses stay put, and a box is
+                // destroyed before its state is erased. Colliders of one group never meet
+                // (gate-crashers need not find each other).
+                s.body = contacts.CreateBox(
+                    &s, ToB2(r.center), {half.x / kPointsPerMetre, half.y / kPointsPerMetre},
+                    static_cast<int16_t>(-std::clamp(col->group, 0, 32767)));
                 s.halfSize = half;
                 s.group = col->group;
             }
-            if (!s.body->IsEnabled()) s.body->SetEnabled(true);
-            s.body->SetLinearVelocity({0, 0});
-            s.body->SetTransform(ToB2(r.center), 0.0f);
+            if (!SensorContacts::IsEnabled(s.body)) contacts.SetEnabled(s.body, true);
+            contacts.SetPosition(s.body, ToB2(r.center));
         }
     }
 
@@ -169,7 +145,7 @@ struct Physics2D::Impl : b2ContactListener {
     }
 
     World& world;
-    b2World b2world;
+    SensorContacts contacts;
     std::unordered_map<uint64_t, BodyState> bodies;
     std::vector<std::pair<ObjectId, ObjectId>> begun;
 };
@@ -182,7 +158,10 @@ void Physics2D::Step() {
     if (dt <= 0.0f) return;  // a paused game makes no contacts
     impl_->Integrate(dt);
     impl_->Sync();
-    impl_->b2world.Step(dt, 6, 2);
+    impl_->contacts.Step([this](void* a, void* b) {
+        impl_->begun.emplace_back(static_cast<const Impl::BodyState*>(a)->collider,
+                                  static_cast<const Impl::BodyState*>(b)->collider);
+    });
     impl_->Report();
 }
 

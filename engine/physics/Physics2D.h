@@ -1,8 +1,9 @@
-// Physics2D: trigger contacts and falling bodies through Box2D.
+// Physics2D: trigger contacts and falling bodies.
 //
-// Each enabled collider gets its own Box2D body that follows its transform every step; all
-// fixtures are sensors, since the game needs overlaps, not collision response. Dynamic rigid
-// bodies fall under gravity, integrated here before the contacts are found.
+// Every enabled collider is a box that follows its transform every step; the game needs
+// overlaps, not collision response, so the boxes are found and tested with Box2D's broad phase
+// and shape tests, with no world to solve (SensorContacts). Dynamic rigid bodies fall under
+// gravity, integrated here before the contacts are found.
 #pragma once
 
 #include <memory>

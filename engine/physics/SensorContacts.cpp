@@ -1,0 +1,133 @@
+#include "engine/physics/SensorContacts.h"
+
+#include <box2d/b2_collision.h>
+
+#include <algorithm>
+
+namespace henna {
+namespace {
+
+// The centre of mass a dynamic Box2D body of density 1 computes for the box: not exactly its
+// middle, by a rounding error, and a body's position goes through it once per step.
+b2Vec2 LocalCentreOf(const b2PolygonShape& shape) {
+    b2MassData mass;
+    shape.ComputeMass(&mass, 1.0f);
+    if (mass.mass <= 0.0f) return b2Vec2_zero;
+    b2Vec2 centre = b2Vec2_zero;
+    centre += mass.mass * mass.center;
+    centre *= 1.0f / mass.mass;
+    return centre;
+}
+
+b2AABB BoundsOf(const SensorBox& box) {
+    b2AABB aabb;
+    box.shape.ComputeAABB(&aabb, box.xf, 0);
+    return aabb;
+}
+
+}  // namespace
+
+SensorBox* SensorContacts::CreateBox(void* userData, b2Vec2 position, b2Vec2 half,
+                                     int16_t groupIndex) {
+    boxes_.emplace_front();
+    SensorBox& box = boxes_.front();
+    box.self = boxes_.begin();
+    box.userData = userData;
+    box.groupIndex = groupIndex;
+    box.shape.SetAsBox(half.x, half.y);
+    box.xf.Set(position, 0.0f);
+    box.proxyId = broadPhase_.CreateProxy(BoundsOf(box), &box);
+    box.localCentre = LocalCentreOf(box.shape);
+    box.sweepCentre = b2Mul(box.xf, box.localCentre);
+    return &box;
+}
+
+void SensorContacts::DestroyBox(SensorBox* box) {
+    DestroyContactsOf(*box);
+    if (IsEnabled(box)) broadPhase_.DestroyProxy(box->proxyId);
+    boxes_.erase(box->self);
+}
+
+void SensorContacts::SetEnabled(SensorBox* box, bool enabled) {
+    if (enabled == IsEnabled(box)) return;
+    if (enabled) {
+        box->proxyId = broadPhase_.CreateProxy(BoundsOf(*box), box);
+    } else {
+        broadPhase_.DestroyProxy(box->proxyId);
+        box->proxyId = b2BroadPhase::e_nullProxy;
+        DestroyContactsOf(*box);
+    }
+}
+
+void SensorContacts::SetPosition(SensorBox* box, b2Vec2 position) {
+    // Standing still: the broad phase holds these very bounds already (every change of a box's
+    // place passes them on), so there is nothing to tell it.
+    if (position.x == box->xf.p.x && position.y == box->xf.p.y) return;
+    box->xf.Set(position, 0.0f);
+    box->sweepCentre = b2Mul(box->xf, box->localCentre);
+    if (IsEnabled(box)) MoveProxy(*box);
+}
+
+void SensorContacts::MoveProxy(SensorBox& box) {
+    // Placed, not moved: no displacement to predict.
+    broadPhase_.MoveProxy(box.proxyId, BoundsOf(box), b2Vec2_zero);
+}
+
+void SensorContacts::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
+    auto* a = static_cast<SensorBox*>(proxyUserDataA);
+    auto* b = static_cast<SensorBox*>(proxyUserDataB);
+    for (const SensorContact* c : b->contacts) {
+        if ((c->a == a && c->b == b) || (c->a == b && c->b == a)) return;  // paired already
+    }
+    if (a->groupIndex == b->groupIndex && a->groupIndex < 0) return;
+    contacts_.emplace_front();
+    SensorContact& contact = contacts_.front();
+    contact.self = contacts_.begin();
+    contact.a = a;
+    contact.b = b;
+    a->contacts.push_back(&contact);
+    b->contacts.push_back(&contact);
+}
+
+void SensorContacts::DestroyContact(SensorContact& contact) {
+    for (SensorBox* box : {contact.a, contact.b}) {
+        auto& list = box->contacts;
+        list.erase(std::find(list.begin(), list.end(), &contact));
+    }
+    contacts_.erase(contact.self);
+}
+
+void SensorContacts::DestroyContactsOf(SensorBox& box) {
+    while (!box.contacts.empty())
+        DestroyContact(*box.contacts.back());
+}
+
+void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
+    broadPhase_.UpdatePairs(this);
+
+    // Pairs whose fattened bounds parted are dropped; the others get the exact test.
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        SensorContact& c = *it++;
+        if (!broadPhase_.TestOverlap(c.a->proxyId, c.b->proxyId)) {
+            DestroyContact(c);
+            continue;
+        }
+        const bool wasTouching = c.touching;
+        c.touching = b2TestOverlap(&c.a->shape, 0, &c.b->shape, 0, c.a->xf, c.b->xf);
+        if (c.touching && !wasTouching) began(c.a->userData, c.b->userData);
+    }
+
+    // A stepped world puts each body back at its centre of mass minus the local centre, which
+    // can move it by a rounding error, and pairs again whatever that moved; so do the same.
+    // Nearly always it lands where it stood, and the broad phase already holds its bounds there.
+    for (SensorBox& box : boxes_) {
+        if (!IsEnabled(&box)) continue;
+        const b2Vec2 landed = box.sweepCentre - b2Mul(box.xf.q, box.localCentre);
+        const bool moved = landed.x != box.xf.p.x || landed.y != box.xf.p.y;
+        box.xf.p = landed;
+        if (moved) MoveProxy(box);
+    }
+    broadPhase_.UpdatePairs(this);
+}
+
+}  // namespace henna
