@@ -159,7 +159,11 @@ BotTask<> PlayGuardLevel(Bot& bot) {
     auto* found = FindComponent<game::ZNT_GameController>(world);
     if (!found) co_return;
     Ref<game::ZNT_GameController> ctl(found);
-    if (PressableButtonCalling(world, "StartPlaying", "ZNT_GameController"))
+    // A press while the instruction is still coming shows it whole; the next one starts.
+    for (int press = 0; press < 3 && ctl && ctl->gameplay_UI.instructionPanel &&
+                        ctl->gameplay_UI.instructionPanel->activeInHierarchy() &&
+                        PressableButtonCalling(world, "StartPlaying", "ZNT_GameController");
+         ++press)
         co_await PressCalling(bot, "StartPlaying", "ZNT_GameController", 10.0);
 
     bot.Doing("playing level " + std::to_string(run.level + 1));

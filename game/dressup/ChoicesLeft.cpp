@@ -1,18 +1,10 @@
 // ChoicesLeft: the tabs' ticks and the line of choices Next waits for.
 #include "game/dressup/ChoicesLeft.h"
 
+#include "engine/i18n/Translate.h"
 #include "game/dressup/DressUpScene.h"
 
 namespace henna::game {
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-}  // namespace
 
 std::string ChoicesLeft::LineFor(const std::vector<int>& tabsLeft) const {
     if (tabsLeft.empty()) return {};
@@ -21,12 +13,10 @@ std::string ChoicesLeft::LineFor(const std::vector<int>& tabsLeft) const {
         const auto i = static_cast<std::size_t>(tab - 1);
         if (i >= names.size() || names[i].empty()) continue;
         if (!joined.empty()) joined += ", ";
-        joined += names[i];
+        joined += _(names[i]);
     }
-    std::string out = lineFormat;
-    ReplaceAll(out, "{count}", std::to_string(tabsLeft.size()));
-    ReplaceAll(out, "{names}", joined);
-    return out;
+    // The scene's words are English; they are shown in the player's language.
+    return Format(_(lineFormat), tabsLeft.size(), joined);
 }
 
 void ChoicesLeft::Refresh() {

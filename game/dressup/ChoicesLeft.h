@@ -9,7 +9,7 @@
 //    "ticks": ["/Canvas/Tabs/Tab1/Tick", ...],        // one per tab, in tab order
 //    "names": ["hair style", "eye shade", ...],       // the player's words, in tab order
 //    "line": "/Canvas/ChoicesLeft", "text": "/Canvas/ChoicesLeft/Text",
-//    "lineFormat": "Choose {count} more: {names}"}
+//    "lineFormat": "Choose {0} more: {1}"}
 #pragma once
 
 #include <string>
@@ -30,8 +30,9 @@ class ChoicesLeft final : public Component {
     std::vector<std::string> names;      ///< tab n's name at n - 1, as the line says it
     Ref<GameObject> line;                ///< shown while required choices are left
     Ref<Text> text;                      ///< the line's words
-    /// "{count}" becomes how many are left, "{names}" their names joined by ", ".
-    std::string lineFormat = "Choose {count} more: {names}";
+    /// "{0}" becomes how many are left, "{1}" their names joined by ", ". The names and the
+    /// format are shown in the player's language.
+    std::string lineFormat = "Choose {0} more: {1}";
 
     template <class V>
     void visit(V& v) {

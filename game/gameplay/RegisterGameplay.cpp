@@ -29,6 +29,7 @@ void RegisterGameplayComponents() {
         .Method("CancleBtn", &ZNT_LevelSelection::CancleBtn);
     ComponentRegistry::Register<ZNT_GameController>("ZNT_GameController")
         .Method("StartPlaying", &ZNT_GameController::StartPlaying)
+        .Method("ShowWholeInstruction", &ZNT_GameController::ShowWholeInstruction)
         .Method("LevelComplete", &ZNT_GameController::LevelComplete)
         .Method("LevelFailed", &ZNT_GameController::LevelFailed)
         .Method("DoubleYourReward", &ZNT_GameController::DoubleYourReward)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/i18n/Translate.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
@@ -165,7 +166,9 @@ Routine ZNT_GameController::Instruction() {
     const Gameplay_Level_Props* level = PlayingLevel();
     const std::string full = level ? level->levelInstruction : std::string();
     std::size_t shown = 0;
-    while (shown < full.size()) {
+    typing_ = true;
+    wholeInstruction_ = false;
+    while (shown < full.size() && !wholeInstruction_) {
         // One character at a time, whole UTF-8 sequences.
         ++shown;
         while (shown < full.size() && (static_cast<unsigned char>(full[shown]) & 0xC0) == 0x80)
@@ -173,9 +176,24 @@ Routine ZNT_GameController::Instruction() {
         SetText(gameplay_UI.startInstruction, full.substr(0, shown));
         co_await WaitRealtime(0.01);
     }
+    SetText(gameplay_UI.startInstruction, full);
+    typing_ = false;
+}
+
+void ZNT_GameController::ShowWholeInstruction() {
+    if (!typing_) return;
+    wholeInstruction_ = true;
+    typing_ = false;
+    const Gameplay_Level_Props* level = PlayingLevel();
+    SetText(gameplay_UI.startInstruction, level ? level->levelInstruction : std::string());
 }
 
 void ZNT_GameController::StartPlaying() {
+    // A player who presses Start before the instruction is out reads it whole first.
+    if (typing_) {
+        ShowWholeInstruction();
+        return;
+    }
     // Said once per level, when the instruction's Start is pressed: a log (or a driven
     // window) can tell play from the instruction.
     if (ActiveInHierarchy(gameplay_UI.instructionPanel))
@@ -252,7 +270,6 @@ void ZNT_GameController::ResumeGame() {
 int32_t ZNT_GameController::RewardCalculation() {
     Gameplay_Level_Props* level = PlayingLevel();
     if (!level) return 0;
-    const GameManager& gm = GameManager::Instance();
     float t = 0.0f;
     if (level->isTimeBased && level->timeInSeconds >= 1) {
         const int32_t r = totalMinutes * 60 + totalSeconds - 1;
@@ -264,9 +281,9 @@ int32_t ZNT_GameController::RewardCalculation() {
         t = std::max(t, 0.0f);
     }
     const int64_t k =
-        level->isKillingIncluded ? static_cast<int64_t>(gm.totalKills) * level->perKillReward : 0;
+        level->isKillingIncluded ? static_cast<int64_t>(UnpaidKills()) * level->perKillReward : 0;
     const int64_t o = level->isObjecttiveIncluded
-                          ? static_cast<int64_t>(gm.objectivesAchieved) * level->perObjectiveReward
+                          ? static_cast<int64_t>(UnpaidObjectives()) * level->perObjectiveReward
                           : 0;
     const float bonus = static_cast<float>(k) + (t + static_cast<float>(o));
     const auto b = std::max<int64_t>(0, static_cast<int64_t>(std::trunc(bonus)));
@@ -322,24 +339,60 @@ Routine ZNT_GameController::LevelCompleteRoutine() {
     ShowAds(1);
 }
 
+int32_t ZNT_GameController::UnpaidKills() const {
+    return std::max(0, GameManager::Instance().totalKills - killsPaid_);
+}
+
+int32_t ZNT_GameController::UnpaidObjectives() const {
+    return std::max(0, GameManager::Instance().objectivesAchieved - objectivesPaid_);
+}
+
 void ZNT_GameController::LevelFailed() {
     Gameplay_Level_Props* level = PlayingLevel();
     if (ended_ || !level) return;  // a level ends once: a second end would pay twice
     ended_ = true;
     failed_ = true;
-    GameManager::Instance().showStats = true;
+    GameManager& gm = GameManager::Instance();
+    gm.showStats = true;
     Show(gameplay_UI.pauseBtn, false);
-    const int32_t bonus = RewardCalculation();
-    SaveData& save = SaveData::Instance();
-    // A level pays its consolation once, even when it fails again after a revive.
+
+    // Paid for what the player did: the kills and objectives this failure is the first to
+    // see (after a revive, those made since), and the consolation once per level. The share
+    // of time left made an early loss pay more than a late one, so a failure pays none.
+    const int32_t kills = UnpaidKills();
+    const int32_t objectives = UnpaidObjectives();
+    // A reward never takes coins: a negative rate in a hand-made level pays nothing.
+    const int64_t k =
+        level->isKillingIncluded ? int64_t{kills} * std::max(0, level->perKillReward) : 0;
+    const int64_t o = level->isObjecttiveIncluded
+                          ? int64_t{objectives} * std::max(0, level->perObjectiveReward)
+                          : 0;
     const int32_t consolation = revived_ ? 0 : std::max(0, level->loseReward);
-    save.Coins = PayCoins(save.Coins, consolation);
-    // The consolation coins must survive the game being killed on the fail panel.
-    ZNT_SaveLoad::SaveProgress();
-    SetText(gameplay_UI.levelFailedCoins, std::to_string(SaturatingAddCoins(bonus, consolation)));
+    killsPaid_ = gm.totalKills;
+    objectivesPaid_ = gm.objectivesAchieved;
+    // A level won after a revive pays no share of its time (the revive's 15 s among it).
     level->timeReward = 0;
-    level->perKillReward = 0;
-    level->perObjectiveReward = 0;
+    SaveData& save = SaveData::Instance();
+    save.Coins = PayCoins(save.Coins, k + o + consolation);
+    totalReward = PayCoins(totalReward, k + o);
+    // The coins must survive the game being killed on the fail panel.
+    ZNT_SaveLoad::SaveProgress();
+
+    const int64_t paid = k + o + consolation;
+    SetText(gameplay_UI.levelFailedCoins, std::to_string(paid));
+    std::string details;
+    auto line = [&details](const std::string& text) {
+        if (!details.empty()) details += "\n";
+        details += text;
+    };
+    if (level->isKillingIncluded && k != 0)
+        line(Format(_(failPanelLines.kills), kills, std::max(0, level->perKillReward), k));
+    if (level->isObjecttiveIncluded && o != 0)
+        line(Format(_(failPanelLines.objectives), objectives,
+                    std::max(0, level->perObjectiveReward), o));
+    if (consolation != 0) line(Format(_(failPanelLines.consolation), consolation));
+    SetText(gameplay_UI.levelFailedDetails, details);
+
     if (playerIndex_ >= 0)
         Show(playerProps[static_cast<std::size_t>(playerIndex_)].playerControls, false);
     StartCoroutine(LevelFailedRoutine());

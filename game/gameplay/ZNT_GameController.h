@@ -51,6 +51,8 @@ struct Gameplay_UI {
     Ref<Text> totalCoins, totalKills, startInstruction, loadProgressText;
     Ref<Text> levelCompleteCoins, levelFailedCoins, gameCompleteCoins;
     Ref<Image> loadingBarFill;
+    /// Under the fail panel's coins: what they were paid for, one line a part.
+    Ref<Text> levelFailedDetails;
 
     template <class V>
     void visit(V& v) {
@@ -71,6 +73,22 @@ struct Gameplay_UI {
         v("levelFailedCoins", levelFailedCoins);
         v("gameCompleteCoins", gameCompleteCoins);
         v("loadingBarFill", loadingBarFill);
+        v("levelFailedDetails", levelFailedDetails);
+    }
+};
+
+/// The fail panel's explanation of its coins, in the level content's own words. "{0}" is a
+/// count, "{1}" the coins each, "{2}" the coins for the part; shown in the player's language.
+struct FailPanelLines {
+    std::string kills = "Kills: {0} x {1} = {2}";
+    std::string objectives = "Objectives: {0} x {1} = {2}";
+    std::string consolation = "For trying: {0}";
+
+    template <class V>
+    void visit(V& v) {
+        v("kills", kills);
+        v("objectives", objectives);
+        v("consolation", consolation);
     }
 };
 
@@ -148,6 +166,7 @@ class ZNT_GameController final : public Component, public OfferWallTarget {
     float GameWinDelay = 1.0f;
     float GameLooseDelay = 1.0f;
     int32_t SequenceID = 3;
+    FailPanelLines failPanelLines;
 
     template <class V>
     void visit(V& v) {
@@ -166,14 +185,25 @@ class ZNT_GameController final : public Component, public OfferWallTarget {
         v("GameWinDelay", GameWinDelay);
         v("GameLooseDelay", GameLooseDelay);
         v("SequenceID", SequenceID);
+        v("failPanelLines", failPanelLines);
     }
 
     void Start() override;
     /// The P key pauses and resumes, as the pause and resume buttons do.
     void Update() override;
 
+    /// The instruction panel's Start. While the instruction is still being typed out, the
+    /// press shows it whole first (as a tap on the panel does), and the next one starts.
     void StartPlaying();
+    /// A tap on the instruction panel: the whole instruction at once.
+    void ShowWholeInstruction();
+    /// True while the instruction is typed out character by character.
+    [[nodiscard]] bool typingInstruction() const { return typing_; }
     void LevelComplete();
+    /// Fails the level. It pays the kills and objectives made since the last payment (a
+    /// failure before a revive already paid for its own) and, once per level, the level's
+    /// consolation; the time left is not paid for, since losing early must not pay more.
+    /// The fail panel shows that sum and, line by line, what it is made of.
     void LevelFailed();
     /// Pays the level's reward once more and saves; once per completed level.
     void DoubleYourReward() override;
@@ -216,6 +246,9 @@ class ZNT_GameController final : public Component, public OfferWallTarget {
 
   private:
     int32_t RewardCalculation();  // returns the bonus paid
+    /// The kills and objectives not paid for yet (a failure pays for those it saw).
+    [[nodiscard]] int32_t UnpaidKills() const;
+    [[nodiscard]] int32_t UnpaidObjectives() const;
     [[nodiscard]] std::string EventName(const std::string& what) const;
     void Leave(const std::string& sceneName, const char* event);
 
@@ -235,11 +268,15 @@ class ZNT_GameController final : public Component, public OfferWallTarget {
     bool paused_ = false;
     bool leaving_ = false;
     bool countdownStarted_ = false;
-    bool failed_ = false;   // ended by LevelFailed and not revived or skipped
-    bool skipped_ = false;  // completed by SkipLevel
-    bool boosted_ = false;  // the coin boost was paid
-    bool revived_ = false;  // played on after a failure
-    int countdownRun_ = 0;  // a revive starts a new countdown; an older one stops
+    bool failed_ = false;            // ended by LevelFailed and not revived or skipped
+    bool skipped_ = false;           // completed by SkipLevel
+    bool boosted_ = false;           // the coin boost was paid
+    bool revived_ = false;           // played on after a failure
+    int countdownRun_ = 0;           // a revive starts a new countdown; an older one stops
+    bool typing_ = false;            // the instruction is being typed out
+    bool wholeInstruction_ = false;  // a tap asked for the rest of it at once
+    int32_t killsPaid_ = 0;          // kills a failure has paid for already
+    int32_t objectivesPaid_ = 0;     // objectives a failure has paid for already
     std::vector<std::function<void()>> reviveListeners_;
 };
 

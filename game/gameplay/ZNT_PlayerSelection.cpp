@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/i18n/Translate.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/CoinMath.h"
 #include "game/core/GameManager.h"
@@ -32,16 +33,19 @@ void ZNT_PlayerSelection::Start() {
     Time::SetTimeScale(1.0f);
     AudioListener::SetPause(false);
     ApplyFirstStartRule();
-    Show(uIElements.leftBtn, false);
     SyncCatalogue();
 
-    playerCounter = 0;
+    // The guard chosen last in this run is the one shown first when the player comes back.
+    const int32_t last = GameManager::Instance().selectedPlayer;
+    const int count = static_cast<int>(playerProps.size());
+    playerCounter = last >= 0 && last < count ? last : 0;
     RefreshDisplay();
-    if (playerProps.size() <= 1) Show(uIElements.rightBtn, false);
+    Show(uIElements.leftBtn, playerCounter > 0);
+    Show(uIElements.rightBtn, playerCounter < count - 1);
 
-    // A new player has no name yet; the badge still reads as someone's.
+    // A new player has no name yet; the label still reads as someone's.
     const SaveData& save = SaveData::Instance();
-    SetText(uIElements.profileName, save.ProfileName.empty() ? "Guest" : save.ProfileName);
+    SetText(uIElements.profileName, save.ProfileName.empty() ? _("Guest") : save.ProfileName);
     if (Image* img = uIElements.profileImg.get()) {
         const int avatar = CheckedIndex(save.SelectedAvatar, playerAvatars.size(), "Avatar");
         if (avatar >= 0) img->sprite = playerAvatars[static_cast<std::size_t>(avatar)];

@@ -328,7 +328,7 @@ def choices_left(controller, tabs_path, tabs):
             ticks=[f"{tabs_path}/Tab{n}/Tick" for n in range(1, len(tabs) + 1)],
             names=[CATEGORY_WORDS[c] for c in tabs],
             line="/Canvas/ChoicesLeft", text="/Canvas/ChoicesLeft/Text",
-            lineFormat="Choose {count} more: {names}")]),
+            lineFormat="Choose {0} more: {1}")]),
     ]
 
 

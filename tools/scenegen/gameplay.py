@@ -129,8 +129,11 @@ def player_selection():
     write_scene("MyPlayerSelection", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")], [
             icon_button("Back", "btn_left", at(52, 60), [call(ctl, C, "BackBtn")], (76, 76), tag="BackAction"),
-            obj("Avatar", at(140, 52), (60, 60), [image("avatar_guest")]),
-            label("ProfileName", "", at(140, 100), (120, 30), 20, LIGHT, True),
+            # Who is playing: a plain label on a flat plate, nothing to press.
+            obj("Profile", at(176, 60), (150, 44), [image(None, color="#5a1f3a99")], [
+                obj("Avatar", (-52, 0), (34, 34), [image("avatar_guest")]),
+                label("ProfileName", "", (18, 0), (100, 36), 20, LIGHT, True),
+            ]),
             coin_display(at(440, 60)),
             obj("TitlePlate", at(270, 160), (420, 64), [image(None, color="#fff4e6e6")]),
             label("Title", "Choose your guard", at(270, 160), (420, 56), 36, DARK, True),
@@ -157,7 +160,8 @@ def player_selection():
         obj("Controller", (0, 0), (1, 1), [comp(C,
             soundProps=selection_sounds("purchasingSFX"),
             uIElements={"buyBtn": "/Canvas/BuyBtn", "nextBtn": "/Canvas/NextBtn",
-                        "profileImg": "/Canvas/Avatar", "profileName": "/Canvas/ProfileName",
+                        "profileImg": "/Canvas/Profile/Avatar",
+                        "profileName": "/Canvas/Profile/ProfileName",
                         "buyingCoinSlot": "/Canvas/CoinSlot",
                         "loadingFillBar": "/Canvas/LoadingPanel/BarBack/BarFill",
                         "loadProgressText": "/Canvas/LoadingPanel/Percent",
@@ -187,14 +191,18 @@ def wave(delay, robots=0, vehicles=0, animals=0):
 
 
 def level(target, waves, win=50, lose=10, per_kill=5, pace=1.0, time=0, time_reward=0, fail_on_time=False,
-          sweets=0, sweet_every=0.0, per_sweet=0, instruction=None, name=None):
+          sweets=0, sweet_every=0.0, per_sweet=0, instruction=None, name=None, wait_for_player=0.0):
     return dict(target=target, waves=waves, win=win, lose=lose, per_kill=per_kill, pace=pace, time=time,
                 time_reward=time_reward, fail_on_time=fail_on_time, sweets=sweets, sweet_every=sweet_every,
-                per_sweet=per_sweet, instruction=instruction, name=name)
+                per_sweet=per_sweet, instruction=instruction, name=name, wait_for_player=wait_for_player)
 
 
 LEVELS = [
-    level(5, [wave(1.5, animals=2), wave(4, animals=2), wave(4, animals=2)], win=50,
+    # The first level is for small children: nothing comes until the guard has moved or
+    # thrown once (or 6 s have passed), then one gate-crasher at a time, slowly, so tapping
+    # each one where it stands wins.
+    level(5, [wave(0, animals=1), wave(6, animals=1), wave(6, animals=1), wave(6, animals=2)], win=50,
+          pace=0.55, wait_for_player=6.0,
           instruction="Monkeys and goats want to\ncrash the wedding!\n"
                       "Tap the garden to throw petals,\nor hold the buttons below.\n"
                       "Shoo away 5 of them."),
@@ -333,6 +341,11 @@ def level_select():
 # ---- gameplay -----------------------------------------------------------------------------
 
 STAGE_Y = 740
+# The guard walks on the front of the stage, above the row of hold buttons (tops at y 812),
+# so neither the guard nor the strip a finger walks it on ever lies under a button, with the
+# controls on either side.
+GUARD_Y = 745
+GUARD_SIZE = (83, 120)
 # Contact groups: gate-crashers, petals and sweets never need to meet their own kind.
 ENEMIES, PETALS, SWEETS = 1, 2, 3
 SPAWN_XS = [270, 110, 430, 190, 350]
@@ -373,7 +386,8 @@ def level_record(i, lv, root):
 
 def level_root(name, lv):
     return obj(name, (0, 0), (1, 1), [comp("GuardLevel", match="/Canvas/Field", waves=lv["waves"],
-                                           enemySpeed=lv["pace"], sweetEvery=lv["sweet_every"])],
+                                           enemySpeed=lv["pace"], sweetEvery=lv["sweet_every"],
+                                           waitForPlayer=lv["wait_for_player"] or None)],
                active=False)
 
 
@@ -399,9 +413,13 @@ def offer_wall(path, offers):
     return slot, wall
 
 
-def result_panel(name, sprite, title, coins_name, buttons, subtitle, offers=()):
+def result_panel(name, sprite, title, coins_name, buttons, subtitle, offers=(), details=False):
+    """details: a few lines under the coins saying what they were paid for; the offers move
+    down to make room."""
     slot, wall = offer_wall("/Canvas/" + name, offers) if offers else (
         obj("OfferSlot", (0, 60), (420, 170), []), None)
+    if details:
+        slot["position"][1] = 92
     # Shown while the game stands still, so the pop-ins run on real time: the title, the
     # coins (their coin spinning in) and the buttons, each in its place.
     me = "/Canvas/" + name + "/Panel"
@@ -417,6 +435,7 @@ def result_panel(name, sprite, title, coins_name, buttons, subtitle, offers=()):
                 obj("Coin", (-70, 0), (52, 52), [image("coin_icon")]),
                 label(coins_name, "0", (30, 0), (150, 60), 40, DARK, True),
             ]),
+            *([label("Details", "", (0, -22), (400, 62), 19, DARK)] if details else []),
             # The rewarded-video offers; shown only while a video can play.
             slot,
             obj("Buttons", (0, 230), (440, 100), [], buttons),
@@ -434,9 +453,9 @@ def gameplay():
 
     players = []
     for key, *_rest in GUARDS:
-        players.append(obj(key.capitalize(), at(270, 790), (90, 130), [
+        players.append(obj(key.capitalize(), at(270, GUARD_Y), GUARD_SIZE, [
             comp("MeshRenderer", materials=[{"name": "Guard_Body", "mainTexture": "guard_%s_0" % key}]),
-            comp("BoxCollider2D", size=[70, 110], isTrigger=True),
+            comp("BoxCollider2D", size=[64, 100], isTrigger=True),
             comp("GuardPlayer", match="/Canvas/Field", petalTemplate=PETAL, petalParent="/Canvas/Field/Petals",
                  leftHold="/Canvas/Controls/MoveLeft", rightHold="/Canvas/Controls/MoveRight",
                  throwHold="/Canvas/Controls/Throw", health=50, damage=25, range=40),
@@ -455,7 +474,7 @@ def gameplay():
              sweetTemplate=SWEET,
              stageY=STAGE_Y),
     ], [
-        obj("Strip", at(270, 790), (W, 110), [image(None, color=CLEAR, raycast=True),
+        obj("Strip", at(270, GUARD_Y + 5), (W, 80), [image(None, color=CLEAR, raycast=True),
                                               comp("GuardStrip", match="/Canvas/Field")]),
         obj("SpawnPoints", (0, 0), (1, 1), [], [obj("Point%d" % (i + 1), at(x, 175), (10, 10))
                                                 for i, x in enumerate(SPAWN_XS)]),
@@ -466,7 +485,7 @@ def gameplay():
                                                          for i in range(len(SPAWN_XS))])]),
         obj("Petals", (0, 0), (1, 1)),
         obj("Players", (0, 0), (1, 1), [], players),
-        obj("PlayerSpot", at(270, 790), (10, 10)),
+        obj("PlayerSpot", at(270, GUARD_Y), (10, 10)),
         obj("Burst", at(270, 400), (90, 90), [comp("ParticleSystem", count=14, duration=0.5,
                                                    sprite="particle_sparkle")]),
     ])
@@ -509,8 +528,10 @@ def gameplay():
         hold("Throw", "btn_throw", (96, 96)),
     ], active=False)
 
+    # A tap anywhere on it shows the whole instruction at once; Start does that first too
+    # while the text is still coming.
     instruction = obj("InstructionPanel", (0, 0), (W, H), [
-        image(None, color=DIM, raycast=True),
+        image(None, color=DIM, raycast=True), button(call(ctl, C, "ShowWholeInstruction")),
         pop_in(["/Canvas/InstructionPanel/Panel/Start"], scale_time=0.35, ignore_time=True)], [
         obj("Panel", (0, 0), (480, 420), [image("panel")], [
             label("Title", "How to play", (0, -148), (400, 50), 34, bold=True),
@@ -545,7 +566,7 @@ def gameplay():
                          icon_button("Retry", "btn_replay", (70, 0), go("RetryLevel"), (88, 88))],
                         "The gate-crashers got through. Try again!",
                         offers=[("Revive", "Play on", "revivePlayer"),
-                                ("Skip", "Skip this level", "skipLevel")])
+                                ("Skip", "Skip this level", "skipLevel")], details=True)
 
     player_props = [{"player": "/Canvas/Field/Players/" + key.capitalize(), "playerControls": "/Canvas/Controls",
                      "playerCamera": None,
@@ -573,7 +594,11 @@ def gameplay():
                          "levelCompleteCoins": "/Canvas/LevelCompletePanel/Panel/Earned/Coins",
                          "levelFailedCoins": "/Canvas/LevelFailPanel/Panel/Earned/Coins",
                          "gameCompleteCoins": "/Canvas/GameCompletePanel/Panel/Earned/Coins",
-                         "loadingBarFill": "/Canvas/LoadingPanel/BarBack/BarFill"},
+                         "loadingBarFill": "/Canvas/LoadingPanel/BarBack/BarFill",
+                         "levelFailedDetails": "/Canvas/LevelFailPanel/Panel/Details"},
+            failPanelLines={"kills": "Shooed away: {0} × {1} = {2}",
+                            "objectives": "Laddoos caught: {0} × {1} = {2}",
+                            "consolation": "For trying: {0}"},
             playerProps=player_props,
             gameplay_Level_Props=[level_record(i, lv, "/Canvas/Field/Levels/Level%d" % (i + 1))
                                   for i, lv in enumerate(LEVELS)],

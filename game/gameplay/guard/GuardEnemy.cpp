@@ -1,5 +1,6 @@
 #include "game/gameplay/guard/GuardEnemy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -42,9 +43,10 @@ void GuardEnemy::Update() {
     const float down = speed * speedScale_ * dt;
     switch (kind) {
         case GuardEnemyKind::Animal:
-            // Monkeys and goats skip from side to side on their way down.
+            // Monkeys and goats skip from side to side on their way down; in a slowed level
+            // they skip slower too, so a petal thrown where one stands still finds it.
             p.y += down;
-            p.x = baseX_ + sway * std::sin(age_ * 2.4f);
+            p.x = baseX_ + sway * std::sin(age_ * 2.4f * std::min(speedScale_, 1.0f));
             break;
         case GuardEnemyKind::Robot:
             // Wind-up toys march a few steps, halt, and march on.

@@ -36,6 +36,9 @@ class GuardLevel final : public Component {
     float enemySpeed = 1.0f;   ///< multiplies every enemy's own speed
     float sweetEvery = 0.0f;   ///< seconds between falling sweets; 0: none
     float encoreDelay = 1.5f;  ///< pause before the last wave comes again
+    /// A first level gives the player time to look: its first wave waits until the guard
+    /// has moved or thrown once, or this many seconds have passed. 0: no waiting.
+    float waitForPlayer = 0.0f;
 
     template <class V>
     void visit(V& v) {
@@ -44,6 +47,7 @@ class GuardLevel final : public Component {
         v("enemySpeed", enemySpeed);
         v("sweetEvery", sweetEvery);
         v("encoreDelay", encoreDelay);
+        v("waitForPlayer", waitForPlayer);
     }
 
     void OnEnable() override;

@@ -120,6 +120,13 @@ Routine GuardMatch::Waves() {
     auto stopped = [this, run] { return over() || run != run_; };
     const std::vector<GuardWave> waves = level->waves;
     const float encore = level->encoreDelay;
+    if (const float patience = level->waitForPlayer; patience > 0.0f && run == 0) {
+        // Counted in game time, so a pause or the instruction does not use it up.
+        const double until = Time::time() + patience;
+        co_await WaitUntil(
+            [this, stopped, until] { return stopped() || acted_ || Time::time() >= until; });
+        if (stopped()) co_return;
+    }
     for (const GuardWave& wave : waves) {
         co_await Wait(wave.delay);
         if (stopped()) co_return;
@@ -173,6 +180,7 @@ void GuardMatch::TapAt(Vec2 world) {
 }
 
 void GuardMatch::PetalThrown() {
+    acted_ = true;
     Play(throwSFX);
 }
 

@@ -79,6 +79,10 @@ class GuardMatch final : public Component {
     /// A tap on the field (or on something flying in it): throw at that point.
     void TapAt(Vec2 world);
     void PetalThrown();
+    /// The guard walked (a first level's waves wait for the player's first move or throw).
+    void PlayerMoved() { acted_ = true; }
+    /// True once the guard has moved or thrown in this level.
+    [[nodiscard]] bool playerActed() const { return acted_; }
     void PetalMissed();
     void EnemyHit(GuardEnemy& enemy, bool killed);
     void EnemyReachedStage(GuardEnemy& enemy);
@@ -105,6 +109,7 @@ class GuardMatch final : public Component {
     int run_ = 0;  // bumped by a revive, so the routines of the run before stop
     bool begun_ = false;
     bool ended_ = false;
+    bool acted_ = false;
 };
 
 }  // namespace henna::game

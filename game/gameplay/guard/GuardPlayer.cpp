@@ -49,6 +49,7 @@ void GuardPlayer::Update() {
     else
         p.x += static_cast<float>(direction) * moveSpeed * dt;
     p.x = OnStrip(p.x);
+    if (p.x != transform().position().x) m->PlayerMoved();
     transform().SetPosition(p);
 
     if (holding(throwHold) || Keyboard::GetKey(Key::Space)) ThrowAt({p.x, p.y - 400.0f});

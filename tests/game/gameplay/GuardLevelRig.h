@@ -15,16 +15,20 @@ struct GuardLevelRig {
     GuardMatch* match = nullptr;
 };
 
-/// Loads MyGamePlay and taps the instruction panel's Start when the level shows one.
+/// Loads MyGamePlay and taps the instruction panel's Start when the level shows one (twice
+/// when the first tap only shows the rest of the instruction).
 inline GuardLevelRig EnterGuardLevel(TestWorld& tw) {
     EXPECT_TRUE(tw.LoadScene("MyGamePlay"));
     tw.Step();
     GuardLevelRig rig;
     rig.controller = tw.Find("/Controller")->GetComponent<ZNT_GameController>();
     rig.match = tw.Find("/Canvas/Field")->GetComponent<GuardMatch>();
-    if (GameObject* start = tw.Find("/Canvas/InstructionPanel/Panel/Start");
-        start && start->activeInHierarchy())
+    GameObject* panel = tw.Find("/Canvas/InstructionPanel");
+    GameObject* start = tw.Find("/Canvas/InstructionPanel/Panel/Start");
+    for (int tap = 0; tap < 3 && panel && panel->activeInHierarchy() && start; ++tap) {
+        EXPECT_TRUE(tw.WaitUntilTappable(start));
         tw.TapObject(start);
+    }
     return rig;
 }
 

@@ -141,10 +141,10 @@ TEST(GuardPlay, GateCrashersReachingTheStageCostLivesUntilTheLevelIsLostOnce) {
     ASSERT_TRUE(g.RunUntil([&] { return g.controller->levelEnded(); }, 70.0));
     EXPECT_EQ(g.match->livesLeft(), 0);
     EXPECT_TRUE(GameManager::Instance().showStats);
-    // The lose reward and the time part of the seconds left (40 coins for a full minute).
+    // The lose reward only: nothing was shooed, and a lost level pays no share of the time
+    // left (losing early would pay more than losing late).
     const int32_t left = g.controller->secondsLeft();
-    const int32_t paid = 10 + static_cast<int32_t>(std::floor(static_cast<float>(left - 1) / 60.0f *
-                                                              100.0f * 40.0f / 100.0f));
+    const int32_t paid = 10;
     EXPECT_EQ(SaveData::Instance().Coins, paid);
     g.tw.StepSeconds(70.0);  // well past the clock's end: nothing is paid again
     EXPECT_TRUE(g.tw.Find("/Canvas/LevelFailPanel")->activeSelf());

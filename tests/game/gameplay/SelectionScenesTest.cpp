@@ -123,8 +123,9 @@ TEST(PlayerSelectionScene, ArrowsStopAtTheEndsAndPlayHandsOnTheShownCharacter) {
     Scene s("MyPlayerSelection", R"({"Coins": 0, "SelectedAvatar": 5})");
     // An avatar index past the list (a hand-edited save) shows the first one.
     EXPECT_TRUE(s.tw.log().Contains("Avatar 5", LogLevel::Warning));
-    EXPECT_EQ(s.tw.Find("/Canvas/Avatar")->GetComponent<Image>()->sprite.name, "avatar_guest");
-    EXPECT_EQ(s.tw.Find("/Canvas/ProfileName")->GetComponent<Text>()->text, "Guest");
+    EXPECT_EQ(s.tw.Find("/Canvas/Profile/Avatar")->GetComponent<Image>()->sprite.name,
+              "avatar_guest");
+    EXPECT_EQ(s.tw.Find("/Canvas/Profile/ProfileName")->GetComponent<Text>()->text, "Guest");
     EXPECT_EQ(s.tw.Find("/Canvas/CoinDisplay/Coins")->GetComponent<Text>()->text, "000");
     auto* health = s.tw.Find("/Canvas/Stats/Health/Back/Fill")->GetComponent<Image>();
     EXPECT_FLOAT_EQ(health->fillAmount, 0.6f);
@@ -142,6 +143,33 @@ TEST(PlayerSelectionScene, ArrowsStopAtTheEndsAndPlayHandsOnTheShownCharacter) {
     ASSERT_FALSE(s.tw.sceneLoads().empty());
     EXPECT_EQ(s.tw.sceneLoads().back(), "MyLevelSelection");
     EXPECT_EQ(GameManager::Instance().selectedTexture, 0);
+}
+
+// Coming back to player selection within a run shows the guard chosen last, with the arrows
+// that lead on from there; a choice the scene does not know shows the first guard.
+TEST(PlayerSelectionScene, TheGuardChosenLastInThisRunIsShownFirst) {
+    struct Case {
+        int32_t chosen;
+        int shown;
+        bool left, right;
+    };
+    const Case cases[] = {{0, 0, false, true},
+                          {2, 2, true, true},
+                          {3, 3, true, false},
+                          {7, 0, false, true},
+                          {-1, 0, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        GameManager::Instance().selectedPlayer = c.chosen;
+        Scene s("MyPlayerSelection");
+        auto* scene = s.tw.Find("/Controller")->GetComponent<ZNT_PlayerSelection>();
+        EXPECT_EQ(scene->shownCharacter(), c.shown);
+        EXPECT_EQ(s.Shown("/Canvas/LeftArrow"), c.left);
+        EXPECT_EQ(s.Shown("/Canvas/RightArrow"), c.right);
+        EXPECT_TRUE(s.Shown("/Canvas/Characters/Guard_" + std::string(c.shown == 0   ? "groom"
+                                                                      : c.shown == 2 ? "sister"
+                                                                                     : "cousin")));
+    }
 }
 
 TEST(LevelSelectionScene, ANewRecordOpensLevelOneAndTheFirstSpecialLevelAndSavesIt) {
