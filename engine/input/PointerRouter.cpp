@@ -159,6 +159,7 @@ void PointerRouter::Dispatch(const PointerInput& input) {
     event.pointerId = input.pointerId;
     switch (input.kind) {
         case PointerKind::Down: {
+            if (!Find(input.pointerId) && held_.size() >= kMaxPointersDown) break;
             if (Find(input.pointerId)) {
                 // A second press without a release: finish the first one cleanly.
                 Dispatch({PointerKind::Up, input.screen, input.pointerId});

@@ -39,6 +39,10 @@ struct PointerInput {
 class PointerRouter {
   public:
     using Listener = std::function<void(const PointerInput&)>;
+    /// Pointers down at once at most: more than any touch screen reports. A press of yet
+    /// another pointer is dropped with its drags and release, so a recording pressing with
+    /// thousands of made-up pointers and never lifting them cannot slow the game down.
+    static constexpr std::size_t kMaxPointersDown = 20;
 
     explicit PointerRouter(World& world) : world_(world) {}
 

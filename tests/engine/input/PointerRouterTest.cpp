@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace henna {
@@ -141,6 +142,55 @@ TEST(PointerFingers, OneFingerPressingAgainFinishesOnlyItsOwnPress) {
     tw.Step();
     EXPECT_EQ(j, (Journal{"A.Down#0", "B.Down#1", "A.Up#0"}));
     EXPECT_TRUE(tw.world().pointer().isDown(1));
+}
+
+TEST(PointerFingers, AButtonClicksForOneFingerAsForTheMouseAndOnlyForTheFingerOnIt) {
+    TestWorld tw;
+    GameObject* o = tw.Create("Button");
+    o->transform().SetPosition({270, 480, 0});
+    o->transform().SetSize({200, 100});
+    o->AddComponent<Image>()->raycastTarget = true;
+    auto* button = o->AddComponent<Button>();
+    tw.Step();
+    // A tap of finger 3, as a tap of the mouse.
+    for (const int id : {0, 3}) {
+        tw.PushPointer(PointerKind::Down, {270, 480}, id);
+        tw.Step();
+        tw.PushPointer(PointerKind::Up, {280, 485}, id);
+        tw.Step();
+    }
+    EXPECT_EQ(button->clickCount(), 2);
+    // Finger 1 presses; finger 2 taps it meanwhile: no click for finger 2, whose tap passes
+    // it by, and finger 1's own release still clicks once.
+    tw.PushPointer(PointerKind::Down, {270, 480}, 1);
+    tw.Step();
+    tw.PushPointer(PointerKind::Down, {300, 480}, 2);
+    tw.Step();
+    tw.PushPointer(PointerKind::Up, {300, 480}, 2);
+    tw.Step();
+    EXPECT_EQ(button->clickCount(), 2);
+    tw.PushPointer(PointerKind::Up, {270, 480}, 1);
+    tw.Step();
+    EXPECT_EQ(button->clickCount(), 3);
+}
+
+TEST(PointerFingers, PressesOfMorePointersThanAnyScreenHasAreDropped) {
+    Journal j;
+    TestWorld tw;
+    Target(tw, j, "A", {100, 100});
+    PointerRouter& router = tw.world().pointer();
+    // A made-up recording: pointers that press far away and never lift.
+    for (int id = 1; id <= 1000; ++id)
+        tw.PushPointer(PointerKind::Down, {400, 800}, id);
+    tw.Step();
+    EXPECT_EQ(router.downCount(), PointerRouter::kMaxPointersDown);
+    tw.PushPointer(PointerKind::Down, {100, 100}, 5000);
+    tw.PushPointer(PointerKind::Up, {100, 100}, 5000);
+    // A pointer already down still lifts and presses again.
+    tw.PushPointer(PointerKind::Up, {400, 800}, 1);
+    tw.PushPointer(PointerKind::Down, {100, 100}, 1);
+    tw.Step();
+    EXPECT_EQ(j, (Journal{"A.Down#1"}));
 }
 
 }  // namespace
