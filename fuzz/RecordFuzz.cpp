@@ -3,6 +3,7 @@
 // recorder's formatters and reads back the same.
 #include <algorithm>
 
+#include "engine/core/RunLimits.h"
 #include "engine/tools/RecordFormat.h"
 #include "fuzz/FuzzTargets.h"
 
@@ -45,6 +46,13 @@ std::string CheckRecording(std::string_view bytes) {
             return "the fault message quotes too much: " + error.message.substr(0, 400);
         return {};
     }
+    // A recording that parses has an end within the longest run the game plays.
+    for (const RecordedEvent& e : rec->events) {
+        if (e.frame < 0 || e.frame > kMaxRunFrames)
+            return "an event at frame " + std::to_string(e.frame) + " was taken";
+    }
+    if (rec->endFrame && (*rec->endFrame < 0 || *rec->endFrame > kMaxRunFrames))
+        return "an end at frame " + std::to_string(*rec->endFrame) + " was taken";
     const std::string written = WriteRecording(*rec);
     RecordError again;
     auto reread = ParseRecording(written, again);
