@@ -100,6 +100,9 @@ CLI::Validator AFolder() {
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     CLI::App cli{
         "Henna: a wedding makeover game. Prepare the bride and the groom, scene by scene."};
+    cli.footer(
+        "Exit codes: 0 the run ended well, 1 it could not go on (no display, the bot got stuck), "
+        "2 a bad option or value, 3 another copy of the game is running with the data folder.");
     cli.add_flag("--headless", out.headless,
                  "Run without a window, at a fixed 1/60 s step, as fast as possible");
     cli.add_option("--data-dir", out.dataDir,
