@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test install package asan bench fuzz format clean
+.PHONY: setup build play test web serve-web install package asan bench fuzz format clean
 
 setup:
 	@bash tools/setup.sh
@@ -15,8 +15,21 @@ build: setup
 play: build
 	@bash tools/play.sh
 
-test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+# The browser game is built too: its test in the suite plays it in Chromium.
+test: build web
+	@cd $(BUILD_DIR) && HENNA_REQUIRE_BROWSER_TEST=1 ctest --output-on-failure -j $(JOBS)
+
+# The browser game: WEB_DIR (default build-web) then holds a static site. The libraries it
+# links are built once from Debian's sources and cached (tools/web/wasm-libs.sh).
+WEB_DIR ?= build-web
+web: setup
+	@JOBS=$(JOBS) bash tools/web/build.sh $(WEB_DIR)
+
+# Serves WEB_DIR on HOST:PORT; HOST=0.0.0.0 lets a phone on the same network play it.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web: web
+	@python3 tools/web/serve.py $(WEB_DIR) --host $(HOST) --port $(PORT)
 
 # Installs the game as a desktop application under PREFIX (bin/henna, share/games/henna/, the
 # menu entry, icons, AppStream metadata, manual page). DESTDIR works as usual for staging.
@@ -81,4 +94,4 @@ format:
 	@find app engine game sdk tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-debug build-asan
+	@rm -rf build build-debug build-asan build-web

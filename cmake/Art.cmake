@@ -70,6 +70,8 @@ add_custom_command(
   VERBATIM)
 
 file(MAKE_DIRECTORY "${HENNA_ART_DIR}")
+# Every rendered picture, for builds that derive other encodings from them (the browser's).
+set(HENNA_ART_PNGS ${_artPngs})
 add_custom_target(henna_art ALL DEPENDS ${_artPngs} "${HENNA_ART_DIR}/manifest.json")
 
 # The desktop icon at the sizes desktops look for, from the same drawing (app_icon.svg).

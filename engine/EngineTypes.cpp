@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/QuitOnly.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button").Method("Click", &Button::Click);
     ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<QuitOnly>("QuitOnly");
     ComponentRegistry::Register<AudioSource>("AudioSource")
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);

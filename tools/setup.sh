@@ -16,15 +16,38 @@ group art         librsvg2-bin fonts-dejavu-core
 group package     file lintian appstream desktop-file-utils
 group format      clang-format
 group languages   gettext
+# The browser build (Debian's emscripten, art made smaller, sources of the libraries it builds)
+# and its test (Debian's Chromium driven from node).
+group web         emscripten pngquant dpkg-dev chromium nodejs
+# Debian's npm, unless node came with its own (NodeSource's nodejs ships npm inside).
+command -v npm >/dev/null 2>&1 || group web npm
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
+
+# The browser build takes its libraries' sources from the same archive with `apt-get source`,
+# which needs deb-src entries beside the deb ones.
+have_deb_src() {
+  grep -Eqs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources ||
+    grep -Eqs '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+}
+
+# The browser test's driver, from the npm registry at the version its lock file names.
+browser_test_modules() {
+  local dir
+  dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/web/browser-test"
+  [ -f "$dir/node_modules/puppeteer-core/package.json" ] && return 0
+  echo "setup: installing the browser test's node modules"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+if [ ${#missing[@]} -eq 0 ] && have_deb_src; then
+  browser_test_modules
   exit 0
 fi
-echo "setup: installing ${missing[*]}"
+[ ${#missing[@]} -eq 0 ] || echo "setup: installing ${missing[*]}"
 
 # sudo drops the environment, so the frontend setting is passed as part of the command.
 as_root=(env DEBIAN_FRONTEND=noninteractive)
@@ -56,6 +79,21 @@ apt_update() {
   rm -f "$log"
 }
 
+if ! have_deb_src; then
+  echo "setup: adding deb-src to the Debian archive's entries (the browser build's sources)"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && grep -q 'debian' "$f" &&
+      "${as_root[@]}" sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
+  done
+  if ! have_deb_src && [ -f /etc/apt/sources.list ]; then
+    grep -E '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list | sed -E 's/^([[:space:]]*)deb /\1deb-src /' |
+      "${as_root[@]}" tee /etc/apt/sources.list.d/henna-deb-src.list >/dev/null
+  fi
+fi
+
 apt_update
-"${as_root[@]}" apt-get -y -qq -o DPkg::Lock::Timeout="$lock_wait" install --no-install-recommends \
-  "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get -y -qq -o DPkg::Lock::Timeout="$lock_wait" install --no-install-recommends \
+    "${missing[@]}"
+fi
+browser_test_modules

@@ -20,6 +20,7 @@
 #include "engine/services/FileCalls.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/RenameNoReplace.h"
 
 namespace fs = std::filesystem;
 
@@ -123,23 +124,6 @@ bool FsyncFolder(const fs::path& dir) {
     calls.Close(fd);
     errno = err;
     return ok;
-}
-
-// Renames without ever replacing an existing file; false with EEXIST when `to` is taken.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // File systems without RENAME_NOREPLACE: a hard link fails on an existing name as well.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    if (::unlink(from.c_str()) != 0) {
-        int err = errno;
-        ::unlink(to.c_str());
-        errno = err;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -1,16 +1,7 @@
 #include "engine/services/Platform.h"
 
-#include <fcntl.h>
-#include <linux/close_range.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -22,6 +13,7 @@ namespace {
 struct PlatformState {
     std::mutex mutex;
     Platform::Opener opener;
+    Platform::PictureOfferer pictureOfferer;
     int nextId = 1;
     std::vector<std::pair<int, Platform::Listener>> listeners;
 };
@@ -33,6 +25,7 @@ PlatformState& State() {
 
 std::atomic<bool> quitRequested{false};
 std::atomic<bool> screenNeverSleeps{false};
+std::atomic<bool> quitAvailable{true};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -44,8 +37,13 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The address as it may go into a log line: control characters written as \xNN.
-std::string Printable(std::string_view url) {
+void HeadlessOpener(const std::string& url) {
+    Log::Info("Opening address: " + url);
+}
+
+}  // namespace
+
+std::string PrintableAddress(std::string_view url) {
     std::string out;
     for (unsigned char c : url) {
         if (c < 0x20 || c == 0x7f) {
@@ -58,69 +56,6 @@ std::string Printable(std::string_view url) {
     }
     return out;
 }
-
-void HeadlessOpener(const std::string& url) {
-    Log::Info("Opening address: " + url);
-}
-
-// Starts `program url` detached: the intermediate child exits at once and is reaped here, so
-// the program itself belongs to init and is never left as a zombie. A close-on-exec pipe
-// carries the error back if the program could not be started. Returns 0 or an errno value.
-int SpawnDetached(const std::string& program, const std::string& url) {
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return errno;
-    // Everything the children use is prepared before fork: only async-signal-safe calls after.
-    const char* argv[] = {program.c_str(), url.c_str(), nullptr};
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-    pid_t child = ::fork();
-    if (child < 0) {
-        int err = errno;
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        return err;
-    }
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        ::setsid();
-        pid_t grandchild = ::fork();
-        if (grandchild != 0) {
-            if (grandchild < 0) {
-                int err = errno;
-                (void)!::write(pipeFds[1], &err, sizeof err);
-            }
-            ::_exit(0);
-        }
-        int devNull = ::open("/dev/null", O_RDWR);
-        if (devNull >= 0) {
-            ::dup2(devNull, STDIN_FILENO);
-            ::dup2(devNull, STDOUT_FILENO);
-            ::dup2(devNull, STDERR_FILENO);
-        }
-        // The program starts with a clean signal state and none of the game's open files.
-        ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
-        ::signal(SIGPIPE, SIG_DFL);
-        ::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC);
-        ::execvp(argv[0], const_cast<char* const*>(argv));
-        int err = errno;
-        (void)!::write(pipeFds[1], &err, sizeof err);
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    // Returns as soon as the program has started (the pipe closes on exec) or failed.
-    int err = 0;
-    ssize_t n = 0;
-    do {
-        n = ::read(pipeFds[0], &err, sizeof err);
-    } while (n < 0 && errno == EINTR);
-    ::close(pipeFds[0]);
-    return n == static_cast<ssize_t>(sizeof err) ? err : 0;
-}
-
-}  // namespace
 
 bool IsOpenableAddress(std::string_view url) {
     for (unsigned char c : url) {
@@ -160,21 +95,6 @@ void Platform::UseHeadlessOpener() {
     SetOpener(nullptr);
 }
 
-void Platform::UseDesktopOpener(std::string program) {
-    SetOpener([program = std::move(program)](const std::string& url) {
-        if (!IsOpenableAddress(url)) {
-            Log::Warning("Refused to open address: " + Printable(url) +
-                         " (only http, https and mailto addresses are opened)");
-            return;
-        }
-        Log::Info("Opening address: " + url);
-        if (int err = SpawnDetached(program, url); err != 0) {
-            Log::Warning("Cannot open address " + url + ": cannot start " + program + ": " +
-                         std::strerror(err));
-        }
-    });
-}
-
 int Platform::AddListener(Listener listener) {
     std::lock_guard lock(State().mutex);
     const int id = State().nextId++;
@@ -195,6 +115,27 @@ bool Platform::QuitRequested() noexcept {
 }
 void Platform::ClearQuit() noexcept {
     quitRequested.store(false);
+}
+
+bool Platform::QuitAvailable() noexcept {
+    return quitAvailable.load();
+}
+void Platform::SetQuitAvailable(bool available) noexcept {
+    quitAvailable.store(available);
+}
+
+void Platform::OfferPicture(const std::filesystem::path& file) {
+    PictureOfferer offerer;
+    {
+        std::lock_guard lock(State().mutex);
+        offerer = State().pictureOfferer;
+    }
+    if (offerer) offerer(file);
+}
+
+void Platform::SetPictureOfferer(PictureOfferer offerer) {
+    std::lock_guard lock(State().mutex);
+    State().pictureOfferer = std::move(offerer);
 }
 
 void Platform::SetScreenNeverSleeps(bool neverSleeps) noexcept {

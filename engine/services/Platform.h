@@ -1,11 +1,14 @@
-// Platform: what the game asks of the device: open an address, quit, keep the screen awake.
+// Platform: what the game asks of the device: open an address, quit, keep the screen awake,
+// hand a picture it saved to the player.
 //
 // Addresses go through an installable opener. The default one (headless runs and tests) only
 // logs "Opening address: <url>"; the desktop game installs one that hands http, https and
-// mailto addresses to xdg-open. Every request is also shown to the listeners, so a test sees
-// what the game asked to open whichever opener is installed.
+// mailto addresses to xdg-open (DesktopOpener.cpp), the browser one that opens a new tab.
+// Every request is also shown to the listeners, so a test sees what the game asked to open
+// whichever opener is installed.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,12 +19,15 @@ namespace henna {
 /// True for an address the desktop opener may hand on: "http://", "https://" (any letter
 /// case) or "mailto:" followed by something, with no control characters or spaces.
 [[nodiscard]] bool IsOpenableAddress(std::string_view url);
+/// The address as it may go into a log line: control characters written as \xNN.
+[[nodiscard]] std::string PrintableAddress(std::string_view url);
 
 /// Static facade over the process-wide platform services.
 class Platform {
   public:
     using Opener = std::function<void(const std::string&)>;
     using Listener = std::function<void(const std::string&)>;
+    using PictureOfferer = std::function<void(const std::filesystem::path&)>;
 
     /// Tells the listeners, then hands the address to the installed opener. Never blocks.
     static void OpenURL(std::string_view url);
@@ -31,7 +37,8 @@ class Platform {
     static void UseHeadlessOpener();
     /// Installs the desktop opener: starts `program` (found through PATH) with the address as
     /// its one argument, without a shell and without waiting for it; refuses with a warning
-    /// any address that IsOpenableAddress rejects. Tests pass a program of their own.
+    /// any address that IsOpenableAddress rejects. Tests pass a program of their own. Only
+    /// the desktop build has it.
     static void UseDesktopOpener(std::string program = "xdg-open");
     /// Adds a listener for OpenURL requests; returns an id for RemoveListener.
     static int AddListener(Listener listener);
@@ -43,6 +50,16 @@ class Platform {
     [[nodiscard]] static bool QuitRequested() noexcept;
     /// Forgets an earlier Quit (tests, and a loop that is started again).
     static void ClearQuit() noexcept;
+    /// Whether the game can be quit from inside (true unless set: a browser page cannot).
+    [[nodiscard]] static bool QuitAvailable() noexcept;
+    static void SetQuitAvailable(bool available) noexcept;
+
+    /// Hands a picture the game has just saved (a wedding photo) to the player. The desktop
+    /// keeps it in the pictures folder and does nothing more; the browser offers it to share
+    /// or download. Nothing happens unless an offerer is installed.
+    static void OfferPicture(const std::filesystem::path& file);
+    /// Installs `offerer` for every later OfferPicture; an empty function removes it.
+    static void SetPictureOfferer(PictureOfferer offerer);
 
     /// Whether the screen should be kept from dimming or sleeping; the window backend applies it.
     static void SetScreenNeverSleeps(bool neverSleeps) noexcept;

@@ -1,24 +1,19 @@
 #include "game/photo/PhotoFolder.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
 
 #include "engine/services/Files.h"
-
-extern char** environ;
+#include "engine/services/ProgramOutput.h"
 
 namespace henna::game {
 namespace {
@@ -34,56 +29,6 @@ fs::path Home() {
     if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return {};
-}
-
-// The first line `program PICTURES` prints, or nothing when it cannot be run, fails or takes
-// longer than `timeout` (it is then killed).
-std::optional<std::string> AskPicturesFolder(const std::string& program,
-                                             std::chrono::milliseconds timeout) {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    std::array<char*, 3> argv{const_cast<char*>(program.c_str()), const_cast<char*>("PICTURES"),
-                              nullptr};
-    pid_t child = 0;
-    const int spawned =
-        ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    bool timedOut = false;
-    if (spawned == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        char buffer[512];
-        while (text.size() < 8192) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd ready{out[0], POLLIN, 0};
-            const int polled =
-                left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
-            if (polled < 0 && errno == EINTR) continue;
-            if (polled <= 0) {
-                timedOut = polled == 0;
-                break;
-            }
-            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(out[0]);
-    if (spawned != 0) return std::nullopt;
-    if (timedOut) ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    if (const auto end = text.find('\n'); end != std::string::npos) text.resize(end);
-    return text;
 }
 
 // (date and time, number) of a photo's name, or nothing for any other file.
@@ -128,7 +73,7 @@ fs::path PhotoFolder::Path() {
 fs::path PhotoFolder::DefaultPath(const std::string& program, std::chrono::milliseconds timeout) {
     const fs::path home = Home();
     fs::path pictures = home / "Pictures";
-    if (const auto asked = AskPicturesFolder(program, timeout)) {
+    if (const auto asked = FirstLineOf(program, {"PICTURES"}, timeout)) {
         // xdg-user-dir answers with the home folder itself when no pictures folder is set.
         const fs::path named(*asked);
         if (named.is_absolute() && named.lexically_normal() != home.lexically_normal())

@@ -9,6 +9,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "engine/services/Platform.h"
 #include "engine/services/ScenePicture.h"
 #include "game/photo/PhotoFolder.h"
 
@@ -72,6 +73,9 @@ void WeddingPhoto::TakePhoto() {
         return;
     }
     Log::Info("Photo saved: " + file.string());
+    // Where the platform gives pictures to the player some other way (the browser shares or
+    // downloads them), it does so now, in the frame of the tap that took the photo.
+    Platform::OfferPicture(file);
     if (AudioSource* sfx = shutterSFX.get()) sfx->Play();
     StartCoroutine(Flash());
     StartCoroutine(ShowToast("Saved to " + PhotoFolder::Shown(file)));

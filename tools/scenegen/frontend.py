@@ -21,6 +21,13 @@ def icon_button(name, sprite, pos, calls, size=(96, 96), children=None, caption=
     return obj(name, pos, size, [image(sprite, raycast=True), button(*calls)], kids, tag=tag)
 
 
+def quit_only(name, button):
+    """The exit button inside a holder that hides it where the game cannot quit; the rest as is."""
+    if name != "ExitButton":
+        return button
+    return obj("QuitOnly", (0, 0), (W, H), [comp("QuitOnly")], [button])
+
+
 def consent():
     # Its answers pop in as it opens, Yes first.
     dialog = obj("Dialog", (0, 40), (480, 420), [
@@ -200,8 +207,9 @@ def main_menu():
         ]),
         last_photo((200, 0)),
         # The small round buttons, in one row well above the banner, each saying what it does.
-        *[icon_button(name, sprite, (-168 + 112 * i, 266), calls, (80, 80), tag=tag,
-                      children=[label("Caption", caption, (0, 56), (110, 26), 17)])
+        # Exit has a holder that hides it where the game cannot quit (a browser page).
+        *[quit_only(name, icon_button(name, sprite, (-168 + 112 * i, 266), calls, (80, 80), tag=tag,
+                                      children=[label("Caption", caption, (0, 56), (110, 26), 17)]))
           for i, ((name, sprite, calls, tag), caption) in
           enumerate(zip(row, ["Settings", "Rate us", "More games", "Exit"]))],
         # Opens the daily reward window at any time, with its countdown.
@@ -212,6 +220,8 @@ def main_menu():
     ])
     popped = buttons_among(menu["children"], first=["Play"], skip=["LastPhoto", "PromoBanner"])
     popped.insert(1, "ContinueHolder/Continue")
+    # Exit pops in where it stands in its row, after More games.
+    popped.insert(popped.index("MoreGames") + 1, "QuitOnly/ExitButton")
     menu.setdefault("components", []).append(
         pop_in(["/Canvas/MenuPanel/" + n for n in popped], scale_time=0.35, next_delay=0.07))
     exit_dialog = dialog("ExitDialogue", (440, 300), [

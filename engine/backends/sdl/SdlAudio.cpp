@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,7 @@ bool NothingToPlayOn() {
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why) {
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why, ClipMaking making) {
     if (NothingToPlayOn()) {
         why = "no sound card or sound server found";
         return nullptr;
@@ -67,11 +68,26 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why) {
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
     Mix_AllocateChannels(kChannels);
     audio->owners_.assign(kChannels, ObjectId{});
-    for (const std::string& name : SoundNames())
-        audio->making_[name] =
-            std::async(std::launch::async, [name] { return StereoPcm(SynthesizeSound(name)); });
+    if (making == ClipMaking::InSlices) {
+        audio->unmade_ = SoundNames();
+    } else {
+        for (const std::string& name : SoundNames())
+            audio->making_[name] =
+                std::async(std::launch::async, [name] { return StereoPcm(SynthesizeSound(name)); });
+    }
     audio->SetPaused(AudioListener::paused());
     return audio;
+}
+
+bool SdlAudio::MakeClipsFor(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!unmade_.empty()) {
+        // ClipFor makes the clip and takes it off the list.
+        (void)ClipFor(unmade_.front());
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() >= seconds) break;
+    }
+    return unmade_.empty();
 }
 
 SdlAudio::~SdlAudio() {
@@ -87,6 +103,7 @@ SdlAudio::Clip& SdlAudio::ClipFor(const std::string& requested) {
     const std::string name = CanonicalSoundName(requested);
     if (auto it = clips_.find(name); it != clips_.end()) return *it->second;
     auto clip = std::make_unique<Clip>();
+    std::erase(unmade_, name);
     if (auto it = making_.find(name); it != making_.end()) {
         clip->pcm = it->second.get();
         making_.erase(it);

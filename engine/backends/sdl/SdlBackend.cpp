@@ -77,8 +77,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     }
     const int w = std::max(1, static_cast<int>(options.size.x));
     const int h = std::max(1, static_cast<int>(options.size.y));
-    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    b->window_ = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+        SDL_WINDOW_RESIZABLE | (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (!b->window_) {
         error = std::string("the window could not be opened (") + SDL_GetError() + ")";
         return nullptr;
@@ -110,7 +111,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
 
     if (options.sound) {
         std::string why;
-        b->audio_ = SdlAudio::Open(why);
+        b->audio_ = SdlAudio::Open(
+            why, options.soundsInSlices ? ClipMaking::InSlices : ClipMaking::OnThreads);
+        if (options.soundsInSlices) b->soundSlice_ = options.soundSliceSeconds;
         if (b->audio_) {
             world.SetAudioDevice(b->audio_.get());
         } else {
@@ -179,6 +182,7 @@ bool SdlBackend::PollEvents(World& world) {
         else
             SDL_EnableScreenSaver();
     }
+    if (audio_ && soundSlice_ > 0 && audio_->MakeClipsFor(soundSlice_)) soundSlice_ = 0;
     SDL_Event event;
     bool running = true;
     while (SDL_PollEvent(&event))

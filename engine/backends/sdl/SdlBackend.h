@@ -49,6 +49,11 @@ struct SdlWindowOptions {
     bool forceSoftware = false;  ///< skip the accelerated renderer
     bool sound = true;           ///< open the audio device (silent when there is none)
     bool diagnostics = false;    ///< show the diagnostics overlay from the start (F3 toggles)
+    bool highDensity = false;    ///< draw at the screen's own pixel density (the browser's canvas)
+    /// Make the sounds a slice per frame instead of on threads (where there are none).
+    bool soundsInSlices = false;
+    /// Seconds of each frame given to making sounds, with soundsInSlices.
+    double soundSliceSeconds = 0.006;
 };
 
 class SdlBackend final : public Backend {
@@ -106,6 +111,7 @@ class SdlBackend final : public Backend {
     bool vsync_ = false;
     // The mouse and every finger touching the window, each a pointer of its own.
     WindowPointers pointers_;
+    double soundSlice_ = 0.0;  // seconds a frame spends making sounds (0: made on threads)
     uint64_t lastCounter_ = 0;
     double presentWait_ = 0.0;
     std::unique_ptr<FramePacer> pacer_;

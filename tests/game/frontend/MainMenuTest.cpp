@@ -7,6 +7,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Prefs.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
@@ -216,14 +217,36 @@ TEST_F(MainMenuTest, ResetProgressAsksFirstThenStartsANewGameKeepingTheSettings)
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstThenQuits) {
-    Press("MenuPanel/ExitButton");
+    Press("MenuPanel/QuitOnly/ExitButton");
     EXPECT_TRUE(tw.Find("/Canvas/ExitDialogue")->activeSelf());
     tw.TapObject(tw.Find("/Canvas/ExitDialogue/Panel/No"));
     EXPECT_FALSE(tw.Find("/Canvas/ExitDialogue")->activeSelf());
     EXPECT_FALSE(Platform::QuitRequested());
-    Press("MenuPanel/ExitButton");
+    Press("MenuPanel/QuitOnly/ExitButton");
     tw.TapObject(tw.Find("/Canvas/ExitDialogue/Panel/Yes"));
     EXPECT_TRUE(Platform::QuitRequested());
+}
+
+// A browser page is left through the browser: there the menu shows no exit button, its
+// pop-in does not bring it back, and the back key finds nothing to leave by.
+TEST(MainMenuWithoutQuit, ShowsNoExitButtonAndTheBackKeyLeavesNothing) {
+    RegisterGameComponents();
+    Platform::SetQuitAvailable(false);
+    struct Restore {
+        ~Restore() { Platform::SetQuitAvailable(true); }
+    } restore;
+    TestWorld tw;
+    ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
+    tw.Step();
+    testing::CloseDailyRewardWindow(tw);
+    tw.StepSeconds(3.0);  // every pop-in has run
+    GameObject* exit = tw.Find("/Canvas/MenuPanel/QuitOnly/ExitButton");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_FALSE(exit->activeInHierarchy());
+    EXPECT_TRUE(tw.Find("/Canvas/MenuPanel/Settings")->activeInHierarchy());
+    PressBackKey(tw.world());
+    tw.Step();
+    EXPECT_FALSE(tw.Find("/Canvas/ExitDialogue")->activeSelf());
 }
 
 }  // namespace

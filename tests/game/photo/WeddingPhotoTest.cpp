@@ -22,6 +22,7 @@
 #include "engine/backends/sdl/SdlLibraries.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
+#include "engine/services/Platform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
@@ -142,6 +143,23 @@ TEST_F(WeddingPhotoTest, TheToastSaysWhereItWentAndASecondPhotoThatSecondIsNumbe
     tw->StepSeconds(4.0);
     EXPECT_FALSE(Find("/PhotoFeedback/Flash")->activeSelf());
     EXPECT_FALSE(Find("/PhotoFeedback/Toast")->activeSelf());
+}
+
+// Where the platform hands photos to the player (the browser shares or downloads them), it is
+// given each saved photo once, and nothing when the photo could not be saved.
+TEST_F(WeddingPhotoTest, EachSavedPhotoIsOfferedToThePlayerAndAFailedOneIsNot) {
+    std::vector<fs::path> offered;
+    Platform::SetPictureOfferer([&](const fs::path& file) { offered.push_back(file); });
+    struct Restore {
+        ~Restore() { Platform::SetPictureOfferer(nullptr); }
+    } restore;
+    TapCamera();
+    ASSERT_EQ(Files().size(), 1u);
+    EXPECT_EQ(offered, Files());
+    Files::FailNextWriteAt(WriteStep::Rename);
+    TapCamera();
+    Files::ClearWriteFailure();
+    EXPECT_EQ(offered.size(), 1u);
 }
 
 TEST_F(WeddingPhotoTest, APhotoThatCannotBeSavedSaysSoAndTheSceneGoesOn) {

@@ -127,5 +127,31 @@ TEST_F(SdlAudioTest, ClipLengthsAreTheMadeSounds) {
     EXPECT_DOUBLE_EQ(audio->ClipLength("trumpet"), 0.0);
 }
 
+// Where there are no threads (the browser) the clips are made a slice at a time between frames:
+// each slice gives up once its time is spent, every clip is made in the end, and a sound played
+// before its turn is made at once and plays.
+TEST(SdlAudioInSlices, SlicesMakeEveryClipAndASoundPlayedEarlyPlays) {
+    SdlLibraries libraries;
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string why;
+    std::unique_ptr<SdlAudio> audio = SdlAudio::Open(why, ClipMaking::InSlices);
+    ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(audio) << why;
+    TestWorld tw;
+    tw.world().SetAudioDevice(audio.get());
+    AudioSource* click = tw.Create("click")->AddComponent<AudioSource>();
+    click->clip = "click";
+    click->Play();
+    EXPECT_TRUE(click->isPlaying());
+    // A zero budget still makes one clip a slice, so the slices always come to an end.
+    int slices = 1;
+    while (!audio->MakeClipsFor(0.0))
+        ++slices;
+    EXPECT_GT(slices, 1) << "a slice of no time made every clip at once";
+    EXPECT_GT(audio->ClipLength("spa_music"), 8.0);
+    EXPECT_TRUE(audio->MakeClipsFor(0.0));
+    tw.world().SetAudioDevice(nullptr);
+}
+
 }  // namespace
 }  // namespace henna::sdl

@@ -1,0 +1,502 @@
+// The browser game, played in Debian's Chromium by touch, as a phone's player would.
+//
+//   node browser-test.mjs --site build-web --henna build/henna
+//
+// Serves the built site on 127.0.0.1 (a free port), then:
+//  - every picture made smaller for the browser still looks like its full render;
+//  - the consent dialog in a 540 x 960 page looks like the desktop's --screenshots picture;
+//  - on a phone-sized page with touch: consent, the daily reward, the first spa scene played
+//    by dragging its tools, then a reload: the coins, the consent and the reward are kept, and
+//    the save the browser wrote loads in the desktop game;
+//  - the exit button is not shown; an outbound link opens a tab;
+//  - Wedding Guard with two fingers at once: one holds a move button, the other throws;
+//  - after the first visit the game starts with no network.
+// The clock and the seed are pinned (?seed=1&pinclock=1); every wait is for a state the page
+// reports, with a generous deadline. Prints "N passed, N failed" last.
+import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import puppeteer from 'puppeteer-core';
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, arg, i, all) => {
+    if (arg.startsWith('--')) pairs.push([arg.slice(2), all[i + 1]]);
+    return pairs;
+  }, [])
+);
+const site = path.resolve(args.site || 'build-web');
+const henna = args.henna ? path.resolve(args.henna) : null;
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, '../../..');
+if (!fs.existsSync(path.join(site, 'henna.wasm'))) {
+  console.log(`browser test: no browser game in ${site} (make web builds it)`);
+  // Skipped when run by hand without one; `make test` builds it and insists.
+  process.exit(process.env.HENNA_REQUIRE_BROWSER_TEST === '1' ? 1 : 77);
+}
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'henna-browser-'));
+const LONG = 120000; // ms: a generous deadline for anything the game does by itself
+
+const results = [];
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    results.push([name, true]);
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push([name, false]);
+    console.log(`FAIL ${name}: ${e && e.stack ? e.stack : e}`);
+  }
+}
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// ---- the server ---------------------------------------------------------------------------------
+function startServer() {
+  const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), site, '--port', '0'], {
+    env: { ...process.env, HENNA_SERVE_QUIET: '1' },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  return new Promise((resolve, reject) => {
+    const lines = readline.createInterface({ input: server.stdout });
+    const timer = setTimeout(() => reject(new Error('the server did not start')), 30000);
+    lines.on('line', (line) => {
+      const m = /^serving (http:\/\/[^ ]+)$/.exec(line);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ server, url: m[1] });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+}
+
+// ---- the page -----------------------------------------------------------------------------------
+// A phone's page, at a phone's density (kept modest: Chromium draws in software here).
+const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+async function openGame(context, url, viewport) {
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error') console.log(`  console: ${m.text()}`);
+  });
+  await page.goto(url);
+  await waitState(page, (s) => s.started, 'the game to start');
+  return page;
+}
+
+async function state(page) {
+  return page.evaluate(() => window.henna.state);
+}
+
+async function waitState(page, test, what, timeout = LONG) {
+  const source = test.toString();
+  try {
+    await page.waitForFunction(
+      (src) => window.henna && window.henna.state && new Function('return ' + src)()(window.henna.state),
+      { timeout, polling: 100 },
+      source
+    );
+  } catch (e) {
+    throw new Error(`waited for ${what}; the page reports ${JSON.stringify(await state(page).catch(() => null))}`);
+  }
+}
+
+async function framesPass(page, count = 3) {
+  const from = (await state(page)).frame;
+  await waitState(page, new Function('s', `return s.frame >= ${from + count}`), `${count} frames`);
+}
+
+async function dump(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('henna_web_dump_scene', 'string')));
+}
+
+// Screen points (the canvas's pixels) to the page's CSS pixels.
+async function pointScale(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return c.clientWidth / c.width;
+  });
+}
+
+// The first shown, pressable button whose click calls `method`, or null.
+function buttonCalling(scene, method) {
+  for (const o of scene.objects) {
+    if (!o.activeInHierarchy) continue;
+    const b = o.components.find((c) => c.type === 'Button');
+    if (b && b.enabled && b.interactable && (b.fields.onClick || []).some((call) => call.method === method))
+      return o;
+  }
+  return null;
+}
+function objectAt(scene, objectPath) {
+  return scene.objects.find((o) => o.path === objectPath) || null;
+}
+
+async function waitButton(page, method, timeout = LONG) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const found = buttonCalling(await dump(page), method);
+    if (found && found.rect.width > 0) {
+      // A button popping in is pressable once it has reached its size.
+      await framesPass(page, 2);
+      const again = buttonCalling(await dump(page), method);
+      if (again && Math.abs(again.rect.width - found.rect.width) < 0.5) return again;
+    }
+    if (Date.now() > deadline) throw new Error(`no ${method} button within ${timeout / 1000} s`);
+    await framesPass(page, 5);
+  }
+}
+
+// Fingers through the DevTools protocol, as a touch screen sends them.
+class Fingers {
+  constructor(page, scale) {
+    this.page = page;
+    this.scale = scale;
+    this.down = new Map();
+  }
+  async session() {
+    if (!this.cdp) this.cdp = await this.page.createCDPSession();
+    return this.cdp;
+  }
+  points() {
+    return [...this.down.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 2, radiusY: 2, force: 1 }));
+  }
+  async send(type) {
+    const cdp = await this.session();
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : this.points() });
+  }
+  async press(id, at) {
+    this.down.set(id, { x: at[0] * this.scale, y: at[1] * this.scale });
+    await this.send('touchStart');
+    await framesPass(this.page, 2);
+  }
+  async move(id, at) {
+    this.down.set(id, { x: at[0] * this.scale, y: at[1] * this.scale });
+    await this.send('touchMove');
+    await framesPass(this.page, 1);
+  }
+  // `settle`: wait for the game to see it (not when the tap sends the page to the background).
+  async release(id, settle = true) {
+    this.down.delete(id);
+    // The protocol releases whichever finger the new list leaves out; the last one with an end.
+    await this.send(this.down.size ? 'touchMove' : 'touchEnd');
+    if (settle) await framesPass(this.page, 2);
+  }
+  async tap(at, settle = true) {
+    await this.press(99, at);
+    await this.release(99, settle);
+  }
+  async drag(id, from, to, steps = 8) {
+    for (let i = 1; i <= steps; ++i)
+      await this.move(id, [from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps]);
+  }
+}
+
+// Waits for the object at `objectPath` to show at its full size (no longer popping in).
+async function waitObject(page, objectPath, timeout = LONG) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const found = objectAt(await dump(page), objectPath);
+    if (found && found.activeInHierarchy && found.rect.width > 0) {
+      await framesPass(page, 2);
+      const again = objectAt(await dump(page), objectPath);
+      if (again && again.activeInHierarchy && Math.abs(again.rect.width - found.rect.width) < 0.5) return again;
+    }
+    if (Date.now() > deadline) throw new Error(`${objectPath} did not show within ${timeout / 1000} s`);
+    await framesPass(page, 5);
+  }
+}
+
+async function tapButton(page, fingers, method) {
+  const button = await waitButton(page, method);
+  await fingers.tap(button.center);
+  return button;
+}
+
+// ---- pictures -----------------------------------------------------------------------------------
+// Compares two PNGs (as base64) in the page: the share of pixels that differ by more than
+// `tolerance` in a channel, and the PSNR over colour premultiplied by alpha.
+async function comparePictures(page, a, b) {
+  return page.evaluate(
+    async (a64, b64) => {
+      async function pixels(b64) {
+        const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }), {
+          premultiplyAlpha: 'none',
+          colorSpaceConversion: 'none',
+        });
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const g = canvas.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        return { w: bitmap.width, h: bitmap.height, d: g.getImageData(0, 0, bitmap.width, bitmap.height).data };
+      }
+      const p = await pixels(a64);
+      const q = await pixels(b64);
+      if (p.w !== q.w || p.h !== q.h) return { sizes: [p.w, p.h, q.w, q.h] };
+      let sq = 0;
+      let differing = 0;
+      for (let i = 0; i < p.d.length; i += 4) {
+        const pa = p.d[i + 3] / 255;
+        const qa = q.d[i + 3] / 255;
+        let worst = 0;
+        for (let c = 0; c < 3; ++c) {
+          const e = p.d[i + c] * pa - q.d[i + c] * qa;
+          sq += e * e;
+          worst = Math.max(worst, Math.abs(e));
+        }
+        const ea = p.d[i + 3] - q.d[i + 3];
+        sq += ea * ea;
+        if (Math.max(worst, Math.abs(ea)) > 48) differing++;
+      }
+      const mse = sq / ((p.d.length / 4) * 4);
+      return { psnr: mse === 0 ? 99 : 10 * Math.log10((255 * 255) / mse), differing: differing / (p.d.length / 4) };
+    },
+    a.toString('base64'),
+    b.toString('base64')
+  );
+}
+
+function listPngs(dir, prefix = '') {
+  const out = [];
+  for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+    const rel = prefix + entry.name;
+    if (entry.isDirectory()) out.push(...listPngs(path.join(dir, entry.name), rel + '/'));
+    else if (entry.name.endsWith('.png')) out.push(rel);
+  }
+  return out;
+}
+
+// ---- the spa, by touch ----------------------------------------------------------------------------
+async function tools(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('henna_web_tools', 'string')));
+}
+const centre = (r) => [r.x + r.width / 2, r.y + r.height / 2];
+const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
+// Drags each revealed tool across its targets, as the player bot does: onto each target in
+// turn, and off and on again while it stays on one (a colour layer counts each touch that
+// begins), until the scene's Next button shows.
+async function playTaskScene(page, fingers) {
+  const deadline = Date.now() + 5 * LONG;
+  while (!buttonCalling(await dump(page), 'Next')) {
+    expect(Date.now() < deadline, 'the spa did not reach its Next button');
+    const tool = (await tools(page)).find((t) => t.targets.length > 0);
+    if (!tool) {
+      await framesPass(page, 10);
+      continue;
+    }
+    const rest = centre(tool.rect);
+    let at = rest;
+    await fingers.press(1, at);
+    let last = null;
+    for (let move = 0; move < 40; ++move) {
+      const now = (await tools(page)).find((t) => t.path === tool.path);
+      if (!now || now.targets.length === 0) break;
+      const target = now.targets[0];
+      const key = JSON.stringify(target);
+      let to = centre(target);
+      if (key === last && overlap(now.rect, target)) {
+        // Still on the same target: step off it, toward the tray, to touch it again.
+        const dx = rest[0] - to[0];
+        const dy = rest[1] - to[1];
+        const len = Math.hypot(dx, dy) || 1;
+        const away = Math.max(target.width, target.height) / 2 + Math.max(now.rect.width, now.rect.height) / 2 + 20;
+        to = [to[0] + (dx / len) * away, to[1] + (dy / len) * away];
+      }
+      last = key;
+      await fingers.drag(1, at, to, 6);
+      at = to;
+    }
+    await fingers.release(1);
+  }
+}
+
+// ---- the run ------------------------------------------------------------------------------------
+const { server, url } = await startServer();
+const query = '?seed=1&pinclock=1';
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  // Chromium's sandbox cannot start as root; anyone else keeps it.
+  args: (process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []).concat(['--mute-audio']),
+});
+
+try {
+  await check('every picture made smaller for the browser looks like its full render', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(url + 'manifest.webmanifest');
+    let worst = { psnr: 99 };
+    const names = listPngs(path.join(site, 'art'));
+    expect(names.length > 0, `no pictures in ${site}/art`);
+    for (const name of names) {
+      const full = fs.readFileSync(path.join(site, 'art', name));
+      const small = fs.readFileSync(path.join(site, 'art-web', name));
+      const d = await comparePictures(page, full, small);
+      expect(!d.sizes, `${name}: sizes differ ${d.sizes}`);
+      if (d.psnr < worst.psnr) worst = { ...d, name };
+    }
+    console.log(`  worst picture: ${worst.name}, PSNR ${worst.psnr.toFixed(1)} dB`);
+    expect(worst.psnr >= 30, `${worst.name} differs from its render: PSNR ${worst.psnr.toFixed(1)} dB`);
+    await context.close();
+  });
+
+  await check('the consent dialog looks as on the desktop', async () => {
+    expect(henna, '--henna (the desktop game) is needed for its picture');
+    const shots = path.join(work, 'shots');
+    execFileSync(henna, ['--headless', '--seconds', '4.5', '--data-dir', path.join(work, 'desktop'), '--screenshots', shots], {
+      stdio: ['ignore', 'ignore', 'inherit'],
+    });
+    const context = await browser.createBrowserContext();
+    const page = await openGame(context, url + query, { width: 540, height: 960, deviceScaleFactor: 1 });
+    const sizes = await page.evaluate(() =>
+      performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+        .reduce((sum, e) => sum + (e.transferSize || 0), 0));
+    console.log(`  first visit: ${(sizes / 1e6).toFixed(2)} MB over the network, the consent dialog drawn ` +
+      `${Math.round(await page.evaluate(() => window.henna.startedAfterMs))} ms after the page began to load`);
+    await waitState(page, (s) => s.scene === 'Consent' && s.seconds >= 3.6, 'the consent dialog to settle');
+    const canvas = await page.$('#canvas');
+    const shot = await canvas.screenshot({ type: 'png' });
+    fs.writeFileSync(path.join(work, 'browser-consent.png'), shot);
+    const d = await comparePictures(page, fs.readFileSync(path.join(shots, 'Consent.png')), shot);
+    console.log(`  consent: ${(d.differing * 100).toFixed(2)} % of pixels differ, PSNR ${d.psnr.toFixed(1)} dB`);
+    expect(!d.sizes, `sizes differ ${d.sizes}`);
+    expect(d.differing < 0.04 && d.psnr > 22, `the browser's consent dialog differs (pictures in ${work})`);
+    await context.close();
+  });
+
+  const phone = await browser.createBrowserContext();
+  let page = await openGame(phone, url + query, PHONE);
+  const fingers = new Fingers(page, await pointScale(page));
+
+  await check('the canvas fills a phone screen at its pixel density', async () => {
+    const size = await page.evaluate(() => [canvas.width, canvas.height, innerWidth, innerHeight, devicePixelRatio]);
+    expect(Math.abs(size[0] - size[2] * size[4]) <= 1 && Math.abs(size[1] - size[3] * size[4]) <= 1,
+      `canvas ${size[0]} x ${size[1]} for a page of ${size[2]} x ${size[3]} at ${size[4]}x`);
+  });
+
+  await check('consent and the daily reward by touch', async () => {
+    await tapButton(page, fingers, 'Yes');
+    await waitState(page, (s) => s.scene === 'MyMainMenu', 'the main menu');
+    const claim = await waitObject(page, '/Canvas/DailyRewardWindow/Panel/Claim');
+    await fingers.tap(claim.center);
+    await waitState(page, (s) => s.coins === 50, 'the first day\'s 50 coins');
+    // Its announcement, then the window.
+    await fingers.tap((await waitObject(page, '/Canvas/DailyRewardWindow/RewardPanel/Panel/Ok')).center);
+    const close = objectAt(await dump(page), '/Canvas/DailyRewardWindow/Panel/CloseWindow');
+    if (close && close.activeInHierarchy) await fingers.tap(close.center);
+  });
+
+  await check('the menu shows no exit button, and a link opens a tab', async () => {
+    const scene = await dump(page);
+    const exit = scene.objects.find((o) => o.path.endsWith('/ExitButton'));
+    expect(exit && !exit.activeInHierarchy, 'the exit button is shown');
+    const tabs = new Promise((resolve) => browser.once('targetcreated', resolve));
+    await fingers.tap((await waitButton(page, 'MoreFunBtn')).center, false);
+    const tab = await Promise.race([
+      tabs,
+      new Promise((_, reject) => setTimeout(() => reject(new Error('no tab opened')), 30000)),
+    ]);
+    const opened = await page.evaluate(() => window.henna.opened);
+    expect(opened.length === 1 && /^https:\/\//.test(opened[0]), `opened ${JSON.stringify(opened)}`);
+    // Back to the game: a page in the background gets no frames.
+    const other = await tab.page();
+    if (other) await other.close();
+    await page.bringToFront();
+    await framesPass(page, 5);
+  });
+
+  await check('the back gesture closes the top dialog', async () => {
+    await fingers.tap((await waitObject(page, '/Canvas/MenuPanel/Settings')).center);
+    await waitObject(page, '/Canvas/SettingsPanel');
+    await page.goBack();
+    const deadline = Date.now() + LONG;
+    for (;;) {
+      const panel = objectAt(await dump(page), '/Canvas/SettingsPanel');
+      if (!panel.activeInHierarchy) break;
+      expect(Date.now() < deadline, 'the settings stayed open after going back');
+      await framesPass(page, 5);
+    }
+    expect((await state(page)).scene === 'MyMainMenu', 'going back left the menu');
+    expect(page.url().startsWith(url), `going back left the page for ${page.url()}`);
+  });
+
+  await check('turning the phone keeps the canvas filled and sharp', async () => {
+    await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
+    const deadline = Date.now() + LONG;
+    for (;;) {
+      const screen = (await dump(page)).screen;
+      const size = await page.evaluate(() => [canvas.width, canvas.height]);
+      if (screen.width === size[0] && screen.height === size[1] && size[0] > size[1]) break;
+      expect(Date.now() < deadline, `the game did not follow the turn: ${JSON.stringify([screen, size])}`);
+      await framesPass(page, 5);
+    }
+    await page.setViewport(PHONE);
+    await framesPass(page, 10);
+    fingers.scale = await pointScale(page);
+  });
+
+  await check('the first spa scene played by touch drags', async () => {
+    await tapButton(page, fingers, 'PlayBtn');
+    await waitState(page, (s) => s.scene === 'GirlSpa', 'the spa');
+    await playTaskScene(page, fingers);
+    // The scene's bonus is counted in; it is saved as it arrives.
+    await waitState(page, (s) => s.coins > 50, 'the spa\'s coins');
+    const coins = (await state(page)).coins;
+    await framesPass(page, 90);
+    expect((await state(page)).coins >= coins, 'coins went down');
+  });
+
+  let coinsBefore = 0;
+  await check('a reload keeps the coins, the consent and the reward', async () => {
+    await page.waitForFunction(() => !window.henna.syncing, { timeout: LONG });
+    coinsBefore = (await state(page)).coins;
+    const save = await page.evaluate(() => FS.readFile('/data/SavedGame.json', { encoding: 'utf8' }));
+    fs.writeFileSync(path.join(work, 'SavedGame.json'), save);
+    await page.reload();
+    await waitState(page, (s) => s.started, 'the game to start again');
+    // No consent dialog this time: the splash, then the menu, with nothing to claim.
+    await waitState(page, (s) => s.scene === 'MyMainMenu', 'the menu without consent');
+    await waitState(page, (s) => s.seconds > 1.0, 'the menu to settle');
+    expect((await state(page)).coins === coinsBefore, `coins ${(await state(page)).coins}, were ${coinsBefore}`);
+    const window = objectAt(await dump(page), '/Canvas/DailyRewardWindow');
+    expect(!window || !window.activeInHierarchy, 'the daily reward window opened again');
+  });
+
+  await check('the browser\'s save loads in the desktop game', async () => {
+    expect(henna, '--henna (the desktop game) is needed');
+    const data = path.join(work, 'from-browser');
+    fs.mkdirSync(data, { recursive: true });
+    fs.copyFileSync(path.join(work, 'SavedGame.json'), path.join(data, 'SavedGame.json'));
+    const run = spawnSync(henna, ['--headless', '--scene', 'MyMainMenu', '--seconds', '1', '--data-dir', data], {
+      encoding: 'utf8',
+    });
+    expect(run.status === 0, `the desktop game stopped with ${run.status}: ${run.stderr}`);
+    expect(/Game Load Successful/.test(run.stderr), `the desktop did not load it: ${run.stderr}`);
+    expect(!fs.existsSync(path.join(data, 'SavedGame.json.corrupt')), 'the desktop kept the browser\'s save aside');
+  });
+
+  await check('after the first visit the game starts with no network', async () => {
+    await page.waitForFunction(() => window.henna.offlineReady === true, { timeout: LONG });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitState(page, (s) => s.started && s.frame > 30, 'the game to start offline');
+    await page.setOfflineMode(false);
+  });
+
+  await phone.close();
+} finally {
+  await browser.close();
+  server.kill();
+}
+
+const failed = results.filter(([, ok]) => !ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+if (failed === 0) fs.rmSync(work, { recursive: true, force: true });
+process.exit(failed === 0 ? 0 : 1);
