@@ -3,6 +3,7 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace henna {
 namespace {
@@ -64,6 +65,7 @@ void SensorContacts::SetPosition(SensorBox* box, b2Vec2 position) {
     // place passes them on), so there is nothing to tell it.
     if (position.x == box->xf.p.x && position.y == box->xf.p.y) return;
     box->xf.Set(position, 0.0f);
+    ++box->placements;
     box->sweepCentre = b2Mul(box->xf, box->localCentre);
     if (IsEnabled(box)) MoveProxy(*box);
 }
@@ -112,8 +114,14 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
             DestroyContact(c);
             continue;
         }
+        // The exact test depends on nothing but the two shapes and places: a pair that stood
+        // still keeps its answer (most pairs, most frames: targets side by side).
+        if (c.tested && c.testedA == c.a->placements && c.testedB == c.b->placements) continue;
         const bool wasTouching = c.touching;
         c.touching = b2TestOverlap(&c.a->shape, 0, &c.b->shape, 0, c.a->xf, c.b->xf);
+        c.tested = true;
+        c.testedA = c.a->placements;
+        c.testedB = c.b->placements;
         if (c.touching && !wasTouching) began(c.a->userData, c.b->userData);
     }
 
@@ -124,6 +132,8 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
         if (!IsEnabled(&box)) continue;
         const b2Vec2 landed = box.sweepCentre - b2Mul(box.xf.q, box.localCentre);
         const bool moved = landed.x != box.xf.p.x || landed.y != box.xf.p.y;
+        if (std::bit_cast<uint64_t>(landed) != std::bit_cast<uint64_t>(box.xf.p))
+            ++box.placements;  // even a zero's sign: the exact test is run on what it sees
         box.xf.p = landed;
         if (moved) MoveProxy(box);
     }

@@ -37,6 +37,7 @@ struct SensorBox {
     b2Vec2 sweepCentre{0.0f, 0.0f};  ///< that centre in the world, as set with the position
     int16_t groupIndex = 0;          ///< the same negative index never meets, as in Box2D
     int32_t proxyId = b2BroadPhase::e_nullProxy;  ///< none while disabled
+    uint64_t placements = 0;  ///< counts the changes of `xf`, so a pair can tell it is unchanged
     std::vector<SensorContact*> contacts;
     std::list<SensorBox>::iterator self;
 };
@@ -46,6 +47,9 @@ struct SensorContact {
     SensorBox* a = nullptr;
     SensorBox* b = nullptr;
     bool touching = false;
+    bool tested = false;   ///< `touching` holds the exact test at these placements:
+    uint64_t testedA = 0;  ///< of a
+    uint64_t testedB = 0;  ///< of b
     std::list<SensorContact>::iterator self;
 };
 
