@@ -1,5 +1,8 @@
 #include "app/autoplay/SceneView.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,18 +37,40 @@ std::optional<Vec2> PressPoint(World& world, const GameObject& target) {
 
 namespace {
 
+// Where an object comes in drawing order: its root's place among the roots, then its place
+// among its parent's children, down to itself.
+std::vector<std::size_t> DrawingPlace(const World& world, const GameObject& object) {
+    std::vector<std::size_t> place;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const GameObject* parent = o->parent();
+        const std::size_t siblings = parent ? parent->childCount() : world.rootCount();
+        std::size_t i = 0;
+        while (i < siblings && (parent ? parent->child(i) : world.root(i)) != o)
+            ++i;
+        place.push_back(i);
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// The shown, interactable buttons that `wanted` picks, in drawing order. A button counts as its
+// object's only when it is the object's first one (the one a look at the object finds).
 template <class F>
 std::vector<Button*> ShownButtons(World& world, F&& wanted) {
-    std::vector<Button*> found;
-    world.ForEachObject(
-        [&](GameObject& o) {
-            if (o.destroyPending()) return;
-            if (auto* button = o.GetComponent<Button>();
-                button && button->isActiveAndEnabled() && button->interactable && wanted(*button))
-                found.push_back(button);
-        },
-        /*includeInactive=*/false);
-    return found;
+    std::vector<std::pair<std::vector<std::size_t>, Button*>> found;
+    for (const Ref<Button>& ref : ComponentsOfType<Button>(world)) {
+        Button* button = ref.get();
+        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
+        const GameObject& o = button->gameObject();
+        if (o.destroyPending() || !wanted(*button) || o.GetComponent<Button>() != button) continue;
+        found.emplace_back(DrawingPlace(world, o), button);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Button*> buttons;
+    for (const auto& [place, button] : found)
+        buttons.push_back(button);
+    return buttons;
 }
 
 }  // namespace

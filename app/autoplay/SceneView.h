@@ -5,12 +5,14 @@
 // "Yes" ...), so a scene stays playable by the bot as long as its buttons keep those bindings.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
 namespace henna {
@@ -45,11 +47,32 @@ namespace henna::autoplay {
 /// The scroll view at or above `object`, or nullptr.
 [[nodiscard]] ScrollRect* ViewportOf(const GameObject& object);
 
+/// Every component of type T (registered or derived) in the order they were added, as weak
+/// handles (a destroyed one reads as empty). The bot asks every frame, so the list is
+/// remembered and made again only once a component has been added (a scene loaded, a panel
+/// made from its template): new ones come last, so the order of the rest stands.
+template <class T>
+[[nodiscard]] const std::vector<Ref<T>>& ComponentsOfType(World& world) {
+    // The stamp never repeats, even in a new world made where an old one was.
+    static const World* madeIn = nullptr;
+    static std::uint64_t madeAt = 0;
+    static std::vector<Ref<T>> found;
+    if (madeIn != &world || madeAt != world.componentStamp()) {
+        found.clear();
+        for (Component* c : world.components()) {
+            if (auto* t = dynamic_cast<T*>(c)) found.emplace_back(t);
+        }
+        madeIn = &world;
+        madeAt = world.componentStamp();
+    }
+    return found;
+}
+
 /// The first live component of type T (registered or derived), or nullptr.
 template <class T>
 [[nodiscard]] T* FindComponent(World& world) {
-    for (Component* c : world.components()) {
-        if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject().destroyPending()) return t;
+    for (const Ref<T>& ref : ComponentsOfType<T>(world)) {
+        if (T* t = ref.get(); t && !t->gameObject().destroyPending()) return t;
     }
     return nullptr;
 }

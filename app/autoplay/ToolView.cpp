@@ -1,5 +1,6 @@
 #include "app/autoplay/ToolView.h"
 
+#include "app/autoplay/SceneView.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "game/story/Drag.h"
@@ -8,8 +9,8 @@ namespace henna::autoplay {
 
 std::vector<game::Drag*> RevealedTools(World& world) {
     std::vector<game::Drag*> tools;
-    for (Component* c : world.components()) {
-        auto* tool = dynamic_cast<game::Drag*>(c);
+    for (const Ref<game::Drag>& ref : ComponentsOfType<game::Drag>(world)) {
+        game::Drag* tool = ref.get();
         if (tool && tool->isActiveAndEnabled() && !tool->taskDone &&
             !tool->gameObject().destroyPending())
             tools.push_back(tool);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,8 @@
 namespace henna {
 namespace {
 World* gCurrent = nullptr;
+// One sequence for every world, so no two worlds ever show the same component stamp.
+std::atomic<std::uint64_t> gComponentStamps{0};
 // Entries a frame looks ahead to fetch a component before its Update is called.
 constexpr std::size_t kPrefetchAhead = 16;
 }  // namespace
@@ -33,6 +36,7 @@ World::World(WorldConfig config)
       keyboard_(std::make_unique<KeyboardState>()) {
     previousCurrent_ = gCurrent;
     gCurrent = this;
+    componentStamp_ = ++gComponentStamps;
 }
 
 World::~World() {
@@ -117,6 +121,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit,
 
 void World::OnComponentAttached(Component& component) {
     component.serial_ = nextSerial_++;
+    componentStamp_ = ++gComponentStamps;
     components_.push_back(&component);
     if (component.overridesUpdate_) updates_.Add(component);
     if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);

@@ -65,6 +65,9 @@ class World {
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
     /// Every live component, in creation order.
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
+    /// Changes whenever a component is added and is never the same in two worlds, so a
+    /// remembered lookup can tell whether a newcomer may have joined since.
+    [[nodiscard]] std::uint64_t componentStamp() const { return componentStamp_; }
     /// The live 2D colliders and rigid bodies (kept apart so physics does not scan everything).
     [[nodiscard]] const std::vector<Component*>& colliders() const { return colliders_; }
     [[nodiscard]] const std::vector<Component*>& rigidbodies() const { return rigidbodies_; }
@@ -126,6 +129,7 @@ class World {
     UpdateList updates_;
     StartQueue starts_;
     std::uint64_t nextSerial_ = 0;
+    std::uint64_t componentStamp_ = 0;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     int lifecycleSuspended_ = 0;
