@@ -115,6 +115,8 @@ if [ "$copied" -eq 1 ] && [ ! -f /etc/apt/sources.list ]; then
   rm -f "$root/etc/apt/sources.list"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# sudo looks the host's own name up.
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 
 if [ "$user" = root ]; then
   home=/root
@@ -147,29 +149,35 @@ in_root() {
 }
 
 failed=0
+# run NAME WHAT COMMAND: COMMAND in the clone as the user, its output in $root.NAME.log.
 run() {
-  local what="$1" command="$2" log="$root.$1.log" t0=$SECONDS status=0
-  echo "bare machine: running '$command' as $user (log: $log)"
+  local log="$root.$1.log" what="$2" command="$3" t0=$SECONDS status=0
+  echo "bare machine: running $what as $user (log: $log)"
   in_root "cd ~/henna && $command" >"$log" 2>&1 </dev/null || status=$?
   local took=$((SECONDS - t0))
   if [ "$status" -eq 0 ]; then
-    echo "bare machine: '$command' passed in $((took / 60)) min $((took % 60)) s"
+    echo "bare machine: $what passed in $((took / 60)) min $((took % 60)) s"
   else
     failed=1
     tail -n 30 "$log" >&2
-    echo "bare machine: '$command' FAILED (exit $status) after $((took / 60)) min $((took % 60)) s"
+    echo "bare machine: $what FAILED (exit $status) after $((took / 60)) min $((took % 60)) s"
   fi
   grep -E 'tests passed|tests failed' "$log" | tail -n 1 || true
 }
 
-run test "$test_command"
-run play "$play_command"
+run test "'$test_command'" "$test_command"
+run play "'$play_command'" "$play_command"
 if [ "$package" -eq 1 ]; then
-  run package "make package && sudo apt-get install -y -qq ./build/henna_*.deb ./build/henna-data_*.deb \
-    && cd ~ && henna --version && henna --headless --autoplay --data-dir ~/installed-data \
-    && sudo apt-get purge -y -qq henna henna-data \
-    && left=\$(find /usr /etc /var/lib/dpkg/info -name 'henna*' 2>/dev/null) \
-    && { [ -z \"\$left\" ] || { echo \"left after purge: \$left\"; false; }; }"
+  # What a Debian user does with the packages: install them with apt, play the installed game,
+  # purge them; afterwards nothing of theirs may be left but the player's data.
+  run package "the packages (build, install, play, purge)" '
+    make package &&
+    sudo apt-get install -y -qq ./build/henna_*.deb ./build/henna-data_*.deb &&
+    (cd ~ && henna --version && henna --headless --autoplay --data-dir ~/installed-data) &&
+    sudo apt-get purge -y -qq henna henna-data &&
+    left="$(sudo find /usr /etc /var/lib/dpkg/info -name "henna*")" &&
+    if [ -n "$left" ]; then echo "left after purge: $left"; false; fi &&
+    test -f ~/installed-data/SavedGame.json'
 fi
 echo "bare machine: debootstrap took $((bootstrap_seconds / 60)) min $((bootstrap_seconds % 60)) s; \
 whole check $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"
