@@ -170,6 +170,10 @@ bool GameWindow::Running() {
 
 bool GameWindow::WaitForWindow(double seconds) {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    // SDL may replace its first X window while it makes the renderer (an OpenGL renderer wants
+    // a window made for it), so a window found before the game's "Window ..., renderer ..."
+    // line can be gone a moment later.
+    if (!WaitForLog(", renderer ", seconds)) return false;
     while (Clock::now() < end && Running()) {
         std::string id = Run("DISPLAY=" + display_ +
                              " xdotool search --onlyvisible --name '^Henna$' 2>/dev/null");
