@@ -45,12 +45,44 @@
   var DATA = '/data';
   var syncAgain = false;
 
+  // Whether IndexedDB opens at all: private windows may have none, or refuse to open it. Asked
+  // before the folder is mounted, since emscripten's IndexedDB folder stops the whole program
+  // when it finds none.
+  function probeIndexedDB(answer) {
+    var req;
+    try {
+      if (typeof indexedDB === 'undefined' || !indexedDB) return answer(false);
+      req = indexedDB.open('henna-probe');
+    } catch (e) {
+      return answer(false);
+    }
+    req.onsuccess = function () {
+      req.result.close();
+      answer(true);
+    };
+    req.onerror = function (e) {
+      if (e && e.preventDefault) e.preventDefault();
+      answer(false);
+    };
+  }
+
   function openDataFolder(done) {
     FS.mkdir(DATA);
+    probeIndexedDB(function (usable) {
+      if (!usable) {
+        console.warn('henna: this browser gives the page no IndexedDB; progress stays in memory');
+        done();
+        return;
+      }
+      mountDataFolder(done);
+    });
+  }
+
+  function mountDataFolder(done) {
     try {
       FS.mount(IDBFS, {}, DATA);
     } catch (e) {
-      notice('Progress will not be kept: this browser gives the game no storage.');
+      console.warn('henna: the data folder cannot be mounted (' + e + '); progress stays in memory');
       done();
       return;
     }

@@ -8,8 +8,9 @@
 //  - on a phone-sized page with touch: consent, the daily reward, the first spa scene played
 //    by dragging its tools, then a reload: the coins, the consent and the reward are kept, and
 //    the save the browser wrote loads in the desktop game;
-//  - the exit button is not shown; an outbound link opens a tab;
-//  - Wedding Guard with two fingers at once: one holds a move button, the other throws;
+//  - the exit button is not shown; an outbound link opens a tab; the back gesture closes the
+//    top dialog; turning the phone keeps the canvas filled; a second tab does not start;
+//  - without IndexedDB the game plays on in memory and says so on the menu;
 //  - after the first visit the game starts with no network.
 // The clock and the seed are pinned (?seed=1&pinclock=1); every wait is for a state the page
 // reports, with a generous deadline. Prints "N passed, N failed" last.
@@ -371,6 +372,24 @@ try {
     await context.close();
   });
 
+  await check('without storage the game plays on in memory and says so once, on the menu', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    // As in a private window that gives a page no IndexedDB.
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+    });
+    await page.setViewport(PHONE);
+    await page.goto(url + query);
+    await waitState(page, (s) => s.started, 'the game to start without storage');
+    const fingers = new Fingers(page, await pointScale(page));
+    await tapButton(page, fingers, 'Yes');
+    await waitState(page, (s) => s.scene === 'MyMainMenu', 'the main menu');
+    await page.waitForFunction(() => /not be kept/.test(document.getElementById('notice').textContent), { timeout: LONG });
+    expect(!(await page.evaluate(() => window.henna.storageKept)), 'storage counted as kept');
+    await context.close();
+  });
+
   const phone = await browser.createBrowserContext();
   let page = await openGame(phone, url + query, PHONE);
   const fingers = new Fingers(page, await pointScale(page));
@@ -440,6 +459,19 @@ try {
     await page.setViewport(PHONE);
     await framesPass(page, 10);
     fingers.scale = await pointScale(page);
+  });
+
+  await check('a second tab says the game is open elsewhere and does not start', async () => {
+    const second = await phone.newPage();
+    await second.setViewport(PHONE);
+    await second.goto(url + query);
+    await second.waitForFunction(() => window.henna && window.henna.secondTab === true, { timeout: LONG });
+    const text = await second.evaluate(() => document.getElementById('notice').textContent);
+    expect(/another tab/.test(text), `the second tab says "${text}"`);
+    expect(!(await second.evaluate(() => window.henna.state.started)), 'the second tab started a game');
+    await second.close();
+    await page.bringToFront();
+    await framesPass(page, 3);
   });
 
   await check('the first spa scene played by touch drags', async () => {
