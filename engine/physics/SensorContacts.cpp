@@ -3,7 +3,7 @@
 #include <box2d/b2_collision.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 namespace henna {
 namespace {
@@ -132,7 +132,7 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
         if (!IsEnabled(&box)) continue;
         const b2Vec2 landed = box.sweepCentre - b2Mul(box.xf.q, box.localCentre);
         const bool moved = landed.x != box.xf.p.x || landed.y != box.xf.p.y;
-        if (std::bit_cast<uint64_t>(landed) != std::bit_cast<uint64_t>(box.xf.p))
+        if (std::memcmp(&landed, &box.xf.p, sizeof landed) != 0)
             ++box.placements;  // even a zero's sign: the exact test is run on what it sees
         box.xf.p = landed;
         if (moved) MoveProxy(box);
