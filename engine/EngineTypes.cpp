@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PaintedImage.h"
 #include "engine/ui/QuitOnly.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@ namespace henna {
 
 void RegisterEngineComponents() {
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<PaintedImage>("PaintedImage");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button").Method("Click", &Button::Click);
     ComponentRegistry::Register<ScrollRect>("ScrollRect");

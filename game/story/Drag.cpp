@@ -1,5 +1,9 @@
 #include "game/story/Drag.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/ui/Image.h"
@@ -47,10 +51,56 @@ void Drag::OnEnable() {
 
 void Drag::Update() {
     tap_.Update(*this);
+    Paint();
+}
+
+float Drag::BrushRadius(const PaintedImage& layer) const {
+    if (layer.brushRadius > 0.0f) return layer.brushRadius;
+    const BoxCollider2D* box = boxCollider.get();
+    const Vec2 size = box ? box->worldRect().size : transform().worldRect().size;
+    return 0.5f * std::min(std::fabs(size.x), std::fabs(size.y));
+}
+
+void Drag::FindPaintedLayers() {
+    paintedFound_ = true;
+    const std::string& toolTag = gameObject().tag();
+    if (toolTag.empty()) return;
+    world().ForEachObject(
+        [&](GameObject& o) {
+            if (o.tag().empty()) return;
+            const DragRow* row = FindDragRow(o.tag(), toolTag);
+            if (!row || row->effect != DragEffect::Colour) return;
+            if (auto* mask = o.GetComponent<PaintedImage>())
+                painted_.push_back({Ref<PaintedImage>(mask), row->alphaStep > 0.0f});
+        },
+        /*includeInactive=*/true);
+}
+
+void Drag::Paint() {
+    const bool working = (held_ || tap_.running()) && !taskDone;
+    if (!working) {
+        haveTip_ = false;
+        return;
+    }
+    if (!paintedFound_) FindPaintedLayers();
+    if (painted_.empty()) return;
+    const BoxCollider2D* box = boxCollider.get();
+    const Vec2 tip = box ? box->worldRect().center : transform().position().xy();
+    if (haveTip_ && std::hypot(tip.x - lastTip_.x, tip.y - lastTip_.y) < 0.5f) return;
+    const Vec2 from = haveTip_ ? lastTip_ : tip;
+    for (const PaintedLayer& layer : painted_) {
+        PaintedImage* mask = layer.mask.get();
+        if (mask && mask->isActiveAndEnabled())
+            mask->Stroke(from, tip, BrushRadius(*mask), layer.reveal);
+    }
+    lastTip_ = tip;
+    haveTip_ = true;
 }
 
 void Drag::OnDisable() {
     tap_.Stop();
+    held_ = false;
+    haveTip_ = false;
     // As DisableObjects, except for the tool's own active state, which is already going.
     if (BoxCollider2D* box = boxCollider.get()) box->SetEnabled(false);
     HideIndicators();
@@ -62,6 +112,8 @@ void Drag::OnDisable() {
 
 void Drag::OnPointerDown(const PointerEvent& event) {
     if (tap_.Pressed(*this, event)) return;
+    held_ = true;
+    haveTip_ = false;
     if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(false);
     if (GameObject* down = MouseDownIndicator.get()) down->SetActive(true);
     if (GameObject* up = MouseUpIndicator.get()) up->SetActive(false);
@@ -97,11 +149,13 @@ void Drag::OnPointerDrag(const PointerEvent& event) {
 }
 
 void Drag::OnPointerUp(const PointerEvent& event) {
+    held_ = false;
     if (tap_.Released(*this, event)) return;
     ReturnToRest();
 }
 
 void Drag::ReturnToRest() {
+    haveTip_ = false;
     if (ScalePingPong* pulse = pingPong.get()) pulse->SetEnabled(true);
     if (GameObject* down = MouseDownIndicator.get()) down->SetActive(false);
     if (restPos) {
@@ -144,6 +198,9 @@ void Drag::OnTriggerEnter2D(Collider2D& other) {
             layer->color = Color{1.0f, 1.0f, 1.0f, alpha};
             if (row->hideWhenEmpty && alpha <= 0.0f) target.SetActive(false);
             complete = row->done == DragDone::AlphaFull ? alpha >= 1.0f : alpha <= 0.0f;
+            // A finished treatment leaves the whole layer on (or off), missed spots too.
+            if (auto* mask = target.GetComponent<PaintedImage>(); mask && complete)
+                mask->Fill(row->done == DragDone::AlphaFull ? 1.0f : 0.0f);
             break;
         }
     }

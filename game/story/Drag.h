@@ -6,6 +6,12 @@
 // begins between the tool and a tagged target applies the effect of the pair (target tag,
 // tool tag) from one table (DragRows.cpp); when the pair's treatment is complete the tool tells
 // the running task scene (TaskEngaged through its Instance) and switches itself off.
+//
+// On a colour layer that is drawn through a paint mask (PaintedImage), the tool also paints
+// where its working end goes while it is held or goes by itself: a soft round brush (the
+// layer's, else as wide as the end's contact box) puts the layer on (or, for the wiping
+// tools, takes it off). The treatment is still counted by contacts; when it is complete the
+// whole layer is put on (or taken off), so the finished look never depends on a spot missed.
 #pragma once
 
 #include <vector>
@@ -16,6 +22,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/PaintedImage.h"
 #include "game/story/ToolTap.h"
 #include "game/ui_anim/ScalePingPong.h"
 
@@ -84,14 +91,30 @@ class Drag final : public Component {
 
     /// The point of the canvas under the pointer, through the main camera.
     static Vec3 PointerWorld(Vec2 screen);
+    /// Radius of the brush the tool paints `layer` with, in canvas points: the layer's own
+    /// brush when it has one, else half the smaller side of the tool's contact box.
+    [[nodiscard]] float BrushRadius(const PaintedImage& layer) const;
 
   private:
     /// World point of (pointer x, pointer y, `screenPoint` depth).
     [[nodiscard]] Vec3 CanvasPoint(Vec2 screen) const;
     void HideIndicators();
     static void SetIndicatorImage(const Ref<GameObject>& indicator, bool enabled);
+    /// Paints the layers the tool works on along the way its working end went this frame.
+    void Paint();
+    /// The layers this tool paints, found once: targets of its colour rows with a mask.
+    void FindPaintedLayers();
 
     ToolTap tap_;  // a tapped tool goes over its targets by itself
+    struct PaintedLayer {
+        Ref<PaintedImage> mask;
+        bool reveal = true;  ///< puts the layer on (else wipes it off)
+    };
+    std::vector<PaintedLayer> painted_;
+    bool paintedFound_ = false;
+    bool held_ = false;     // a finger holds the tool
+    bool haveTip_ = false;  // `lastTip_` is where the working end was last frame
+    Vec2 lastTip_{};
 };
 
 }  // namespace henna::game

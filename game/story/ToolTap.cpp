@@ -1,5 +1,6 @@
 #include "game/story/ToolTap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -89,20 +90,34 @@ bool ToolTap::NextGoal(Drag& tool) {
     const std::vector<GameObject*> targets = LiveToolTargets(tool);
     if (targets.empty()) return false;
     GameObject* target = targets.front();
+    const DragRow* row = FindDragRow(target->tag(), tool.gameObject().tag());
+    if (row->effect == DragEffect::Colour) {
+        // Over the layer patch by patch, as a brush going over all of it; once more the
+        // other way round should the treatment need more.
+        if (target != last_.get() || sweepAt_ >= sweep_.size()) {
+            if (target == last_.get())
+                std::reverse(sweep_.begin(), sweep_.end());
+            else
+                sweep_ = PatchSweep(*target, ToolRect(tool).center);
+            sweepAt_ = 0;
+            last_ = Ref<GameObject>(target);
+        }
+        if (!sweep_.empty()) {
+            goal_ = sweep_[sweepAt_++];
+            haveGoal_ = true;
+            return true;
+        }
+    }
     const Rect toolRect = ToolRect(tool);
     const Rect targetRect = TargetRect(*target);
     const Vec2 out = UnitOrUp(RestCentre(tool) - targetRect.center);
     const Vec2 clear = ClearOf(targetRect, toolRect.size, out, kClearMargin);
     if (target == last_.get() && RectsOverlap(toolRect, targetRect)) {
-        // Still on the target it touched last (a colour layer): off it, so the next stroke
-        // begins a new contact.
+        // Still on the target it touched last: off it, so the next touch begins a contact.
         goal_ = clear;
     } else {
         last_ = Ref<GameObject>(target);
-        const DragRow* row = FindDragRow(target->tag(), tool.gameObject().tag());
-        // A layer is stroked at its near edge; anything else is touched at its centre.
-        goal_ = row->effect == DragEffect::Colour ? clear - out * (kClearMargin + kStrokeDepth)
-                                                  : targetRect.center;
+        goal_ = targetRect.center;
     }
     haveGoal_ = true;
     return true;
@@ -112,6 +127,8 @@ void ToolTap::Stop() {
     running_ = false;
     haveGoal_ = false;
     last_ = {};
+    sweep_.clear();
+    sweepAt_ = 0;
 }
 
 void ToolTap::Finish(Drag& tool) {

@@ -2,9 +2,10 @@
 //
 // For players who cannot drag well. A tap is a press and release within kTapDistance canvas
 // points and under kTapSeconds. The tapped tool then travels over its targets as a finger
-// would drag it: onto each hair or pimple in turn, in short strokes on and off a colour layer
-// (only a contact that begins counts), so every contact goes through the treatment table
-// exactly as in a drag. When nothing is left to touch it returns to its rest; a finished
+// would drag it: onto each hair or pimple in turn, and over a colour layer patch by patch,
+// row by row (only a contact that begins counts, and every patch begins one), so every
+// contact goes through the treatment table exactly as in a drag, and the brush paints the
+// whole layer as it goes. When nothing is left to touch it returns to its rest; a finished
 // treatment switches the tool off as usual. A press while it travels sends it back to rest at
 // once (that press and its release do nothing else). Players switch it off in the main
 // menu's settings (preference "TapToUseTools", on unless set to 0).
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -30,11 +32,10 @@ class Drag;
 
 class ToolTap {
   public:
-    static constexpr float kTapDistance = 8.0f;   ///< canvas points between press and release
-    static constexpr double kTapSeconds = 0.3;    ///< real seconds from press to release
-    static constexpr float kSpeed = 1200.0f;      ///< canvas points per second of travel
-    static constexpr float kStrokeDepth = 24.0f;  ///< how far a stroke reaches onto a layer
-    static constexpr float kClearMargin = 8.0f;   ///< gap off a layer between two strokes
+    static constexpr float kTapDistance = 8.0f;  ///< canvas points between press and release
+    static constexpr double kTapSeconds = 0.3;   ///< real seconds from press to release
+    static constexpr float kSpeed = 1200.0f;     ///< canvas points per second of travel
+    static constexpr float kClearMargin = 8.0f;  ///< gap off a target between two touches
     static constexpr int kMaxGoals = 400;  ///< moves in one run; more than any treatment needs
     static constexpr std::string_view kPrefKey = "TapToUseTools";
 
@@ -69,6 +70,9 @@ class ToolTap {
     bool haveGoal_ = false;  // false: arrived, pick the next goal
     int goals_ = 0;
     Ref<GameObject> last_;  // the target the tool went onto last
+    // Going over a colour layer: its patches in sweeping order, and the next one to go to.
+    std::vector<Vec2> sweep_;
+    std::size_t sweepAt_ = 0;
 };
 
 }  // namespace henna::game

@@ -1,5 +1,6 @@
 #include "game/story/ToolTargets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -41,6 +42,44 @@ std::vector<GameObject*> LiveToolTargets(const Drag& tool) {
 Rect TargetRect(const GameObject& target) {
     if (BoxCollider2D* box = LiveCollider(target)) return box->worldRect();
     return target.transform().worldRect();
+}
+
+std::vector<Vec2> PatchSweep(const GameObject& layer, Vec2 from) {
+    std::vector<Vec2> centres;
+    for (std::size_t i = 0; i < layer.componentCount(); ++i) {
+        const auto* box = dynamic_cast<const BoxCollider2D*>(layer.component(i));
+        if (box && box->enabled()) centres.push_back(box->worldRect().center);
+    }
+    if (centres.empty()) return centres;
+    // Rows are the patches at one height (within a point), taken from the side of `from`.
+    float top = centres.front().y, bottom = top;
+    for (Vec2 c : centres) {
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const bool upwards = from.y > (top + bottom) / 2;
+    std::sort(centres.begin(), centres.end(), [upwards](Vec2 a, Vec2 b) {
+        if (std::fabs(a.y - b.y) > 1.0f) return upwards ? a.y > b.y : a.y < b.y;
+        return a.x < b.x;
+    });
+    auto rowEnd = [&centres](std::size_t start) {
+        std::size_t end = start + 1;
+        while (end < centres.size() && std::fabs(centres[end].y - centres[start].y) <= 1.0f)
+            ++end;
+        return end;
+    };
+    // The first row starts at its end nearest `from`; each next row goes the other way.
+    const std::size_t firstEnd = rowEnd(0);
+    bool backwards = from.x > (centres.front().x + centres[firstEnd - 1].x) / 2;
+    for (std::size_t start = 0; start < centres.size();) {
+        const std::size_t end = rowEnd(start);
+        if (backwards)
+            std::reverse(centres.begin() + static_cast<std::ptrdiff_t>(start),
+                         centres.begin() + static_cast<std::ptrdiff_t>(end));
+        backwards = !backwards;
+        start = end;
+    }
+    return centres;
 }
 
 bool RectsOverlap(const Rect& a, const Rect& b) {

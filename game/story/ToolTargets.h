@@ -21,6 +21,11 @@ class Drag;
 [[nodiscard]] std::vector<GameObject*> LiveToolTargets(const Drag& tool);
 /// The rectangle that takes a target's contacts: its enabled collider's, else its object's.
 [[nodiscard]] Rect TargetRect(const GameObject& target);
+/// The centres of a layer's enabled patches (its colliders) in the order a brush going over
+/// the whole layer from `from` passes them: row by row from the row nearest `from`, starting
+/// at that row's end nearest it, each row the other way round, so the way there crosses no
+/// other patch.
+[[nodiscard]] std::vector<Vec2> PatchSweep(const GameObject& layer, Vec2 from);
 /// True when two rectangles overlap.
 [[nodiscard]] bool RectsOverlap(const Rect& a, const Rect& b);
 /// `v` at length 1; straight up when it is too short to have a direction.

@@ -53,31 +53,48 @@ def target_collider():
     return comp("BoxCollider2D")
 
 
-def patches(area, cols, rows, gap=18, offset=(0, 0)):
+def patches(area, cols, rows, gap=18, offset=(0, 0), gap_y=None):
     """Colliders in a cols x rows grid over `area` (w, h), centred on `offset`, with `gap`
-    points between neighbours.
+    points between neighbours across and `gap_y` (default `gap`) between rows.
 
     Only a contact that begins counts, so a layer made of one big collider takes a dab per
     step; with patches a stroke across the face begins a contact at every patch it crosses
-    (and again on the way back), and a layer goes on or off in a few strokes."""
+    (and again on the way back), and a layer goes on or off in a few strokes. Rows are far
+    enough apart that a tool going along one row does not reach into the next (the row
+    spacing less the gap is no more than the tallest tool box of the layer), so going over
+    the layer once begins one contact a patch."""
     w, h = area
     cw, ch = w / cols, h / rows
+    gy = gap if gap_y is None else gap_y
     out = []
     for r in range(rows):
         for c in range(cols):
-            out.append(comp("BoxCollider2D", size=[round(cw - gap, 1), round(ch - gap, 1)],
+            out.append(comp("BoxCollider2D", size=[round(cw - gap, 1), round(ch - gy, 1)],
                             offset=[round(offset[0] - w / 2 + cw * (c + 0.5), 1),
                                     round(offset[1] - h / 2 + ch * (r + 0.5), 1)]))
     return out
 
 
-def colour_layer(character, key, name, tag, cols, rows, active=True, area=None, offset=(0, 0)):
-    """A layer whose alpha the tools raise and lower; it starts clear. Its target is a grid of
-    patches over `area` (default: the whole layer)."""
+# A brush paints fully within about three quarters of its radius (its rim fades).
+BRUSH_SOLID = 0.775
+
+
+def colour_layer(character, key, name, tag, cols, rows, active=True, area=None, offset=(0, 0),
+                 gap_y=None):
+    """A layer whose alpha the tools raise and lower; it starts clear. It is drawn through a
+    paint mask, so it shows where a tool has been. Its target is a grid of patches over `area`
+    (default: the whole layer): at least as many as the contacts the treatment counts, so a
+    tool that has gone over the whole area has touched enough of them. The brush is sized to
+    the grid: a tool going along the rows of patches paints the whole layer (its solid part
+    reaches 0.6 of the way to the next row), and where it paints, its box has touched the
+    patch there."""
     p = ART["characters"][character]["parts"][key]
+    h = (area or (p["w"], p["h"]))[1]
+    brush = round(0.6 * (h / rows) / BRUSH_SOLID, 1)
     return obj(name, (p["x"], p["y"]), (p["w"], p["h"]),
                [image(p["sprite"], color=CLEAR),
-                *patches(area or (p["w"], p["h"]), cols, rows, offset=offset)],
+                comp("PaintedImage", cellSize=4, brushRadius=brush),
+                *patches(area or (p["w"], p["h"]), cols, rows, offset=offset, gap_y=gap_y)],
                active=active, tag=tag)
 
 
@@ -205,8 +222,13 @@ FRAME_ELEMENTS = {
 F = "/Canvas/Face/"
 LEMON = F + "MaskLids/EyeLemonTarget"
 
-# The mask takes 34 contacts (the others 20): a 4 x 4 grid gives about eight a stroke.
-MASK_COLS, MASK_ROWS = 4, 4
+# The mask takes 34 contacts (the others 20). Each layer has at least that many patches, so
+# painting the whole area (which touches every patch) completes it: 6 x 6 for the mask, 10 x 2
+# for the lather (its tools are taller than a quarter of it), 4 x 5 for the haldi. Rows stand
+# far enough apart for the layer's tallest tool box (the mask brush's 90 points, the shampoo
+# bottle's 110) with a few points to spare: contacts begin a little before boxes touch.
+MASK_COLS, MASK_ROWS, MASK_GAP_Y = 6, 6, 40
+LATHER_COLS, LATHER_ROWS, LATHER_GAP_Y = 10, 2, 28
 
 # Tool triggers: the tweezer and the pimple remover work with their tip (drawn pointing down),
 # the others with most of their body.
@@ -249,12 +271,12 @@ def girl_spa():
     face = [
         part(c, "base", "Base"),
         part(c, "face_dust", "FaceDust"),
-        colour_layer(c, "mask_layer", "MaskLayer", "Mask", MASK_COLS, MASK_ROWS),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask", MASK_COLS, MASK_ROWS, gap_y=MASK_GAP_Y),
         part(c, "short_hairs", "ShortHairs"),
         part(c, "long_hairs", "LongHairs", active=False),
         # Lather takes on the crown only, so the mask below it stays within reach.
-        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer", 4, 2, area=(380, 190),
-                     offset=(0, -30)),
+        colour_layer(c, "shampoo_layer", "ShampooLayer", "ShampooLayer", LATHER_COLS, LATHER_ROWS,
+                     area=(380, 190), offset=(0, -30), gap_y=LATHER_GAP_Y),
     ]
     face += [part(c, "pimple_%d" % i, "Pimple%d" % i, [target_collider()], tag="Pimple")
              for i in range(3)]
@@ -309,7 +331,7 @@ def boy_spa():
         part(c, "eyebrows", "Eyebrows"),
         part(c, "moustache", "Moustache"),
         part(c, "face_dust", "FaceDust"),
-        colour_layer(c, "mask_layer", "MaskLayer", "Mask", MASK_COLS, MASK_ROWS),
+        colour_layer(c, "mask_layer", "MaskLayer", "Mask", MASK_COLS, MASK_ROWS, gap_y=MASK_GAP_Y),
         part(c, "hair", "Hair"),
         lemon_target(c),
         part(c, "eye_blink", "EyeBlinks", active=False),

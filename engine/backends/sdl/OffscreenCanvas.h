@@ -48,6 +48,10 @@ class OffscreenCanvas {
     [[nodiscard]] int height() const;
     [[nodiscard]] const Camera& camera() const { return camera_; }
     [[nodiscard]] const RenderStats& stats() const { return renderer_ ? world_->stats() : none_; }
+    /// The renderer drawing the picture; nullptr when there is none (see ok()).
+    [[nodiscard]] const WorldRenderer* worldRenderer() const {
+        return renderer_ ? world_.get() : nullptr;
+    }
 
   private:
     Camera camera_;

@@ -11,6 +11,7 @@
 
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/BuiltinPictures.h"
+#include "engine/backends/sdl/PaintedLayers.h"
 #include "engine/backends/sdl/SparkleBurst.h"
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/core/World.h"
@@ -18,6 +19,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PaintedImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -66,6 +68,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
     : renderer_(renderer),
       art_(art),
       text_(std::make_unique<TextCache>(renderer, fonts)),
+      painted_(std::make_unique<PaintedLayers>(renderer)),
       placeholder_(MakePlaceholderSurface()),
       sparkle_(MakeSparkleSurface()),
       white_(MakeWhiteSurface()) {
@@ -77,6 +80,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
 
 WorldRenderer::~WorldRenderer() {
     text_.reset();
+    painted_.reset();
     for (auto& [surface, texture] : textures_)
         SDL_DestroyTexture(texture);
     for (auto& [key, copy] : resized_)
@@ -223,6 +227,7 @@ void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFil
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_[2] = appliedClip_[3] = -1;
     filter_ = nullptr;
+    painted_->EndFrame();
 }
 
 namespace {
@@ -272,6 +277,19 @@ void WorldRenderer::ApplyClip(const Clip& clip) {
     std::copy(wanted, wanted + 4, appliedClip_);
 }
 
+namespace {
+
+// The enabled paint mask an image on `object` is drawn through, if it has one.
+const PaintedImage* PaintOf(const GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        const auto* paint = dynamic_cast<const PaintedImage*>(object.component(i));
+        if (paint && paint->enabled()) return paint;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void WorldRenderer::DrawObject(const GameObject& object, const Clip& clip) {
     if (!object.activeInHierarchy()) return;
     if (filter_ && filter_->hidden.contains(&object)) return;
@@ -280,7 +298,10 @@ void WorldRenderer::DrawObject(const GameObject& object, const Clip& clip) {
         const Component* c = object.component(i);
         if (!c->enabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(c)) {
-            DrawImage(*image, clip);
+            if (const PaintedImage* paint = PaintOf(object))
+                DrawPainted(*image, *paint, clip);
+            else
+                DrawImage(*image, clip);
         } else if (const auto* text = dynamic_cast<const Text*>(c)) {
             DrawText(*text, clip);
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
@@ -500,6 +521,37 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
 void WorldRenderer::DrawImage(const Image& image, const Clip& clip) {
     DrawSprite(image.sprite.name, QuadOf(image.transform()), image.color,
                static_cast<int>(image.fillMethod), image.fillAmount, image.preserveAspect, clip);
+}
+
+void WorldRenderer::DrawPainted(const Image& image, const PaintedImage& paint, const Clip& clip) {
+    Quad q = QuadOf(image.transform());
+    if (!Visible(q, clip)) return;
+    SpritePicture* picture = image.sprite.empty() ? nullptr : art_.Find(image.sprite.name);
+    if (picture && image.preserveAspect && picture->width() > 0 && picture->height() > 0) {
+        const float aspect = static_cast<float>(picture->width()) / picture->height();
+        if (q.w / q.h > aspect) {
+            q.w = q.h * aspect;
+        } else {
+            q.h = q.w / aspect;
+        }
+    }
+    SDL_Surface* surface =
+        picture ? art_.Level(*picture, art_.LevelFor(*picture, q.w, q.h)) : white_;
+    int w = surface->w, h = surface->h;
+    // The software renderer copies a picture of the drawn size far quicker than it scales one.
+    if (resizeCopies_ && q.angle == 0.0f && q.flip == SDL_FLIP_NONE) {
+        w = std::max(1, static_cast<int>(std::lround(q.w)));
+        h = std::max(1, static_cast<int>(std::lround(q.h)));
+    }
+    SDL_Texture* texture = painted_->Texture(paint, surface, w, h);
+    if (!texture) return;
+    ApplyClip(clip);
+    ++stats_.images;
+    // The mask is the alpha; the image's colour still tints the picture.
+    const Color c = image.color;
+    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(texture, 255);
+    CopyQuad(texture, w, h, q, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 void WorldRenderer::DrawMesh(const MeshRenderer& mesh, const Clip& clip) {

@@ -2,7 +2,8 @@
 //
 // Objects are drawn in hierarchy order (roots in order, parents before children), each
 // object's components in their order: Image (sprite tinted by its colour, alpha held to 0..1,
-// fill amount, preserved aspect), Text (the shipped font, centred in the rect, shrunk to fit
+// fill amount, preserved aspect; with an enabled PaintedImage on the object, its paint mask
+// is the alpha instead), Text (the shipped font, centred in the rect, shrunk to fit
 // when it would overflow), a playing ParticleSystem (a burst of sparkles), and the main
 // texture of a mesh renderer. Rotation (z) and lossy scale apply; a negative scale mirrors.
 // Inactive objects and disabled components are not drawn; children of an enabled ScrollRect
@@ -32,6 +33,7 @@ class GameObject;
 class Camera;
 class Transform;
 class Image;
+class PaintedImage;
 class Text;
 class ParticleSystem;
 class MeshRenderer;
@@ -41,6 +43,7 @@ namespace henna::sdl {
 
 class ArtLibrary;
 class FontLibrary;
+class PaintedLayers;
 class TextCache;
 
 /// What the last Draw did (benchmarks and tests read it).
@@ -69,6 +72,8 @@ class WorldRenderer {
     /// With a `filter`, only what it lets through (the letterbox and ground as always).
     void Draw(const World& world, const Camera& camera, const DrawFilter* filter = nullptr);
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
+    /// The pictures of the painted images drawn (tests and benchmarks read it).
+    [[nodiscard]] const PaintedLayers& paintedLayers() const { return *painted_; }
 
   private:
     struct Quad;
@@ -76,6 +81,8 @@ class WorldRenderer {
 
     void DrawObject(const GameObject& object, const Clip& clip);
     void DrawImage(const Image& image, const Clip& clip);
+    /// An image drawn through its paint mask.
+    void DrawPainted(const Image& image, const PaintedImage& paint, const Clip& clip);
     void DrawText(const Text& text, const Clip& clip);
     void DrawParticles(const ParticleSystem& particles, const Clip& clip);
     void DrawMesh(const MeshRenderer& mesh, const Clip& clip);
@@ -121,6 +128,7 @@ class WorldRenderer {
     SDL_Renderer* renderer_;
     ArtLibrary& art_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<PaintedLayers> painted_;
     std::unordered_map<SDL_Surface*, SDL_Texture*> textures_;
     // Software drawing only: a plain copy is many times quicker than a scaled blend.
     bool resizeCopies_ = false;
