@@ -11,6 +11,7 @@
 //  - the exit button is not shown; an outbound link opens a tab; the back gesture closes the
 //    top dialog; turning the phone keeps the canvas filled; a second tab does not start;
 //  - without IndexedDB the game plays on in memory and says so on the menu;
+//  - Wedding Guard with two fingers at once: one holds a move button, the other throws;
 //  - after the first visit the game starts with no network.
 // The clock and the seed are pinned (?seed=1&pinclock=1); every wait is for a state the page
 // reports, with a generous deadline. Prints "N passed, N failed" last.
@@ -512,6 +513,64 @@ try {
     expect(run.status === 0, `the desktop game stopped with ${run.status}: ${run.stderr}`);
     expect(/Game Load Successful/.test(run.stderr), `the desktop did not load it: ${run.stderr}`);
     expect(!fs.existsSync(path.join(data, 'SavedGame.json.corrupt')), 'the desktop kept the browser\'s save aside');
+  });
+
+  await check('Wedding Guard with two fingers: one holds a move button, the other throws', async () => {
+    await tapButton(page, fingers, 'PlayLevelsBtn');
+    await waitState(page, (s) => s.scene === 'MyPlayerSelection', 'player selection');
+    await tapButton(page, fingers, 'PlayLevel');
+    await waitState(page, (s) => s.scene === 'MyLevelSelection', 'level selection');
+    await fingers.tap((await waitObject(page, '/Canvas/NormalPanel/Level1')).center);
+    await tapButton(page, fingers, 'PlayLevel');
+    await waitState(page, (s) => s.scene === 'MyGamePlay', 'the level');
+    // Start shows once the instruction has been read out; the level begins when it is gone.
+    const deadline = Date.now() + LONG;
+    for (;;) {
+      const panel = objectAt(await dump(page), '/Canvas/InstructionPanel');
+      if (!panel || !panel.activeInHierarchy) break;
+      expect(Date.now() < deadline, 'the instruction never made way for the level');
+      const start = buttonCalling(await dump(page), 'StartPlaying');
+      if (start) await fingers.tap(start.center);
+      await framesPass(page, 10);
+    }
+    const scene = await dump(page);
+    const guard = scene.objects.find((o) => o.path.startsWith('/Canvas/Field/Players/') && o.activeInHierarchy);
+    expect(guard, 'no guard shown');
+    const guardX = async () => objectAt(await dump(page), guard.path).center[0];
+    const petals = async () =>
+      (await dump(page)).objects.filter((o) => o.path.startsWith('/Canvas/Field/Petals/') && o.activeInHierarchy).length;
+    const field = objectAt(scene, '/Canvas/Field');
+    const walk = async (button, until, what) => {
+      const end = Date.now() + LONG;
+      while (!until(await guardX())) {
+        expect(Date.now() < end, what);
+        await framesPass(page, 1);
+      }
+    };
+    // From the left hedge, so the walk right lasts while the second finger taps.
+    const minX = field.rect.x + field.rect.width * (50 / 540);
+    const left = await waitObject(page, '/Canvas/Controls/MoveLeft');
+    await fingers.press(1, left.center);
+    await walk(left, (x) => x <= minX + 2, 'the guard did not walk to the left hedge');
+    await fingers.release(1);
+    // The first thumb holds the move button; the second taps the garden while it does.
+    const right = await waitObject(page, '/Canvas/Controls/MoveRight');
+    const startX = await guardX();
+    await fingers.press(1, right.center);
+    await walk(right, (x) => x > startX, 'the guard did not walk while the button was held');
+    const before = await petals();
+    await fingers.press(2, [field.center[0], field.rect.y + field.rect.height * 0.35]);
+    await fingers.release(2);
+    const thrownAt = await guardX();
+    const end = Date.now() + LONG;
+    while ((await petals()) <= before) {
+      expect(Date.now() < end, 'the second finger threw no petal');
+      await framesPass(page, 1);
+    }
+    // Still held by the first thumb: the guard walks on (or stands at the hedge it reached).
+    const maxX = field.rect.x + field.rect.width * (490 / 540);
+    await walk(right, (x) => x > thrownAt || x >= maxX - 2, 'the guard stopped when the second finger lifted');
+    await fingers.release(1);
   });
 
   await check('after the first visit the game starts with no network', async () => {
