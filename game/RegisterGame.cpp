@@ -1,7 +1,7 @@
 #include "game/RegisterGame.h"
 
-#include "engine/EngineTypes.h"
 #include "engine/media/AudioSource.h"
+#include "engine/world/EngineTypes.h"
 #include "game/ads/RegisterAdService.h"
 #include "game/core/SoundSettings.h"
 #include "game/dressup/RegisterDressUp.h"

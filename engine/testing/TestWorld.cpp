@@ -8,13 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/EngineTypes.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/Prefs.h"
+#include "engine/world/EngineTypes.h"
 
 namespace henna {
 namespace {

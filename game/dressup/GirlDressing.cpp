@@ -2,7 +2,7 @@
 #include "game/dressup/GirlDressing.h"
 
 #include "engine/ui/Button.h"
-#include "game/dressup/ChosenLook.h"
+#include "game/core/ChosenLook.h"
 
 namespace henna::game {
 namespace {

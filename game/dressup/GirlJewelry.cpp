@@ -1,7 +1,7 @@
 // GirlJewelry: categories and the restoring of the makeup scene's choices.
 #include "game/dressup/GirlJewelry.h"
 
-#include "game/dressup/ChosenLook.h"
+#include "game/core/ChosenLook.h"
 
 namespace henna::game {
 namespace {

@@ -10,7 +10,6 @@
 #include "game/dressup/GirlMakeup.h"
 #include "game/dressup/ItemInfo.h"
 #include "game/dressup/ItemList.h"
-#include "game/story/Wedding.h"
 
 namespace henna::game {
 namespace {
@@ -41,11 +40,6 @@ void RegisterDressUpComponents() {
     RegisterFamily<GirlJewelry>("GirlJewelry");
     RegisterFamily<GirlDressing>("GirlDressing");
     RegisterFamily<BoyDressing>("BoyDressing");
-    ComponentRegistry::Register<Wedding>("Wedding")
-        .Method("Home", &Wedding::Home)
-        .Method("RateUs", &Wedding::RateUs)
-        .Method("MoreFunBtn", &Wedding::MoreFunBtn)
-        .Method("PrivacyPolicy", &Wedding::PrivacyPolicy);
 }
 
 }  // namespace henna::game

@@ -1,5 +1,5 @@
 // Registers the dress-up scenes' components (catalogues, item buttons, the four controllers)
-// and the wedding finale for scene files.
+// for scene files.
 #pragma once
 
 namespace henna::game {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/ZNT_ConsentScript.h"
-#include "game/frontend/ToolTapToggle.h"
 #include "game/frontend/ZNT_MainMenu.h"
 
 namespace henna::game {
@@ -11,8 +10,6 @@ void RegisterMenuComponents() {
     ComponentRegistry::Register<ZNT_ConsentScript>("ZNT_ConsentScript")
         .Method("Yes", &ZNT_ConsentScript::Yes)
         .Method("No", &ZNT_ConsentScript::No);
-    ComponentRegistry::Register<ToolTapToggle>("ToolTapToggle")
-        .Method("Toggle", &ToolTapToggle::Toggle);
     ComponentRegistry::Register<GameLinks>("GameLinks").Method("OpenLink", &GameLinks::OpenLink);
     ComponentRegistry::Register<ZNT_MainMenu>("ZNT_MainMenu")
         .Method("PlayBtn", &ZNT_MainMenu::PlayBtn)

@@ -7,6 +7,8 @@
 #include "game/story/GirlMehndi.h"
 #include "game/story/GirlSpa.h"
 #include "game/story/PauseDialog.h"
+#include "game/story/ToolTapToggle.h"
+#include "game/story/Wedding.h"
 
 namespace henna::game {
 namespace {
@@ -33,6 +35,13 @@ void RegisterStoryComponents() {
     RegisterTaskScene<BoySpa>("BoySpa");
     RegisterTaskScene<GirlMehndi>("GirlMehndi");
     RegisterTaskScene<BoyMehndi>("BoyMehndi");
+    ComponentRegistry::Register<ToolTapToggle>("ToolTapToggle")
+        .Method("Toggle", &ToolTapToggle::Toggle);
+    ComponentRegistry::Register<Wedding>("Wedding")
+        .Method("Home", &Wedding::Home)
+        .Method("RateUs", &Wedding::RateUs)
+        .Method("MoreFunBtn", &Wedding::MoreFunBtn)
+        .Method("PrivacyPolicy", &Wedding::PrivacyPolicy);
 }
 
 }  // namespace henna::game

@@ -1,4 +1,5 @@
-// Registers the story subsystem's components (tool dragging, the task scenes) for scene files.
+// Registers the story subsystem's components (tool dragging and its tap-to-use switch, the task
+// scenes, the wedding finale) for scene files.
 #pragma once
 
 namespace henna::game {

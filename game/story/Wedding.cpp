@@ -2,10 +2,10 @@
 #include "game/story/Wedding.h"
 
 #include "engine/services/Platform.h"
+#include "game/core/ChosenLook.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"
 #include "game/core/StoryBookmark.h"
-#include "game/dressup/ChosenLook.h"
 
 namespace henna::game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/frontend/ToolTapToggle.h"
+#include "game/story/ToolTapToggle.h"
 
 #include "game/story/ToolTap.h"
 

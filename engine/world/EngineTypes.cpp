@@ -1,4 +1,4 @@
-#include "engine/EngineTypes.h"
+#include "engine/world/EngineTypes.h"
 
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
