@@ -11,6 +11,8 @@
 
 #include "engine/core/RunLimits.h"
 
+#include "engine/i18n/Languages.h"
+
 namespace henna::app {
 namespace {
 
@@ -137,6 +139,23 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                    "Folder for wedding photos (default: the XDG pictures folder, else "
                    "~/Pictures, then Henna)")
         ->type_name("DIR");
+    std::string codes;
+    for (const LanguageInfo& l : ShippedLanguages())
+        codes += (codes.empty() ? "" : ", ") + std::string(l.code);
+    cli.add_option("--lang", out.language,
+                   "Play in this language: " + codes +
+                       " (default: the one chosen in the settings, else the system's from "
+                       "LANGUAGE, LC_ALL, LC_MESSAGES or LANG, else English)")
+        ->type_name("CODE")
+        ->check(CLI::Validator(
+            [codes](std::string& value) -> std::string {
+                const LanguageInfo* l = MatchLocale(value);
+                if (!l)
+                    return "'" + Excerpt(value) + "' is not one of the game's languages: " + codes;
+                value = std::string(l->code);
+                return "";
+            },
+            "CODE"));
     AddDisplayOptions(cli, out.display);
     cli.add_option("--autoplay", out.autoplayRoute,
                    "Let the player bot play through pointer input: the whole story (bare, or "

@@ -22,6 +22,7 @@ struct Options {
     bool autoplay = false;           ///< the player bot plays (app/autoplay)
     std::string autoplayRoute;       ///< "story" or "levels" (the mini-game)
     std::filesystem::path photos;    ///< empty: wedding photos go to <pictures>/Henna
+    std::string language;            ///< --lang: a shipped language's code; empty: chosen
     DisplayOptions display;          ///< --screenshots, --software-renderer, --mute
     DevToolOptions devTools;         ///< --dump, --record, --replay, --seed
 };

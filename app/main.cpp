@@ -10,6 +10,7 @@
 #include "app/autoplay/Bot.h"
 #include "engine/backends/RunLoop.h"
 #include "engine/core/World.h"
+#include "engine/i18n/StartLanguage.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/DataFolderLock.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
                          "; a second copy of the game on this folder would not be stopped");
     }
     if (!options.photos.empty()) game::PhotoFolder::SetOverride(options.photos);
+    UseStartLanguage(options.language);
 
     WorldConfig config;
     config.assetDir = options.assetDir.empty() ? RunningGameFolders().assets : options.assetDir;

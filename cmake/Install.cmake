@@ -14,8 +14,9 @@
 # Both carry share/doc/<package>/copyright and changelog.gz.
 #
 # The game's data never lies in the player's data folder, not even for a prefix of ~/.local:
-# that is share/henna, the data is share/games/henna. The typeface is not installed: an
-# installed game reads DejaVu Sans from fonts-dejavu-core.
+# that is share/henna, the data is share/games/henna. The typefaces are not installed: an
+# installed game reads DejaVu Sans from fonts-dejavu-core and Noto Sans Devanagari from
+# fonts-noto-core.
 include(GNUInstallDirs)
 
 set(HENNA_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/games/henna")
@@ -92,10 +93,11 @@ haldi treatments with tools you drag or tap, then makeup, jewelry and
 dressing chosen from item lists, and a wedding photo to keep. Beside the
 story, Wedding Guard is a short arcade game with levels.")
 # The shared libraries the executable links (SDL2 and its helpers, libcrypto ...) become its
-# dependencies, found by dpkg-shlibdeps; the data, the typeface and the folder lookup too.
+# dependencies, found by dpkg-shlibdeps; the data, the typefaces (Noto Sans Devanagari for
+# Hindi) and the folder lookup too.
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
-    "henna-data (= ${PROJECT_VERSION}), fonts-dejavu-core, xdg-user-dirs")
+    "henna-data (= ${PROJECT_VERSION}), fonts-dejavu-core, fonts-noto-core, xdg-user-dirs")
 # Links (the store, the studio's pages) open with xdg-open.
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "xdg-utils")
 

@@ -15,7 +15,7 @@ group tests       libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth
 group art         librsvg2-bin fonts-dejavu-core
 group package     file lintian appstream desktop-file-utils
 group format      clang-format
-group languages   gettext
+group languages   gettext fonts-noto-core libharfbuzz-dev
 # The browser build (Debian's emscripten, art made smaller, sources of the libraries it builds)
 # and its test (Debian's Chromium driven from node).
 group web         emscripten pngquant dpkg-dev chromium nodejs

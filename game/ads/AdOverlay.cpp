@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/i18n/Translate.h"
 #include "engine/ui/Image.h"
 #include "sdk/AdScreen.h"
 #include "sdk/banner_network/BannerView.h"
@@ -21,7 +22,7 @@ GameObject* Child(GameObject* parent, const char* name, Vec2 position, Vec2 size
     return o;
 }
 
-Text* AddText(GameObject* o, const char* value, float fontSize, bool bold) {
+Text* AddText(GameObject* o, const std::string& value, float fontSize, bool bold) {
     Text* t = o->AddComponent<Text>();
     t->text = value;
     t->fontSize = fontSize;
@@ -63,7 +64,8 @@ void AdOverlay::Build() {
     GameObject* bannerObject = Child(&root, "Banner", {0, kCanvas.y / 2 - 25}, {320, 50});
     Image* strip = bannerObject->AddComponent<Image>();
     strip->color = {0.16f, 0.16f, 0.22f, 1.0f};
-    AddText(Child(bannerObject, "Label", {0, 0}, {320, 50}), "Advertisement", 18, false);
+    bannerLabel_ =
+        AddText(Child(bannerObject, "Label", {0, 0}, {320, 50}), BannerText(), 18, false);
     bannerObject->SetActive(false);
     banner_ = bannerObject;
 
@@ -73,7 +75,8 @@ void AdOverlay::Build() {
     Image* dim = screen->AddComponent<Image>();
     dim->color = {0.05f, 0.04f, 0.08f, 0.92f};
     dim->raycastTarget = true;  // nothing beneath may be pressed while an ad is up
-    label_ = AddText(Child(screen, "Label", {0, -60}, {460, 60}), "Sponsored", 40, true);
+    // TRANSLATORS: over a full-screen advertisement; room for about 20 characters.
+    label_ = AddText(Child(screen, "Label", {0, -60}, {460, 60}), _("Sponsored"), 40, true);
     countdown_ = AddText(Child(screen, "Countdown", {0, 20}, {460, 50}), "", 28, false);
 
     GameObject* close =
@@ -88,6 +91,17 @@ void AdOverlay::Build() {
     fullScreen_ = screen;
 }
 
+std::string AdOverlay::BannerText() {
+    // TRANSLATORS: the label of the advertisement strip at the bottom of the screen; room for
+    // about 28 characters.
+    return _("Advertisement");
+}
+
+void AdOverlay::OnLanguageChanged() {
+    // The full-screen texts are written every frame an ad shows; the strip's only once.
+    if (Text* t = bannerLabel_.get()) t->text = BannerText();
+}
+
 void AdOverlay::Refresh(const sdk::BannerView* banner) {
     const auto ad = sdk::ActiveAd();
     if (GameObject* screen = fullScreen_.get()) {
@@ -95,10 +109,19 @@ void AdOverlay::Refresh(const sdk::BannerView* banner) {
         if (ad) {
             const bool rewarded = ad->kind == sdk::AdKind::RewardedVideo ||
                                   ad->kind == sdk::AdKind::RewardedPlacement;
-            if (Text* t = label_.get()) t->text = rewarded ? "Rewarded video" : "Sponsored";
+            // TRANSLATORS: over a video that pays a reward once watched; room for about 20
+            // characters.
+            if (Text* t = label_.get()) t->text = rewarded ? _("Rewarded video") : _("Sponsored");
             if (Text* t = countdown_.get()) {
                 const int seconds = static_cast<int>(std::ceil(ad->remainingSeconds - 1e-9));
-                t->text = (rewarded ? "Reward in " : "Ends in ") + std::to_string(seconds) + " s";
+                t->text = Format(rewarded
+                                     // TRANSLATORS: under a rewarded video, counting down to
+                                     // the reward; room for about 30 characters.
+                                     ? n_("Reward in {0} second", "Reward in {0} seconds", seconds)
+                                     // TRANSLATORS: under an advertisement, counting down to its
+                                     // end; room for about 30 characters.
+                                     : n_("Ends in {0} second", "Ends in {0} seconds", seconds),
+                                 seconds);
             }
             if (GameObject* close = close_.get()) close->SetActive(ad->closable);
         }

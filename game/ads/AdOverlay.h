@@ -7,6 +7,8 @@
 // drawn at its position and takes no presses.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -33,13 +35,16 @@ class AdOverlay final : public Component {
     [[nodiscard]] GameObject* closeButton() const { return close_.get(); }
     [[nodiscard]] Text* label() const { return label_.get(); }
     [[nodiscard]] Text* countdown() const { return countdown_.get(); }
+    void OnLanguageChanged() override;
 
   private:
     void BringToFront();
+    static std::string BannerText();
 
     Ref<GameObject> fullScreen_;
     Ref<GameObject> banner_;
     Ref<GameObject> close_;
+    Ref<Text> bannerLabel_;
     Ref<Text> label_;
     Ref<Text> countdown_;
 };

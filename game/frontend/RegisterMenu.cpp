@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/ZNT_ConsentScript.h"
+#include "game/frontend/LanguageChoice.h"
 #include "game/frontend/ZNT_MainMenu.h"
 
 namespace henna::game {
@@ -10,6 +11,8 @@ void RegisterMenuComponents() {
     ComponentRegistry::Register<ZNT_ConsentScript>("ZNT_ConsentScript")
         .Method("Yes", &ZNT_ConsentScript::Yes)
         .Method("No", &ZNT_ConsentScript::No);
+    ComponentRegistry::Register<LanguageChoice>("LanguageChoice")
+        .Method("Choose", &LanguageChoice::Choose);
     ComponentRegistry::Register<GameLinks>("GameLinks").Method("OpenLink", &GameLinks::OpenLink);
     ComponentRegistry::Register<ZNT_MainMenu>("ZNT_MainMenu")
         .Method("PlayBtn", &ZNT_MainMenu::PlayBtn)

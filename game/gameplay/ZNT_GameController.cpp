@@ -164,7 +164,7 @@ Routine ZNT_GameController::Instruction() {
     Show(gameplay_UI.instructionPanel, true);
     SetText(gameplay_UI.startInstruction, "");
     const Gameplay_Level_Props* level = PlayingLevel();
-    const std::string full = level ? level->levelInstruction : std::string();
+    const std::string full = level ? _(level->levelInstruction) : std::string();
     std::size_t shown = 0;
     typing_ = true;
     wholeInstruction_ = false;

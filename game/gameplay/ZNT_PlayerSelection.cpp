@@ -45,6 +45,7 @@ void ZNT_PlayerSelection::Start() {
 
     // A new player has no name yet; the label still reads as someone's.
     const SaveData& save = SaveData::Instance();
+    // TRANSLATORS: the player's badge in Wedding Guard before they have a name of their own.
     SetText(uIElements.profileName, save.ProfileName.empty() ? _("Guest") : save.ProfileName);
     if (Image* img = uIElements.profileImg.get()) {
         const int avatar = CheckedIndex(save.SelectedAvatar, playerAvatars.size(), "Avatar");
@@ -90,7 +91,8 @@ void ZNT_PlayerSelection::RefreshDisplay() {
             SetFill(playerStats.healthFill, p.playerHealth);
             SetFill(playerStats.damageFill, p.playerDamage);
             SetFill(playerStats.rangeFill, p.playerRange);
-            SetText(playerStats.playerName, p.playerName);
+            // The name stays English in the save file; it is shown in the player's language.
+            SetText(playerStats.playerName, _(p.playerName));
             Show(p.playerObject, true);
         } else {
             Show(p.playerObject, false);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/i18n/Translate.h"
 #include "engine/services/Files.h"
 #include "engine/services/ProgramOutput.h"
 
@@ -19,6 +20,39 @@ namespace henna::game {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A month's name (0 for January) in the language in use.
+std::string MonthName(int month) {
+    switch (month) {
+        case 0:
+            // TRANSLATORS: a month's name, in the date on a wedding photo.
+            return p_("month", "January");
+        case 1:
+            return p_("month", "February");
+        case 2:
+            return p_("month", "March");
+        case 3:
+            return p_("month", "April");
+        case 4:
+            return p_("month", "May");
+        case 5:
+            return p_("month", "June");
+        case 6:
+            return p_("month", "July");
+        case 7:
+            return p_("month", "August");
+        case 8:
+            return p_("month", "September");
+        case 9:
+            return p_("month", "October");
+        case 10:
+            return p_("month", "November");
+        case 11:
+            return p_("month", "December");
+        default:
+            return p_("month", "January");
+    }
+}
 
 std::optional<fs::path>& Override() {
     static std::optional<fs::path> dir;
@@ -90,12 +124,9 @@ std::string PhotoFolder::FileStem(const std::tm& when) {
 }
 
 std::string PhotoFolder::DateText(const std::tm& when) {
-    static constexpr std::array<const char*, 12> kMonths = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December"};
-    const int month = when.tm_mon >= 0 && when.tm_mon < 12 ? when.tm_mon : 0;
-    return std::to_string(when.tm_mday) + " " + kMonths[static_cast<std::size_t>(month)] + " " +
-           std::to_string(when.tm_year + 1900);
+    // TRANSLATORS: the date on a wedding photo, in the corner beside the game's name: {0} is
+    // the day of the month, {1} the month's name, {2} the year ("1 January 2024").
+    return Format(_("{0} {1} {2}"), when.tm_mday, MonthName(when.tm_mon), when.tm_year + 1900);
 }
 
 fs::path PhotoFolder::FreeName(const fs::path& folder, const std::string& stem) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/World.h"
+#include "engine/i18n/Translate.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -69,7 +70,9 @@ void WeddingPhoto::TakePhoto() {
     if (!saved) {
         Log::Error("Photo could not be saved to " + (file.empty() ? folder : file).string() + ": " +
                    error);
-        StartCoroutine(ShowToast(kFailedText));
+        // TRANSLATORS: a toast over the wedding when a photo could not be written; room for
+        // about 30 characters.
+        StartCoroutine(ShowToast(_("Could not save the photo")));
         return;
     }
     Log::Info("Photo saved: " + file.string());
@@ -78,7 +81,9 @@ void WeddingPhoto::TakePhoto() {
     Platform::OfferPicture(file);
     if (AudioSource* sfx = shutterSFX.get()) sfx->Play();
     StartCoroutine(Flash());
-    StartCoroutine(ShowToast("Saved to " + PhotoFolder::Shown(file)));
+    // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went, such as
+    // "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two lines).
+    StartCoroutine(ShowToast(Format(_("Saved to {0}"), PhotoFolder::Shown(file))));
 }
 
 Routine WeddingPhoto::Flash() {

@@ -23,8 +23,6 @@ namespace henna::game {
 
 class WeddingPhoto final : public Component {
   public:
-    static constexpr const char* kFailedText = "Could not save the photo";
-
     Ref<GameObject> stage;                       ///< what the photo shows
     std::vector<Ref<GameObject>> hiddenInPhoto;  ///< parts of the stage left out (panels)
     Ref<GameObject> mark;  ///< the "Henna" mark and date: shown only in the photo

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/i18n/Translate.h"
+
 namespace henna::game {
 
 std::string RewardText(const sdk::DailyReward& reward, bool showRewardName) {
-    if (reward.reward < 1) return reward.unit;
-    if (showRewardName) return std::to_string(reward.reward) + " " + reward.unit;
+    if (reward.reward < 1) return _(reward.unit);
+    if (showRewardName) return std::to_string(reward.reward) + " " + _(reward.unit);
     return std::to_string(reward.reward);
 }
 
@@ -25,7 +27,9 @@ void DailyRewardUI::RememberUnclaimedColor() {
 }
 
 void DailyRewardUI::Refresh() {
-    if (Text* t = textDay.get()) t->text = "Day " + std::to_string(day);
+    // TRANSLATORS: the day of a cell of the daily reward window ("Day 3"); room for about
+    // 8 characters.
+    if (Text* t = textDay.get()) t->text = Format(_("Day {0}"), day);
     if (Text* t = textReward.get()) t->text = RewardText(reward, showRewardName);
     if (Image* picture = imageReward.get()) picture->sprite.name = reward.sprite;
     RememberUnclaimedColor();

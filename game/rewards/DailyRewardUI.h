@@ -48,6 +48,8 @@ class DailyRewardUI final : public Component {
     void Awake() override;
     /// Writes the texts and picture and recolours the background for `state`.
     void Refresh();
+    /// Writes its day and reward again in the new language.
+    void OnLanguageChanged() override { Refresh(); }
 
   private:
     void RememberUnclaimedColor();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/i18n/Translate.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/CoinMath.h"
 #include "game/core/GameManager.h"
@@ -148,7 +149,8 @@ void DailyRewardsInterface::UpdateUI() {
     ShowButton(buttonClose, !anyAvailable);
     if (anyAvailable) {
         ScrollToAvailable();
-        if (Text* t = textTimeDue.get()) t->text = "You can claim your reward!";
+        // TRANSLATORS: the daily reward window, under the days, when a day can be claimed.
+        if (Text* t = textTimeDue.get()) t->text = _("You can claim your reward!");
     }
     readyToClaim_ = anyAvailable;
     shownTimeLeft_ = std::chrono::seconds{-1};  // the due line is written afresh
@@ -163,9 +165,11 @@ void DailyRewardsInterface::CheckTimeDifference() {
         // Asked every frame, but the line only changes once a second.
         if (left == shownTimeLeft_) return;
         shownTimeLeft_ = left;
+        // TRANSLATORS: the daily reward window's countdown, under the days; {0} is the time
+        // left as hours:minutes:seconds ("23:59:59").
         if (Text* t = textTimeDue.get())
-            t->text = "Come back in " + sdk::DailyRewards::GetFormattedTime(left) +
-                      " for your next reward";
+            t->text = Format(_("Come back in {0} for your next reward"),
+                             sdk::DailyRewards::GetFormattedTime(left));
         return;
     }
     readyToClaim_ = true;
@@ -216,19 +220,42 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     Show(panelReward, true);
     const sdk::DailyReward reward = f->GetReward(day);
     if (Image* picture = imageReward.get()) picture->sprite.name = reward.sprite;
-    Text* message = textReward.get();
+    announcedDay_ = day;
+    WriteRewardMessage(reward);
     if (reward.reward >= 1) {
         SaveData& save = SaveData::Instance();
+        // The unit is the reward's name in the file, not a shown text: never translated.
         if (reward.unit == "Coins") {
             save.Coins = SaturatingAddCoins(save.Coins, reward.reward);
             if (Text* total = totalCoins.get()) total->text = std::to_string(save.Coins);
         }
-        if (message)
-            message->text = "You got " + std::to_string(reward.reward) + " " + reward.unit + "!";
         ZNT_SaveLoad::SaveProgress();
-    } else if (message) {
-        message->text = "You got " + reward.unit + "!";
     }
+}
+
+void DailyRewardsInterface::WriteRewardMessage(const sdk::DailyReward& reward) {
+    Text* message = textReward.get();
+    if (!message) return;
+    if (reward.reward >= 1)
+        // TRANSLATORS: the panel announcing a claimed daily reward: {0} is the amount, {1} the
+        // reward's unit ("You got 50 Coins!").
+        message->text = Format(_("You got {0} {1}!"), reward.reward, _(reward.unit));
+    else
+        // TRANSLATORS: the same for a reward without an amount: {0} is what it is.
+        message->text = Format(_("You got {0}!"), _(reward.unit));
+}
+
+void DailyRewardsInterface::OnLanguageChanged() {
+    if (ready_) {
+        shownTimeLeft_ = std::chrono::seconds{-1};
+        if (readyToClaim_) {
+            if (Text* t = textTimeDue.get()) t->text = _("You can claim your reward!");
+        } else {
+            CheckTimeDifference();
+        }
+    }
+    sdk::DailyRewards* f = facility();
+    if (f && announcedDay_ > 0) WriteRewardMessage(f->GetReward(announcedDay_));
 }
 
 }  // namespace henna::game

@@ -81,6 +81,8 @@ class DailyRewardsInterface final : public Component {
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    /// Writes the due line and the reward message again in the new language.
+    void OnLanguageChanged() override;
 
     /// Pays the reward of `day` (the facility's claim notification).
     void OnClaimPrize(int day);
@@ -107,8 +109,10 @@ class DailyRewardsInterface final : public Component {
     void BuildCells();
     void WireButtons();
     void ScrollToAvailable();
+    void WriteRewardMessage(const sdk::DailyReward& reward);
 
     bool readyToClaim_ = false;
+    int announcedDay_ = 0;  // the day whose reward the reward panel announces (0: none yet)
     bool ready_ = false;
     std::chrono::seconds shownTimeLeft_{-1};  ///< the wait the due line shows; -1: none yet
     std::vector<Ref<DailyRewardUI>> cells_;

@@ -20,6 +20,7 @@ TEST(CommandLine, HelpAndAShortHeadlessRunExitZero) {
     const auto help = RunHenna("--help", scratch.path());
     EXPECT_EQ(help.exit, 0);
     EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
+    EXPECT_NE(help.out.find("--lang"), std::string::npos);
     const auto run =
         RunHenna("--headless --seconds 2 --data-dir '" + (scratch.path() / "data").string() + "'",
                  scratch.path());
@@ -61,6 +62,8 @@ TEST(CommandLine, BadOptionsAndValuesGetOneMessageAndExitTwo) {
         {"--headless --photos ''", "--photos needs a value, not an empty text"},
         {"--headless --fps ''", "not expected"},  // a switch takes no value at all
         {"--headless --seconds 1 --data-dir /dev/null", "--data-dir: /dev/null is not a folder"},
+        {"--headless --lang fr", "'fr' is not one of the game's languages: en, hi, es, pt_BR, id"},
+        {"--headless --lang ''", "--lang needs a value, not an empty text"},
     };
     for (const Case& c : cases) {
         ScratchFolder scratch("cli");
@@ -158,6 +161,31 @@ TEST(CommandLine, OutputsNeverReplaceADeviceFifoOrFolder) {
             EXPECT_FALSE(fs::exists(scratch.path() / "data" / "SavedGame.json"))
                 << "refused before the game started";
         }
+    }
+}
+
+// --lang plays in that language whatever the system says (here Indonesian), and takes a
+// locale's form of a language's name too; without it the system's language is played.
+TEST(CommandLine, LangPlaysInThatLanguage) {
+    struct Case {
+        const char* lang;
+        const char* play;  // the main menu's Play button
+    };
+    const Case cases[] = {{"hi", "खेलो"}, {"es_MX.UTF-8", "JUGAR"}, {"en", "PLAY"}, {"", "MAIN"}};
+    for (const Case& c : cases) {
+        ScratchFolder scratch("cli-lang");
+        const auto dump = scratch.path() / "menu.json";
+        const std::string lang = *c.lang ? std::string("--lang ") + c.lang : "";
+        const auto r = testing::RunProgram(
+            "env",
+            std::string("LANGUAGE=id LANG=id_ID.UTF-8 '") + HENNA_EXE + "' --headless " + lang +
+                " --scene MyMainMenu --seconds 1 --dump '" + dump.string() + "' --data-dir '" +
+                (scratch.path() / "data").string() + "'",
+            scratch.path());
+        EXPECT_EQ(r.exit, 0) << c.lang << ": " << r.err;
+        EXPECT_NE(testing::ReadText(dump).find(std::string("\"") + c.play + "\""),
+                  std::string::npos)
+            << c.lang;
     }
 }
 

@@ -116,6 +116,8 @@ GameWindow::GameWindow(const VirtualScreen& screen, const std::vector<std::strin
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("SDL_VIDEODRIVER");
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the same sound code, no sound card needed
+        // The tests find buttons by their English captions, whatever the machine's language.
+        ::setenv("LC_ALL", "C.UTF-8", 1);
         // Under the sanitizers the display's own libraries (D-Bus, the GL driver) keep a few
         // allocations to the end; the game's memory is checked by the headless tests.
         const char* asan = std::getenv("ASAN_OPTIONS");

@@ -76,6 +76,15 @@ def Finger():
                  fill="#ffffff", stroke="#ffffff", stroke_width=3, stroke_linejoin="round")]
 
 
+def Globe():
+    # The world with its meridians: the sign of a language choice in any language.
+    line = dict(fill="none", stroke="#ffffff", stroke_width=4.5)
+    return [circle(48, 48, 25, **line),
+            ellipse(48, 48, 11, 25, **line),
+            path("M 23,48 L 73,48", **line),
+            path("M 28,35 C 40,39 56,39 68,35 M 28,61 C 40,57 56,57 68,61", **line)]
+
+
 def AppIcon():
     """The desktop icon: the logo's first letter on a maroon tile ringed by a mandala."""
     d = Doc(*L.UI["app_icon"])
@@ -173,6 +182,8 @@ def Glyph(d, name):
         return "teal", Finger()
     if name == "btn_tap_off":
         return "off", Finger() + Slash()
+    if name == "btn_language":
+        return "teal", Globe()
     if name == "btn_free_coins":
         return "plum", [rect(18, 24, 40, 30, rx=6, **WHITE),
                         path("M 58,34 L 74,26 L 74,52 L 58,44 Z", **WHITE),

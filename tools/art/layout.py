@@ -195,7 +195,7 @@ ICON_BUTTONS = ["btn_next", "btn_home", "btn_replay", "btn_play", "btn_settings"
                 "btn_vibration_on", "btn_vibration_off", "btn_left", "btn_right",
                 "btn_rate", "btn_more", "btn_privacy", "btn_close", "btn_yes", "btn_no",
                 "btn_exit", "btn_free_coins", "btn_done", "btn_pause", "btn_camera",
-                "btn_tap_on", "btn_tap_off"]
+                "btn_tap_on", "btn_tap_off", "btn_language"]
 
 UI = {
     "logo": (440, 200),

@@ -33,7 +33,7 @@ def consent():
     dialog = obj("Dialog", (0, 40), (480, 420), [
         image("panel"),
         pop_in(["/Canvas/Dialog/Yes", "/Canvas/Dialog/No"], scale_time=0.3, next_delay=0.1)], [
-        label("Title", "Before you play", (0, -150), (420, 50), 34, bold=True),
+        label("Title", "Before you play", (0, -140), (420, 50), 34, bold=True),
         label("Body", "Henna shows ads to stay free.\nWe and our ad partners may use\nyour device data for them.\nDo you agree?",
               (0, -40), (420, 150), 22),
         obj("Yes", (-100, 120), (180, 80), [image("button_primary", raycast=True),
@@ -69,7 +69,8 @@ def side_choice(name, sprite, method, pos, caption):
         obj("On", (0, 0), (150, 60), [image("button_primary")]),
         obj("Off", (0, 0), (150, 60), [image("button_primary", color="#8a8088ff")], active=False),
         obj("Icon", (-45, 0), (48, 48), [image(sprite)]),
-        label("Caption", caption, (20, 0), (100, 40), 22, LIGHT, True),
+        # Right of the icon, so a longer word (Izquierda) shrinks instead of running over it.
+        label("Caption", caption, (24, 0), (88, 40), 22, LIGHT, True),
     ])
 
 
@@ -133,29 +134,71 @@ SETTINGS = "/Canvas/SettingsPanel"
 RESET = "/Canvas/ResetDialog"
 
 
+LANGUAGE_LIST = "/Canvas/LanguagePanel"
+LANGUAGE_ROW = SETTINGS + "/Panel/Language"
+# The shipped languages, each named in its own words (engine/i18n/Languages.cpp).
+LANGUAGES = [("en", "English"), ("hi", "\u0939\u093f\u0928\u094d\u0926\u0940"),
+             ("es", "Espa\u00f1ol"), ("pt_BR", "Portugu\u00eas (Brasil)"),
+             ("id", "Bahasa Indonesia")]
+
+
+def language_row(pos):
+    """The language in use, in its own name; a tap opens the list of every language."""
+    return obj("Language", pos, (300, 64), [
+        image("button_primary", color="#e8c7d4ff", raycast=True),
+        button(CLICK, show(LANGUAGE_LIST, True)),
+        comp("LanguageChoice", current=LANGUAGE_ROW + "/Name", list=LANGUAGE_LIST,
+             marks=[{"code": code, "mark": f"{LANGUAGE_LIST}/Panel/{code}/Mark"}
+                    for code, _ in LANGUAGES])], [
+        obj("Face", (0, 0), (300, 64), [image("button_primary")]),
+        obj("Icon", (-112, 0), (52, 52), [image("btn_language")]),
+        # Written by the game: the language in use, in its own name.
+        label("Name", "", (30, 0), (200, 40), 22, LIGHT, True),
+    ])
+
+
+def language_list():
+    """Every language in its own words; the one in use carries a tick."""
+    choose = [(code, name, [CLICK, call(LANGUAGE_ROW, "LanguageChoice", "Choose", code)])
+              for code, name in LANGUAGES]
+    return dialog("LanguagePanel", (440, 560), [
+        label("Title", "Language", (0, -186), (300, 50), 32, bold=True),
+        icon_button("Close", "btn_close", (176, -236), [CLICK, show(LANGUAGE_LIST, False)],
+                    (72, 72), tag="DialogClose"),
+        *[obj(code, (0, -112 + 76 * i), (320, 64),
+              [image("button_primary", raycast=True), button(*calls)], [
+                  label("Text", name, (0, 0), (240, 44), 26, LIGHT, True),
+                  obj("Mark", (134, 0), (36, 36), [text("\u2713", 30, LIGHT, True)],
+                      active=False)])
+          for i, (code, name, calls) in enumerate(choose)],
+    ])
+
+
 def settings_panel():
-    """Sound, music, vibration, the controls' side, tapping tools on, and starting over (last,
-    apart from the rest, behind its own question)."""
-    return dialog("SettingsPanel", (480, 640), [
-        label("Title", "Settings", (0, -234), (300, 50), 34, bold=True),
-        icon_button("Close", "btn_close", (196, -268), [CLICK, show(SETTINGS, False)], (72, 72),
+    """Sound, music, vibration, the controls' side, tapping tools on, the language, and
+    starting over (last, apart from the rest, behind its own question)."""
+    return dialog("SettingsPanel", (480, 760), [
+        label("Title", "Settings", (0, -262), (300, 50), 34, bold=True),
+        icon_button("Close", "btn_close", (196, -328), [CLICK, show(SETTINGS, False)], (72, 72),
                     tag="DialogClose"),
-        toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-140, -160), "Sound"),
-        toggle("Music", "btn_music_on", "btn_music_off", "AdjustMusic", (0, -160), "Music"),
+        toggle("Sound", "btn_sound_on", "btn_sound_off", "AdjustSound", (-140, -190), "Sound"),
+        toggle("Music", "btn_music_on", "btn_music_off", "AdjustMusic", (0, -190), "Music"),
         toggle("Vibration", "btn_vibration_on", "btn_vibration_off", "AdjustVibration",
-               (140, -160), "Vibration"),
-        label("ControlsTitle", "Controls", (0, -44), (300, 36), 22),
-        side_choice("LeftControls", "btn_left", "LeftControls", (-85, 4), "Left"),
-        side_choice("RightControls", "btn_right", "RightControls", (85, 4), "Right"),
-        tap_tools_toggle((0, 110)),
-        text_button("ResetProgress", "Reset progress", (0, 236),
+               (140, -190), "Vibration"),
+        label("ControlsTitle", "Controls", (0, -86), (300, 36), 22),
+        side_choice("LeftControls", "btn_left", "LeftControls", (-85, -40), "Left"),
+        side_choice("RightControls", "btn_right", "RightControls", (85, -40), "Right"),
+        tap_tools_toggle((0, 44)),
+        label("LanguageTitle", "Language", (0, 112), (300, 36), 22),
+        language_row((0, 158)),
+        text_button("ResetProgress", "Reset progress", (0, 282),
                     [CLICK, show(RESET, True)], size=(280, 72), color="#c0504dff", font=26),
-    ], panel_pos=(0, -20))
+    ], panel_pos=(0, 20))
 
 
 def reset_dialog():
     return dialog("ResetDialog", (460, 400), [
-        label("Title", "Start over?", (0, -135), (400, 50), 32, bold=True),
+        label("Title", "Start over?", (0, -131), (400, 50), 32, bold=True),
         label("Body", "Your coins, unlocked items, levels\nand chosen looks will be lost.\n"
               "Your settings are kept.", (0, -35), (420, 110), 22),
         text_button("Yes", "Yes", (-100, 110), [
@@ -248,7 +291,7 @@ def main_menu():
     ])
     write_scene("MyMainMenu", [
         obj("Canvas", (W / 2, H / 2), (W, H), [image("bg_menu")],
-            [lanterns, menu, settings_panel(), reset_dialog(), exit_dialog, photo_viewer(), rewards.window(),
+            [lanterns, menu, settings_panel(), language_list(), reset_dialog(), exit_dialog, photo_viewer(), rewards.window(),
              loading]),
         obj("Audio", (0, 0), (1, 1), [], [
             obj("Music", (0, 0), (1, 1), [comp("AudioSource", clip="menu_music", loop=True, enabled=False)]),

@@ -41,9 +41,14 @@ def icon_button(name, sprite, pos, calls, size=(88, 88), tag=None, active=True, 
                active=active)
 
 
+# The level scenes' coin display is the shared picture at 170 wide; the balance keeps to the
+# room between its coin and its "+", scaled alike.
+LEVEL_COIN_TEXT_POS, LEVEL_COIN_TEXT_SIZE = (6, 0), (90, 42)
+
+
 def coin_display(pos):
     return obj("CoinDisplay", pos, (170, 54), [image("coin_display")], [
-        obj("Coins", (16, 0), (110, 42), [text("000", 28, LIGHT, True)]),
+        obj("Coins", LEVEL_COIN_TEXT_POS, LEVEL_COIN_TEXT_SIZE, [text("000", 28, LIGHT, True)]),
     ])
 
 
@@ -112,7 +117,7 @@ def player_selection():
 
     popup = obj("BuyPopup", (0, 0), (W, H), [image(None, color=DIM, raycast=True)], [
         obj("Panel", (0, -20), (460, 360), [image("panel")], [
-            label("Title", "Unlock this guard?", (0, -120), (420, 50), 32, bold=True),
+            label("Title", "Unlock this guard?", (0, -116), (420, 50), 32, bold=True),
             obj("Price", (0, -50), (200, 60), [], [
                 obj("Coin", (-50, 0), (48, 48), [image("coin_icon")]),
                 label("Coins", "0", (30, 0), (120, 50), 34, DARK, True),
@@ -499,7 +504,7 @@ def gameplay():
             label("Time", "00 : 00", (16, 0), (120, 44), 30, LIGHT, True),
         ]),
         obj("CoinDisplay", (165, -22), (170, 54), [image("coin_display")], [
-            obj("Coins", (16, 0), (110, 42), [text("0", 28, LIGHT, True)]),
+            obj("Coins", LEVEL_COIN_TEXT_POS, LEVEL_COIN_TEXT_SIZE, [text("0", 28, LIGHT, True)]),
         ]),
         obj("Kills", (-160, 42), (190, 44), [], [
             obj("Icon", (-70, 0), (40, 40), [image("enemy_monkey")]),
@@ -534,7 +539,7 @@ def gameplay():
         image(None, color=DIM, raycast=True), button(call(ctl, C, "ShowWholeInstruction")),
         pop_in(["/Canvas/InstructionPanel/Panel/Start"], scale_time=0.35, ignore_time=True)], [
         obj("Panel", (0, 0), (480, 420), [image("panel")], [
-            label("Title", "How to play", (0, -148), (400, 50), 34, bold=True),
+            label("Title", "How to play", (0, -140), (400, 50), 34, bold=True),
             label("Text", "", (0, -30), (440, 200), 22),
             big_button("Start", "Start", (0, 140), go("StartPlaying"), icon="btn_play"),
         ]),
@@ -546,7 +551,7 @@ def gameplay():
         pop_in(["/Canvas/PausePanel/Panel/" + n for n in ("Resume", "Home", "Retry")],
                scale_time=0.3, next_delay=0.06, ignore_time=True)], [
         obj("Panel", (0, 0), (440, 360), [image("panel")], [
-            label("Title", "Paused", (0, -120), (400, 56), 40, bold=True),
+            label("Title", "Paused", (0, -112), (400, 56), 40, bold=True),
             big_button("Resume", "Resume", (0, -20), go("ResumeGame"), tag="DialogClose", icon="btn_play"),
             icon_button("Home", "btn_home", (-70, 110), go("MainMenu"), (88, 88)),
             icon_button("Retry", "btn_replay", (70, 110), go("RetryLevel"), (88, 88)),

@@ -77,7 +77,7 @@ def window():
     ], active=False, tag="Dialog")
     return obj("DailyRewardWindow", (0, 0), (W, H), [image(None, color="#00000099", raycast=True)], [
         obj("Panel", (0, -20), (500, 640), [image("panel")], [
-            _label("Title", "Daily Rewards", (0, -234), (360, 50), 34, bold=True),
+            _label("Title", "Daily Rewards", (0, -228), (360, 50), 34, bold=True),
             obj("CloseWindow", (206, -262), (72, 72), [image("btn_close", raycast=True), button()],
                 tag="DialogClose"),
             obj("Days", (0, -70), (480, 300), [comp("ScrollRect", content=WINDOW + "/Panel/Days/Group",

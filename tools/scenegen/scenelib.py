@@ -10,6 +10,8 @@ parent's centre; a root object at (270, 480) covers the screen's centre.
 import json
 import os
 
+import texts
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 PREFABS = os.path.join(ROOT, "assets", "prefabs")
@@ -89,6 +91,7 @@ def coin_display(pos, value="0", components=(), children=(), name="CoinDisplay")
 def write_scene(name, objects):
     os.makedirs(SCENES, exist_ok=True)
     path = os.path.join(SCENES, name + ".json")
+    texts.annotate(name, objects)
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"objects": objects}, f, indent=1)
         f.write("\n")
@@ -98,6 +101,7 @@ def write_scene(name, objects):
 def write_prefab(name, definition):
     os.makedirs(PREFABS, exist_ok=True)
     path = os.path.join(PREFABS, name + ".json")
+    texts.annotate(name, [definition])
     with open(path, "w", encoding="utf-8") as f:
         json.dump(definition, f, indent=1)
         f.write("\n")

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/FontLibrary.h"
-#include "engine/ui/PathBreaks.h"
+#include "engine/backends/sdl/TextRender.h"
 
 namespace henna::sdl {
 
@@ -33,60 +33,48 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
 
     TextTexture entry;
     entry.lastUsed = frame_;
-    if (TTF_Font* font = FontWithinBounds(text, pixelSize, bold, wrapWidth)) {
-        TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                  : TTF_WRAPPED_ALIGN_CENTER);
-        const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                               static_cast<Uint8>(rgb), 255};
-        const std::string lines =
-            BreakPathsAtSeparators(text, wrapWidth, [font](std::string_view part) {
-                int w = 0;
-                int h = 0;
-                return TTF_SizeUTF8(font, std::string(part).c_str(), &w, &h) == 0 ? w : 0;
-            });
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, lines.c_str(), colour, static_cast<Uint32>(std::max(0, wrapWidth)));
-        if (surface && (surface->w > kMaxSide || surface->h > kMaxSide)) {
-            // Should the estimate have been short: never a picture past the bound.
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
-        if (surface) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            entry.w = surface->w;
-            entry.h = surface->h;
-            SDL_FreeSurface(surface);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        }
+    const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255};
+    SDL_Surface* surface =
+        RenderText(fonts_, text, SizeWithinBounds(text, pixelSize, bold, wrapWidth), bold, align,
+                   wrapWidth, colour);
+    if (surface && (surface->w > kMaxSide || surface->h > kMaxSide)) {
+        // Should the estimate have been short: never a picture past the bound.
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (surface) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.w = surface->w;
+        entry.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
     auto [it, inserted] = entries_.emplace(std::move(key), entry);
     return it->second.texture ? &it->second : nullptr;
 }
 
-TTF_Font* TextCache::FontWithinBounds(const std::string& text, int pixelSize, bool bold,
-                                      int wrapWidth) {
+int TextCache::SizeWithinBounds(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
     const int breaks = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const Face face = FaceOf(text);
     // A few tries: each brings the estimate within the bound, give or take the font's steps.
     for (int attempt = 0; attempt < 6; ++attempt) {
-        TTF_Font* font = fonts_.Get(pixelSize, bold);
-        if (!font) return nullptr;
-        int lineWidth = 0;
-        int lineHeight = 0;
-        if (TTF_SizeUTF8(font, text.c_str(), &lineWidth, &lineHeight) != 0) return font;
+        TTF_Font* font = fonts_.Get(pixelSize, bold, face);
+        if (!font) return pixelSize;
+        const int lineWidth = TextWidth(fonts_, text, pixelSize, bold);
         // Wrapping keeps the area of the one long line; breaks between words waste some of
         // each line, hence the margin.
         const double width = wrapWidth > 0 ? std::min(lineWidth, wrapWidth) : lineWidth;
         const double lines =
             (wrapWidth > 0 ? std::ceil(lineWidth / std::max(width, 1.0)) * 1.5 : 1.0) + breaks;
-        const double height = lines * std::max(TTF_FontLineSkip(font), lineHeight);
+        const double height = lines * TTF_FontLineSkip(font);
         const double over = std::max(width, height) / kMaxSide;
-        if (over <= 1.0) return font;
+        if (over <= 1.0) return pixelSize;
         const int smaller = static_cast<int>(pixelSize / over * 0.9);
-        if (smaller >= pixelSize || smaller < 1) return font;
+        if (smaller >= pixelSize || smaller < 1) return pixelSize;
         pixelSize = smaller;
     }
-    return fonts_.Get(pixelSize, bold);
+    return pixelSize;
 }
 
 void TextCache::EvictOldest() {

@@ -14,7 +14,6 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _TTF_Font;
 
 namespace henna::sdl {
 
@@ -51,9 +50,9 @@ class TextCache {
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
   private:
-    // The font at `pixelSize`, or at a smaller size when the text would come out larger
-    // than kMaxSide on a side.
-    _TTF_Font* FontWithinBounds(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+    // `pixelSize`, or a smaller size when the text would come out larger than kMaxSide on a
+    // side.
+    int SizeWithinBounds(const std::string& text, int pixelSize, bool bold, int wrapWidth);
     void EvictOldest();
 
     SDL_Renderer* renderer_;

@@ -14,6 +14,7 @@
 #include "engine/backends/sdl/PaintedLayers.h"
 #include "engine/backends/sdl/SparkleBurst.h"
 #include "engine/backends/sdl/TextCache.h"
+#include "engine/backends/sdl/TextRender.h"
 #include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"
@@ -573,14 +574,20 @@ void WorldRenderer::DrawText(const Text& text, const Clip& clip) {
     // Rendered at the camera's pixel size; the object's own scale stretches the result.
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(text.fontSize * camera_->scale())));
-    const int wrap = sx > 0 ? static_cast<int>(std::lround(q.w / sx)) : 0;
+    const int wrap = WrapWidthFor(text.text, sx > 0 ? static_cast<int>(std::lround(q.w / sx)) : 0);
     const uint32_t rgb = static_cast<uint32_t>(Channel(text.color.r)) << 16 |
                          static_cast<uint32_t>(Channel(text.color.g)) << 8 | Channel(text.color.b);
     const TextTexture* t = text_->Get(text.text, pixelSize, text.bold, text.align, wrap, rgb);
     if (!t) return;
+    if (wrap > 0 && FitScale(t->w * sx, t->h * sy, q.w, q.h) < 1.0f) {
+        // Wrapped into a box too low for its lines (a longer translation in a one-line
+        // button), a text is better as one line shrunk to the width.
+        const TextTexture* one = text_->Get(text.text, pixelSize, text.bold, text.align, 0, rgb);
+        if (one && BetterUnwrapped({t->w, t->h}, {one->w, one->h}, q.w / sx, q.h / sy)) t = one;
+    }
     float w = t->w * sx, h = t->h * sy;
     // Shrink a text that would spill out of its rectangle.
-    const float fit = std::min({1.0f, q.w / std::max(w, 1.0f), q.h / std::max(h, 1.0f)});
+    const float fit = FitScale(w, h, q.w, q.h);
     w *= fit;
     h *= fit;
     Quad tq = q;

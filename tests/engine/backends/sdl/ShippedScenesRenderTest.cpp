@@ -21,6 +21,9 @@
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/backends/sdl/TextRender.h"
+#include "engine/i18n/Language.h"
+#include "engine/i18n/Translate.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
@@ -286,23 +289,59 @@ bool HasSprite(const Json& def, std::string_view sprite) {
     return false;
 }
 
+// A scene file's text as the player sees it in the language in use.
+std::string Shown(const Json& text) {
+    const std::string value = text.value("text", "");
+    const std::string context = text.value("context", "");
+    return context.empty() ? value : p_(context, value);
+}
+
+// `value` rendered as the renderer draws it in a box of `boxW` x `boxH` pixels: wrapped at
+// the box's width, or on one line when that draws it bigger.
+SDL_Surface* RenderAsDrawn(FontLibrary& fonts, const std::string& value, int pixelSize, bool bold,
+                           TextAlign align, float boxW, float boxH, int* lines = nullptr) {
+    const SDL_Color black{0, 0, 0, 255};
+    const int wrap = WrapWidthFor(value, static_cast<int>(std::max(0L, std::lround(boxW))));
+    SDL_Surface* s = RenderText(fonts, value, pixelSize, bold, align, wrap, black, lines);
+    if (!s || wrap == 0 || FitScale(s->w, s->h, boxW, boxH) >= 1.0f) return s;
+    int oneLines = 0;
+    SDL_Surface* one = RenderText(fonts, value, pixelSize, bold, align, 0, black, &oneLines);
+    if (one && BetterUnwrapped({s->w, s->h}, {one->w, one->h}, boxW, boxH)) {
+        SDL_FreeSurface(s);
+        if (lines) *lines = oneLines;
+        return one;
+    }
+    if (one) SDL_FreeSurface(one);
+    return s;
+}
+
+// Every shipped language, one after another, as the layout tests check each of them.
+template <class F>
+void InEveryLanguage(F&& f) {
+    for (const LanguageInfo& language : ShippedLanguages()) {
+        SCOPED_TRACE("language " + std::string(language.code));
+        LanguageScope scope(language.code);
+        ASSERT_TRUE(scope.ok()) << scope.error();
+        f();
+    }
+}
+
 // Where a text's letters are drawn inside its rectangle `r` (scaled by `scale`), as the
 // renderer places them: wrapped at the rectangle's width, shrunk to fit it, aligned in it.
 // Nothing when the font is missing or the text empty.
 std::optional<Rect> InkOf(const Json& text, const Rect& r, Vec2 scale, FontLibrary& fonts) {
-    const std::string value = text.value("text", "");
-    TTF_Font* font =
-        fonts.Get(std::max(1, static_cast<int>(std::lround(text.value("fontSize", 14.0)))),
-                  text.value("bold", false));
-    if (value.empty() || !font) return std::nullopt;
+    const std::string value = Shown(text);
+    if (value.empty()) return std::nullopt;
     const std::string align = text.value("align", "Center");
-    TTF_SetFontWrappedAlign(font, align == "Left"    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == "Right" ? TTF_WRAPPED_ALIGN_RIGHT
-                                                     : TTF_WRAPPED_ALIGN_CENTER);
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-        font, value.c_str(), SDL_Color{0, 0, 0, 255},
-        static_cast<Uint32>(std::max(0L, std::lround(r.size.x / std::max(sx, 1e-3f)))));
+    SDL_Surface* s = RenderText(
+        fonts, value, std::max(1, static_cast<int>(std::lround(text.value("fontSize", 14.0)))),
+        text.value("bold", false),
+        align == "Left"    ? TextAlign::Left
+        : align == "Right" ? TextAlign::Right
+                           : TextAlign::Center,
+        static_cast<int>(std::max(0L, std::lround(r.size.x / std::max(sx, 1e-3f)))),
+        SDL_Color{0, 0, 0, 255});
     if (!s) return std::nullopt;
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     SDL_LockSurface(s);
@@ -410,25 +449,24 @@ void ForEachShippedRoot(F&& f) {
 // cards) lies inside the dashed frame and clear of the gold header, where its file puts it:
 // a button's rectangle, a text's letters as the font draws them.
 TEST_F(ShippedScenesRender, PanelsKeepTheirTextsAndButtonsInsideTheFrame) {
-    int checked = 0;
-    ForEachShippedRoot([&](const Json& root) {
-        checked += ExpectPanelsKeepTheirContentInside(root, Placed{}, "", fonts);
+    InEveryLanguage([&] {
+        int checked = 0;
+        ForEachShippedRoot([&](const Json& root) {
+            checked += ExpectPanelsKeepTheirContentInside(root, Placed{}, "", fonts);
+        });
+        EXPECT_GT(checked, 50) << "the panels' contents were not found";
     });
-    EXPECT_GT(checked, 50) << "the panels' contents were not found";
 }
 
-// How many lines `text` takes wrapped at `width` points when the canvas is drawn at `scale`
+// How many lines `text` takes in a box of `box` points when the canvas is drawn at `scale`
 // (the renderer picks the font's pixel size and the wrap width in pixels for it).
-int LinesAt(const Json& text, float width, float scale, FontLibrary& fonts) {
-    TTF_Font* font =
-        fonts.Get(std::max(1, static_cast<int>(std::lround(text.value("fontSize", 14.0) * scale))),
-                  text.value("bold", false));
-    if (!font) return 0;
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
-        font, text.value("text", "").c_str(), SDL_Color{0, 0, 0, 255},
-        static_cast<Uint32>(std::max(0L, std::lround(width * scale))));
+int LinesAt(const Json& text, Vec2 box, float scale, FontLibrary& fonts) {
+    int lines = 0;
+    SDL_Surface* s = RenderAsDrawn(
+        fonts, Shown(text),
+        std::max(1, static_cast<int>(std::lround(text.value("fontSize", 14.0) * scale))),
+        text.value("bold", false), TextAlign::Center, box.x * scale, box.y * scale, &lines);
     if (!s) return 0;
-    const int lines = s->h / std::max(1, TTF_FontLineSkip(font));
     SDL_FreeSurface(s);
     return lines;
 }
@@ -441,11 +479,12 @@ int ExpectTextsBreakAlikeAtEveryScale(const Json& def, const Placed& parent,
     for (const Json& c : def.value("components", Json::array())) {
         if (c.value("type", "") != "Text" || c.value("text", "").empty()) continue;
         ++checked;
-        SCOPED_TRACE(mine + " \"" + c.value("text", "") + "\"");
-        const float width = me.rect.size.x / std::max(std::fabs(me.scale.x), 1e-3f);
-        const int atRest = LinesAt(c, width, 1.0f, fonts);
+        SCOPED_TRACE(mine + " \"" + Shown(c) + "\"");
+        const Vec2 box{me.rect.size.x / std::max(std::fabs(me.scale.x), 1e-3f),
+                       me.rect.size.y / std::max(std::fabs(me.scale.y), 1e-3f)};
+        const int atRest = LinesAt(c, box, 1.0f, fonts);
         for (float scale : {0.5f, 0.73f, 1.25f, 2.0f})
-            EXPECT_EQ(LinesAt(c, width, scale, fonts), atRest) << "at canvas scale " << scale;
+            EXPECT_EQ(LinesAt(c, box, scale, fonts), atRest) << "at canvas scale " << scale;
     }
     for (const Json& child : def.value("children", Json::array()))
         checked += ExpectTextsBreakAlikeAtEveryScale(child, me, mine, fonts);
@@ -457,11 +496,13 @@ int ExpectTextsBreakAlikeAtEveryScale(const Json& def, const Placed& parent,
 // rectangle at rest wraps onto a second line in some windows. Every written text keeps its
 // lines at the usual window scales.
 TEST_F(ShippedScenesRender, TextsBreakIntoTheSameLinesInAWindowOfAnySize) {
-    int checked = 0;
-    ForEachShippedRoot([&](const Json& root) {
-        checked += ExpectTextsBreakAlikeAtEveryScale(root, Placed{}, "", fonts);
+    InEveryLanguage([&] {
+        int checked = 0;
+        ForEachShippedRoot([&](const Json& root) {
+            checked += ExpectTextsBreakAlikeAtEveryScale(root, Placed{}, "", fonts);
+        });
+        EXPECT_GT(checked, 100) << "the scenes' texts were not found";
     });
-    EXPECT_GT(checked, 100) << "the scenes' texts were not found";
 }
 
 // The coin display's balance, at seven digits, is written between the coin and the "+" of
