@@ -81,6 +81,15 @@ FIELDS = [
     ("DailyRewardsFacility", "rewards[].unit",
      'The unit of a daily reward, after its amount ("50 Coins") and in "You got 50 Coins!".',
      None),
+    ("ZNT_GameController", "failPanelLines.kills",
+     "A line of the lost level's panel: {0} gate-crashers shooed away, {1} coins each, {2} "
+     "in all.", "gameplay_UI.levelFailedDetails"),
+    ("ZNT_GameController", "failPanelLines.objectives",
+     "A line of the lost level's panel: {0} laddoos caught, {1} coins each, {2} in all.",
+     "gameplay_UI.levelFailedDetails"),
+    ("ZNT_GameController", "failPanelLines.consolation",
+     "A line of the lost level's panel: {0} coins paid for trying.",
+     "gameplay_UI.levelFailedDetails"),
     ("ChoicesLeft", "lineFormat",
      "The line of the choices left before Next shows: {0} is how many, {1} their names "
      "(the texts below) joined by commas.", "text"),
@@ -180,18 +189,20 @@ def add_scene_texts(t):
         texts.walk(objects_of(data), name, visit)
 
 
-def field_values(component, path):
-    """The texts at `path` ("a[].b", "a[]" or "a") in a component's description."""
-    if "[]" not in path:
-        return [component.get(path)]
-    head, _, tail = path.partition("[]")
-    items = component.get(head, [])
-    if not isinstance(items, list):
+def field_values(value, path):
+    """The texts at `path` in a component's description: "a.b" for a field of a record,
+    "a[].b" for that field of each entry of a list, "a[]" for each text of a list."""
+    if not path:
+        return [value]
+    head, sep, rest = path.partition(".")
+    if head.endswith("[]"):
+        items = value.get(head[:-2], []) if isinstance(value, dict) else []
+        if not isinstance(items, list):
+            return []
+        return [v for item in items for v in field_values(item, rest)]
+    if not isinstance(value, dict):
         return []
-    if not tail:
-        return items
-    field = tail.lstrip(".")
-    return [item.get(field) for item in items if isinstance(item, dict)]
+    return field_values(value.get(head), rest) if sep else [value.get(head)]
 
 
 def add_field_texts(t):

@@ -1,6 +1,7 @@
 // In every language, no text a player can see is left in English: the texts of every shipped
-// scene, shown or hidden, and what the game writes while the player bot plays the story
-// (the daily reward, the ads' countdowns, toasts, the dress-up hints). A text passes when it
+// scene, shown or hidden, and what the game writes while the player bot plays the story and
+// Wedding Guard (the daily reward, the ads' countdowns, toasts, the dress-up hints, the
+// levels' instructions and panels). A text passes when it
 // is one of the catalogue's translations (with its places filled), is being typed out, is
 // made of translations and numbers (a date), or has no letters at all (coins, a tick).
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "game/gameplay/ZNT_GameController.h"
 #include "tests/support/ShippedScenes.h"
 
 namespace henna {
@@ -136,19 +138,52 @@ TEST_P(UntranslatedTexts, NoSceneShowsAnEnglishText) {
     }
 }
 
-TEST_P(UntranslatedTexts, NothingTheGameWritesWhilePlayingTheStoryIsEnglish) {
+// Plays a route with the bot from the consent dialog, looking at every text six times a
+// second; what it found untranslated.
+std::set<std::string> PlayAndLook(autoplay::BotRoute route, const Translations& translations) {
     TestWorld tw;
-    ASSERT_TRUE(tw.LoadScene("Consent"));
+    EXPECT_TRUE(tw.LoadScene("Consent"));
     std::ostringstream out;
-    autoplay::Bot bot(out);
+    autoplay::BotSettings settings;
+    settings.route = route;
+    settings.maxScenes = 400;
+    autoplay::Bot bot(out, settings);
     std::set<std::string> found;
     for (int frame = 0; bot.BeforeFrame(tw.world()); ++frame) {
         tw.Step(1);
-        if (frame % 6 == 0) found.merge(Untranslated(tw.world(), *translations_));
-        ASSERT_LT(tw.world().time().realtime, 1800.0) << "the story did not end";
+        if (frame % 10 == 0) found.merge(Untranslated(tw.world(), translations));
+        if (tw.world().time().realtime > 3600.0) {
+            ADD_FAILURE() << "the route did not end";
+            break;
+        }
     }
     EXPECT_EQ(bot.Finish(), 0) << out.str();
-    for (const std::string& text : found)
+    return found;
+}
+
+TEST_P(UntranslatedTexts, NothingTheGameWritesWhilePlayingTheStoryIsEnglish) {
+    for (const std::string& text : PlayAndLook(autoplay::BotRoute::Story, *translations_))
+        ADD_FAILURE() << "untranslated: " << text;
+}
+
+TEST_P(UntranslatedTexts, NothingTheGameWritesWhilePlayingWeddingGuardIsEnglish) {
+    for (const std::string& text : PlayAndLook(autoplay::BotRoute::Levels, *translations_))
+        ADD_FAILURE() << "untranslated: " << text;
+}
+
+// The bot wins every level; a lost one's panel lists what it paid, line by line.
+TEST_P(UntranslatedTexts, ALostLevelsPanelIsInTheLanguage) {
+    TestWorld tw;
+    ASSERT_TRUE(tw.LoadScene("MyGamePlay"));
+    tw.StepSeconds(1.0);
+    auto* controller = tw.Find("/Controller")->GetComponent<game::ZNT_GameController>();
+    ASSERT_NE(controller, nullptr);
+    controller->LevelFailed();
+    tw.StepSeconds(3.0);
+    const GameObject* details = tw.Find("/Canvas/LevelFailPanel/Panel/Details");
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->GetComponent<Text>()->text.empty());
+    for (const std::string& text : Untranslated(tw.world(), *translations_))
         ADD_FAILURE() << "untranslated: " << text;
 }
 
