@@ -115,6 +115,14 @@ if [ "$copied" -eq 1 ] && [ ! -f /etc/apt/sources.list ]; then
   rm -f "$root/etc/apt/sources.list"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Where this machine trusts certificate authorities of its own (a network that inspects TLS),
+# the root trusts them too: ca-certificates takes them up when setup installs it, and npm, which
+# otherwise keeps to the authorities it was built with, reads the system's list.
+if ls /usr/local/share/ca-certificates/*.crt >/dev/null 2>&1; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  echo "cafile=/etc/ssl/certs/ca-certificates.crt" >"$root/etc/npmrc"
+fi
 # sudo looks the host's own name up.
 echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 
