@@ -84,9 +84,21 @@ class Component : public Object {
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
-    bool overridesUpdate_ = true;  // false: its type keeps the empty Update, the frame skips it
+    UpdateCall update_ = nullptr;  // how the frame calls Update; nullptr: it keeps the empty one
     std::uint32_t updateSlot_ = kNotListed;  // its entry in the world's update list
     std::uint64_t serial_ = 0;               // its place in the order components were added
 };
+
+namespace detail {
+template <class T>
+void CallUpdate(Component& component) {
+    // The component was made as a T, so T's Update is the one a virtual call would reach. An
+    // Update T keeps out of reach (private, protected) is called through the virtual table.
+    if constexpr (requires(T & t) { t.T::Update(); })
+        static_cast<T&>(component).T::Update();
+    else
+        component.Update();
+}
+}  // namespace detail
 
 }  // namespace henna

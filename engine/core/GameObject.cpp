@@ -68,10 +68,10 @@ bool GameObject::keptAcrossLoads() const {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, const std::type_info& type,
-                                 bool overridesUpdate) {
+                                 UpdateCall update) {
     Component& c = *component;
     c.owner_ = this;
-    c.overridesUpdate_ = overridesUpdate;
+    c.update_ = update;
     c.typeName_ = ComponentRegistry::NameOf(type);
     components_.push_back(std::move(component));
     world_.OnComponentAttached(c);

@@ -19,15 +19,30 @@ namespace henna {
 class Component;
 class World;
 
+/// How the frame calls a component's Update: straight to its type's own, with no look at the
+/// component's virtual table (a frame makes thousands of these calls). nullptr: the type keeps
+/// Component's empty Update and the frame need not call it.
+using UpdateCall = void (*)(Component&);
+
 namespace detail {
-/// False when T is known to keep Component's empty Update, so the frame need not call it; true
-/// when T (or a class between) declares its own, and when that declaration cannot be seen here.
+/// False when T is known to keep Component's empty Update; true when T (or a class between)
+/// declares its own, and when that declaration cannot be seen from here.
 template <class T>
 constexpr bool OverridesUpdate() {
     if constexpr (requires { &T::Update; })
         return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     else
         return true;
+}
+/// Calls the Update of a component made as a T (defined in Component.h).
+template <class T>
+void CallUpdate(Component& component);
+template <class T>
+constexpr UpdateCall UpdateCallOf() {
+    if constexpr (OverridesUpdate<T>())
+        return &CallUpdate<T>;
+    else
+        return nullptr;
 }
 }  // namespace detail
 
@@ -71,7 +86,7 @@ class GameObject final : public Object {
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        AttachComponent(std::move(owned), typeid(T), detail::OverridesUpdate<T>());
+        AttachComponent(std::move(owned), typeid(T), detail::UpdateCallOf<T>());
         return raw;
     }
     template <class T>
@@ -115,7 +130,7 @@ class GameObject final : public Object {
     friend class World;
     friend class SceneManagerState;
     void AttachComponent(std::unique_ptr<Component> component, const std::type_info& type,
-                         bool overridesUpdate);
+                         UpdateCall update);
 
     World& world_;
     Transform transform_;

@@ -6,7 +6,7 @@ namespace henna {
 
 void UpdateList::Add(Component& component) {
     component.updateSlot_ = static_cast<uint32_t>(entries_.size());
-    entries_.push_back(Entry{&component, false});
+    entries_.push_back(Entry{&component, component.update_, false});
 }
 
 void UpdateList::SetRuns(Component& component, bool runs) {

@@ -1,9 +1,10 @@
 // UpdateList: the components whose Update the frame calls, in the order they were added.
 //
-// Only components whose type overrides Update are listed, each with the one flag the frame
-// needs beside it: whether its Update runs now (started, enabled, active in the hierarchy and
-// not destroyed). A frame then reads one dense array instead of every component and the
-// object it sits on. The world keeps each flag right whenever one of its inputs changes.
+// Only components whose type overrides Update are listed, each with what the frame needs
+// beside it: whether its Update runs now (started, enabled, active in the hierarchy and not
+// destroyed), and a direct call to its type's Update. A frame then reads one dense array,
+// instead of every component, the object it sits on and its virtual table. The world keeps
+// each flag right whenever one of its inputs changes.
 //
 //   list.Add(component);               // when it is attached, flag off
 //   list.SetRuns(component, true);     // once it has started and while it is enabled and active
@@ -18,18 +19,19 @@
 #include <cstdint>
 #include <vector>
 
-namespace henna {
+#include "engine/core/GameObject.h"
 
-class Component;
+namespace henna {
 
 class UpdateList {
   public:
     struct Entry {
         Component* component = nullptr;  ///< nullptr: a hole left by a destroyed component
+        UpdateCall update = nullptr;     ///< calls its Update
         bool runs = false;               ///< its Update is called this frame
     };
 
-    /// Appends `component` with its flag off; it must not be listed yet.
+    /// Appends `component` (whose type overrides Update) with its flag off; not listed yet.
     void Add(Component& component);
     /// Sets the flag of a listed component; does nothing for one that is not listed.
     void SetRuns(Component& component, bool runs);

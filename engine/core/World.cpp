@@ -21,8 +21,6 @@ namespace {
 World* gCurrent = nullptr;
 // One sequence for every world, so no two worlds ever show the same component stamp.
 std::atomic<std::uint64_t> gComponentStamps{0};
-// Entries a frame looks ahead to fetch a component before its Update is called.
-constexpr std::size_t kPrefetchAhead = 16;
 }  // namespace
 
 World::World(WorldConfig config)
@@ -123,7 +121,7 @@ void World::OnComponentAttached(Component& component) {
     component.serial_ = nextSerial_++;
     componentStamp_ = ++gComponentStamps;
     components_.push_back(&component);
-    if (component.overridesUpdate_) updates_.Add(component);
+    if (component.update_) updates_.Add(component);
     if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);
     if (dynamic_cast<Rigidbody2D*>(&component)) rigidbodies_.push_back(&component);
     if (lifecycleSuspended_ > 0) return;
@@ -269,11 +267,8 @@ void World::RunUpdates() {
     // Entries are read by index, since an Update may add to the list.
     const std::size_t n = updates_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // The components lie all over the heap: ask for one a few entries ahead, so its
-        // virtual table pointer is at hand when its turn comes.
-        if (i + kPrefetchAhead < n) __builtin_prefetch(updates_[i + kPrefetchAhead].component);
         const UpdateList::Entry e = updates_[i];
-        if (e.runs) e.component->Update();
+        if (e.runs) e.update(*e.component);
     }
 }
 
