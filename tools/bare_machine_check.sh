@@ -95,25 +95,8 @@ debootstrap --variant=minbase --include=git,sudo "$codename" "$root" "$mirror" \
 rm -f "$root.debootstrap.log"
 bootstrap_seconds=$((SECONDS - started))
 
-# The same suites as this machine (updates, security), where their keys are in the new root;
-# else debootstrap's own list of the release stays.
-copied=0
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  usable=1
-  for key in $(grep -oE '(Signed-By:[[:space:]]*|signed-by=)[^] [:space:]]+' "$f" | sed -E 's/^(Signed-By:[[:space:]]*|signed-by=)//'); do
-    [ -f "$root$key" ] || usable=0
-  done
-  grep -q "$mirror" "$f" || grep -q 'debian-security' "$f" || usable=0
-  if [ "$usable" -eq 1 ]; then
-    mkdir -p "$root$(dirname "$f")"
-    cp "$f" "$root$f"
-    copied=1
-  fi
-done
-if [ "$copied" -eq 1 ] && [ ! -f /etc/apt/sources.list ]; then
-  rm -f "$root/etc/apt/sources.list"
-fi
+# The root keeps debootstrap's own list of sources: the release from that archive, as a fresh
+# debootstrap has it.
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # Where this machine trusts certificate authorities of its own (a network that inspects TLS),
 # the root trusts them too: ca-certificates takes them up when setup installs it, and npm, which
