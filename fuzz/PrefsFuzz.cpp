@@ -3,6 +3,7 @@
 // to the same text.
 #include <filesystem>
 
+#include "engine/services/Background.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -22,6 +23,7 @@ std::string CheckPrefs(std::string_view bytes) {
 
     LogCapture log;
     (void)Prefs::HasKey("IsFirstTime");
+    Background::Finish();  // what the load wrote back is on disk
     for (const LogLine& line : log.lines()) {
         if (line.text.find('\n') != std::string::npos)
             return "a message is more than one line: " + line.text;
@@ -31,10 +33,12 @@ std::string CheckPrefs(std::string_view bytes) {
     // Every value that loaded is written and read back unchanged.
     Prefs::SetInt("FuzzMark", 1);
     if (!Prefs::Save()) return "the loaded store could not be saved";
+    Background::Finish();
     const std::string first = ReadBytes(file);
     Prefs::Reload();
     if (Prefs::GetInt("FuzzMark") != 1) return "the saved store lost a key";
     if (!Prefs::Save()) return "the re-loaded store could not be saved";
+    Background::Finish();
     const std::string second = ReadBytes(file);
     Prefs::Reload();
     return RoundTripFault(first, second);

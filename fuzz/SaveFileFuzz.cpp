@@ -3,6 +3,7 @@
 // same text.
 #include <filesystem>
 
+#include "engine/services/Background.h"
 #include "engine/services/Files.h"
 #include "engine/testing/TestWorld.h"
 #include "fuzz/FuzzTargets.h"
@@ -21,12 +22,14 @@ std::string CheckSaveFile(std::string_view bytes) {
     options.dataDir = dataDir;
     TestWorld tw(options);
     ZNT_SaveLoad::LoadProgress();
+    Background::Finish();  // what the load wrote (a fresh file) is on disk
 
     if (std::string fault = KeptAsideFault(saveFile, ZNT_SaveLoad::corruptSuffix, bytes);
         !fault.empty())
         return fault;
 
     if (!ZNT_SaveLoad::SaveProgress()) return "the loaded record could not be saved";
+    Background::Finish();
     const std::string first = ReadBytes(saveFile);
     // The digest covers the file's own text only while the members the game never changes
     // hold their defaults (it is taken over a snapshot with them at the defaults).
@@ -37,6 +40,7 @@ std::string CheckSaveFile(std::string_view bytes) {
         return "the saved file is not sound: " + fault;
     ZNT_SaveLoad::LoadProgress();
     if (!ZNT_SaveLoad::SaveProgress()) return "the re-loaded record could not be saved";
+    Background::Finish();
     const std::string second = ReadBytes(saveFile);
     return RoundTripFault(first, second);
 }

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Background.h"
 #include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 
@@ -333,6 +334,8 @@ void World::FlushDestroys() {
 }
 
 void World::Frame(double realDelta) {
+    // What the workers finished (a save written, a photo encoded) reaches the game first.
+    Background::DeliverReports();
     time_.Advance(realDelta);
     RunStarts();
     pointer_->DispatchQueued();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace henna {
@@ -13,8 +14,9 @@ FileCalls& SystemCalls() {
     return calls;
 }
 
-FileCalls*& Installed() {
-    static FileCalls* calls = nullptr;
+// Installed by tests on the main thread, used by the file worker too.
+std::atomic<FileCalls*>& Installed() {
+    static std::atomic<FileCalls*> calls{nullptr};
     return calls;
 }
 

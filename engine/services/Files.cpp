@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 #include "engine/services/FileCalls.h"
@@ -56,8 +57,15 @@ bool EnsureFolder(const fs::path& dir) {
     return true;
 }
 
+// The injected failure is set by tests on the main thread and met by the file worker.
+std::mutex& FailureMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 // Consumes the injected failure when it is set for `step`.
 bool InjectedFailure(WriteStep step) {
+    std::lock_guard lock(FailureMutex());
     auto& failAt = State().failAt;
     if (failAt && *failAt == step) {
         failAt.reset();
@@ -408,10 +416,12 @@ void Files::RemoveStaleTemporariesIn(const fs::path& dir,
 }
 
 void Files::FailNextWriteAt(WriteStep step) {
+    std::lock_guard lock(FailureMutex());
     State().failAt = step;
 }
 
 void Files::ClearWriteFailure() {
+    std::lock_guard lock(FailureMutex());
     State().failAt.reset();
 }
 

@@ -3,7 +3,8 @@
 // Writes are atomic: the new content goes to a temporary file beside the target, is flushed to
 // the disk and then renamed over the target, so a crash at any moment leaves either the old or
 // the new file whole. Every operation reports failure through its result and an error text;
-// nothing throws. Main thread only.
+// nothing throws. Main thread only, except WriteAtomic and WriteAtomicNew, which the file
+// worker also runs (FileWriter.h: the game's saves go that way, so the frame never waits).
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/records/Json.h"
+#include "engine/services/Background.h"
+#include "engine/services/FileWriter.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 
@@ -22,6 +24,8 @@ using Value = std::variant<int, float, std::string>;
 struct PrefsState {
     bool loaded = false;
     bool dirty = false;
+    // Counts loads, so a write's report that comes after a reload leaves the new state alone.
+    unsigned generation = 0;
     // Set when the file must not be written over this run (it could not be read, or it is
     // damaged and could not be moved aside): saving would destroy it. Holds why.
     std::string protectFile;
@@ -81,8 +85,11 @@ void KeepAside(PrefsState& s, const std::filesystem::path& file, const std::stri
 }
 
 void Load(PrefsState& s) {
+    // What this run asked to write is on disk before the file is read back.
+    if (FileWriter::Pending(Prefs::FilePath())) Background::Finish();
     s.loaded = true;
     s.dirty = false;
+    ++s.generation;
     s.protectFile.clear();
     s.values.clear();
     const std::filesystem::path file = Prefs::FilePath();
@@ -238,17 +245,19 @@ bool Prefs::Save() {
         j[key] = ValueToJson(value);
     // Bytes that are not UTF-8 are written as U+FFFD instead of failing the whole save.
     const std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::string error;
-    bool inPlace = false;
-    if (!Files::WriteAtomic(file, text, &error, &inPlace)) {
-        if (!inPlace) {
-            Log::Error("Preferences not saved: " + error);
-            return false;
-        }
-        Log::Warning("Preferences saved to " + Excerpt(file.string()) +
-                     ", but their durability is not confirmed: " + error);
-    }
     s.dirty = false;
+    // Written off the frame; a write that fails leaves the store to be saved again.
+    FileWriter::Replace(file, text, [file, generation = s.generation](const WriteOutcome& w) {
+        if (w.ok) return;
+        if (w.inPlace) {
+            Log::Warning("Preferences saved to " + Excerpt(file.string()) +
+                         ", but their durability is not confirmed: " + w.error);
+            return;
+        }
+        Log::Error("Preferences not saved: " + w.error);
+        PrefsState& now = State();
+        if (now.loaded && now.generation == generation) now.dirty = true;
+    });
     return true;
 }
 

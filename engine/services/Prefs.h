@@ -41,8 +41,9 @@ class Prefs {
     /// Removes every key.
     static void DeleteAll();
 
-    /// Writes the store to its file atomically; logs an error and returns false on failure
-    /// (the changes stay in memory, still unsaved).
+    /// Hands the store's text to the file worker (FileWriter), which replaces the file
+    /// atomically; false (logged) when the file must not be written this run. A failed write is
+    /// logged when the worker meets it and leaves the changes unsaved, for the next save.
     static bool Save();
     /// Saves only when something changed since the last load or save.
     static bool SaveIfDirty();
@@ -52,7 +53,7 @@ class Prefs {
     /// and could not be kept aside, so it is not written over), or nothing when saves go ahead.
     [[nodiscard]] static std::optional<std::string> WhyNotSaved();
     /// Forgets everything in memory, unsaved changes included; the next use reads the file
-    /// again (what a restart does).
+    /// again (what a restart does), once the writes asked for are done.
     static void Reload();
     /// DataDir()/"prefs.json".
     [[nodiscard]] static std::filesystem::path FilePath();

@@ -12,6 +12,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Background.h"
 #include "engine/services/Files.h"
 #include "engine/services/Prefs.h"
 #include "engine/world/EngineTypes.h"
@@ -51,6 +52,8 @@ TestWorld::TestWorld(TestWorldOptions options) {
 }
 
 TestWorld::~TestWorld() {
+    // Writes and pictures under way finish, and report, while the world they report to lives.
+    Background::Finish();
     world_.reset();
     urls_.reset();
     analytics_.reset();
@@ -163,6 +166,7 @@ const std::vector<std::string>& TestWorld::sceneLoads() {
 }
 
 std::string TestWorld::ReadDataFile(const std::string& name) const {
+    Background::Finish();
     std::ifstream in(dataDir_ / name, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -75,7 +75,8 @@ class TestWorld {
     [[nodiscard]] UrlCapture& urls() { return *urls_; }
     /// Every scene the world switched to, in order.
     [[nodiscard]] const std::vector<std::string>& sceneLoads();
-    /// Whole text of a file in the data folder ("" when missing).
+    /// Whole text of a file in the data folder ("" when missing), once every write asked for
+    /// so far is done (the file worker's reports run first).
     [[nodiscard]] std::string ReadDataFile(const std::string& name) const;
 
   private:

@@ -9,6 +9,7 @@
 #include "engine/core/RunReset.h"
 #include "engine/digest/Sha256.h"
 #include "engine/records/Json.h"
+#include "engine/services/FileWriter.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "game/core/IndentedJsonText.h"
@@ -153,24 +154,25 @@ bool ZNT_SaveLoad::SaveProgress() {
         text = ToIndentedJsonText(live);
     }
 
-    std::string error;
-    bool inPlace = false;
-    if (!Files::WriteAtomic(path, text, &error, &inPlace)) {
-        if (inPlace) {
+    // Written off the frame; what went wrong is told on the main thread when it is known.
+    FileWriter::Replace(path, std::move(text), [path](const WriteOutcome& written) {
+        if (written.ok) return;
+        if (written.inPlace) {
             // The new file is whole and in place; only its surviving a power cut is unsure.
             Log::Warning("Progress saved to " + Excerpt(path) +
-                         ", but its durability is not confirmed: " + error);
-            return true;
+                         ", but its durability is not confirmed: " + written.error);
+            return;
         }
-        Log::Error("Progress not saved: " + error +
+        Log::Error("Progress not saved: " + written.error +
                    "; it is kept in memory and the next save tries again");
-        return false;
-    }
+    });
     return true;
 }
 
 void ZNT_SaveLoad::LoadProgress() {
     const std::string& path = filePath();
+    // What this run asked to write is on disk before the file is read back.
+    if (FileWriter::Pending(path)) Background::Finish();
     Files::RemoveStaleTemporaries(path);
     std::string readError;
     const PathState state = Files::Lookup(path, &readError);
@@ -219,6 +221,8 @@ void ZNT_SaveLoad::LoadProgress() {
 
 void ZNT_SaveLoad::DeleteProgress() {
     const std::string& path = filePath();
+    // A save still on its way would bring the file back after it is deleted.
+    if (FileWriter::Pending(path)) Background::Finish();
     if (!Files::Exists(path)) return;
     if (const auto& held = SavesHeldBack()) {
         Log::Warning("Save file " + Excerpt(path) + " not deleted: " + *held);

@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/services/Background.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -71,6 +72,8 @@ std::optional<Vec2> ButtonLabelled(World& world, const std::string& label) {
 }
 
 int CoinsIn(const fs::path& saveFile) {
+    // A headless world of this test writes through the file worker: its saves land first.
+    Background::Finish();
     std::ifstream in(saveFile);
     const auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.contains("Coins")) return -1;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/Background.h"
 #include "engine/services/FileCalls.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
@@ -28,7 +29,9 @@ class PrefsTest : public ::testing::Test {
     void WriteFile(const std::filesystem::path& file, std::string_view text) {
         ASSERT_TRUE(Files::WriteAtomic(file, text));
     }
+    // What the file holds once the writes asked for so far are done.
     std::string FileText(const std::filesystem::path& file) {
+        Background::Finish();
         return Files::ReadAll(file).value_or("<missing>");
     }
 
@@ -202,7 +205,8 @@ TEST_F(PrefsTest, FailedSaveKeepsTheOldFileAndTheChangesPending) {
     Prefs::SetInt("IsFirstTime", 1);
     Files::FailNextWriteAt(WriteStep::Fsync);
     LogCapture log;
-    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(Prefs::Save()) << "handed to the file worker, which meets the failure";
+    Background::Finish();
     EXPECT_TRUE(log.Contains("Preferences not saved", LogLevel::Error));
     EXPECT_TRUE(log.Contains(Prefs::FilePath().string(), LogLevel::Error));
     EXPECT_EQ(FileText(Prefs::FilePath()), before);

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/services/Background.h"
 #include "engine/services/Files.h"
 #include "engine/services/Prefs.h"
 
@@ -25,6 +26,8 @@ class TempDataDir {
         Files::SetDataDir(path_);
     }
     ~TempDataDir() {
+        // Writes still on their way land (and report) before the folder goes.
+        Background::Finish();
         Files::ClearWriteFailure();
         Prefs::Reload();
         std::error_code ec;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Background.h"
 #include "engine/services/FileCalls.h"
 #include "engine/services/Files.h"
 #include "engine/services/Prefs.h"
@@ -54,7 +55,7 @@ std::vector<Injection> InjectionsFor(const std::string& call) {
 struct Writer {
     std::function<void()> makeOld;             ///< puts the old state in memory
     std::function<void()> makeNew;             ///< changes it to the new state
-    std::function<bool()> save;                ///< one save of what is in memory
+    std::function<bool()> save;                ///< one save of what is in memory, written
     std::function<void()> restart;             ///< forgets memory, as a new start of the game does
     std::function<std::string()> loadedState;  ///< after restart: "old", "new" or what is wrong
     std::function<std::string()> file;         ///< the file's path
@@ -160,7 +161,13 @@ TEST(CrashAtEveryWrite, TheSaveFileIsTheOldOrTheNewRecordAndTheNextStartLoadsIt)
         r.girlMakeupProps.hairsUnlocked = {false, false, true};
         r.Players.push_back({"Rani", 80, 30, 7, true});
     };
-    w.save = [] { return ZNT_SaveLoad::SaveProgress(); };
+    // The file worker writes the save; it is done (or failed, and said so) once it finished.
+    w.save = [] {
+        LogCapture log;
+        const bool asked = ZNT_SaveLoad::SaveProgress();
+        Background::Finish();
+        return asked && !log.Contains("Progress not saved");
+    };
     w.file = [] { return ZNT_SaveLoad::filePath(); };
     w.loadedState = [&]() -> std::string {
         ZNT_SaveLoad::LoadProgress();
@@ -188,7 +195,12 @@ TEST(CrashAtEveryWrite, ThePreferencesAreTheOldOrTheNewStoreAndTheNextStartLoads
         Prefs::SetInt("IsFirstTime", 0);
         Prefs::SetString("Consent", "yes");
     };
-    w.save = [] { return Prefs::Save(); };
+    // A write that failed leaves the store unsaved once the file worker has reported.
+    w.save = [] {
+        const bool asked = Prefs::Save();
+        Background::Finish();
+        return asked && !Prefs::IsDirty();
+    };
     w.file = [] { return Prefs::FilePath().string(); };
     w.loadedState = []() -> std::string {
         LogCapture log;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/records/Json.h"
+#include "engine/services/Background.h"
 #include "engine/services/FileCalls.h"
 #include "engine/services/Files.h"
 #include "engine/testing/TestWorld.h"
@@ -36,11 +37,16 @@ std::string SavePath(const TestWorld& tw) {
     return (tw.dataDir() / "SavedGame.json").string();
 }
 
+// Changes a file behind the game's back, as between two runs: the writes it asked for land
+// first.
 void WriteFile(const fs::path& file, const std::string& bytes) {
+    Background::Finish();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// What is on disk once the writes asked for so far are done.
 std::string ReadFile(const fs::path& file) {
+    Background::Finish();
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -434,7 +440,7 @@ TEST(ZNT_SaveLoad, AFailedWriteAtAnyStepLeavesTheOldFileAndTheNextSaveTriesAgain
 
         SaveData::Instance().Coins = 20;
         Files::FailNextWriteAt(step);
-        EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+        EXPECT_TRUE(ZNT_SaveLoad::SaveProgress()) << "handed to the file worker, which fails";
         EXPECT_EQ(tw.ReadDataFile("SavedGame.json"), old);
         EXPECT_TRUE(tw.log().Contains("Progress not saved", LogLevel::Error));
         EXPECT_TRUE(tw.log().Contains(SavePath(tw), LogLevel::Error));
@@ -451,9 +457,11 @@ TEST(ZNT_SaveLoad, AFailedWriteAtAnyStepLeavesTheOldFileAndTheNextSaveTriesAgain
 TEST(ZNT_SaveLoad, AMissingDataFolderIsLoggedAndTheGameGoesOnInMemory) {
     TestWorld tw;
     ZNT_SaveLoad::LoadProgress();
+    Background::Finish();
     fs::remove_all(tw.dataDir());
     SaveData::Instance().Coins = 70;
-    EXPECT_FALSE(ZNT_SaveLoad::SaveProgress());
+    EXPECT_TRUE(ZNT_SaveLoad::SaveProgress()) << "handed to the file worker, which fails";
+    Background::Finish();
     EXPECT_TRUE(tw.log().Contains("Progress not saved", LogLevel::Error));
     EXPECT_EQ(SaveData::Instance().Coins, 70);
 
@@ -517,7 +525,14 @@ TEST(ZNT_SaveLoad, KilledWhileSavingTheFileIsAlwaysWhole) {
                 r.girlMakeupProps.hairsUnlocked.push_back(i % 2 == 0);
                 if (i % 7 == 0) r.Players.push_back({"P" + std::to_string(i), i, i, i, true});
                 ZNT_SaveLoad::SaveProgress();
-                if (i == 0) (void)!::write(saved[1], "s", 1);
+                // The game's frames go on while the file worker writes; now and then one
+                // finds the last write done.
+                if (i % 5 == 4) Background::DeliverReports();
+                if (i == 0) {
+                    // Told once the first save is on disk, so one is sure to be.
+                    Background::Finish();
+                    (void)!::write(saved[1], "s", 1);
+                }
             }
         }
         ::close(saved[1]);
