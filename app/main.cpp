@@ -13,6 +13,7 @@
 #include "engine/i18n/StartLanguage.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Background.h"
 #include "engine/services/DataFolderLock.h"
 #include "engine/services/Files.h"
 #include "engine/services/GameFolders.h"
@@ -78,6 +79,11 @@ int main(int argc, char** argv) {
     config.assetDir = options.assetDir.empty() ? RunningGameFolders().assets : options.assetDir;
     Log::Info("Assets from " + Excerpt(config.assetDir.string()));
     World world(config);
+    // However the run ends, the saves still on their way reach the disk (and their reports
+    // the log) while the world lives.
+    struct FinishWrites {
+        ~FinishWrites() { Background::Finish(); }
+    } finishWrites;
 
     // The window (and its sound) comes first, so the first scene's sounds can play.
     int openExit = 0;
@@ -85,7 +91,13 @@ int main(int argc, char** argv) {
     if (!backend) return openExit;
 
     const std::string first = options.scene.empty() ? FirstScene(config.assetDir) : options.scene;
-    if (!world.scenes().LoadNow(first)) {
+    // Its pictures are read (on workers) before the first frame, not in it.
+    world.scenes().Prepare(first);
+    const bool started = world.scenes().LoadNow(first);
+    // And those of what it prepares as it wakes (the scene that follows the consent dialog):
+    // the window shows nothing until the first frame anyway.
+    Background::Finish();
+    if (!started) {
         // Without its first scene the game has nothing to show: say so instead of idling.
         std::cerr << "henna: the scene '" << Excerpt(first)
                   << "' could not be started (see the error above)"

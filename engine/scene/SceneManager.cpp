@@ -1,7 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
+#include <unordered_set>
+
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Log.h"
 
 namespace henna {
@@ -10,13 +13,109 @@ namespace {
 constexpr int kAsyncFrames = 3;
 // A file name longer than this cannot exist on the usual file systems.
 constexpr std::size_t kMaxSceneNameLength = 200;
+// Scenes prepared and not switched to yet: a loading bar leads to one; a few more are room
+// for a player who changes their mind.
+constexpr std::size_t kMaxPreparations = 4;
+// Frames an asynchronous load in live play waits at 0.9 for its preparation, at most.
+constexpr int kMaxHeldFrames = 120;
+// Texts longer than this name no picture.
+constexpr std::size_t kMaxPictureNameLength = 200;
+
+bool IsSceneName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxSceneNameLength &&
+           name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+}
+
+// Every distinct short text of a scene file, in the order first met.
+void CollectTexts(const nlohmann::ordered_json& node, std::unordered_set<std::string>& seen,
+                  std::vector<std::string>& out) {
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (!text.empty() && text.size() <= kMaxPictureNameLength && seen.insert(text).second)
+            out.push_back(text);
+        return;
+    }
+    if (node.is_structured())
+        for (const auto& child : node)
+            CollectTexts(child, seen, out);
+}
+
 }  // namespace
+
+// Filled by the worker; read on the main thread once its job has reported.
+struct SceneManagerState::Preparation {
+    std::optional<nlohmann::ordered_json> scene;
+    std::vector<std::string> texts;
+    Background::JobId fileJob = 0;
+    bool fileReported = false;  ///< the file is read and the backend's jobs started
+    std::vector<Background::JobId> pictureJobs;
+    uint64_t order = 0;
+};
+
+bool SceneManagerState::Preparing(const std::string& name) const {
+    // Only a backend's pictures are worth holding a load for; a file alone is read quickly.
+    if (!preparer_) return false;
+    auto it = preparations_.find(name);
+    if (it == preparations_.end()) return false;
+    const Preparation& prep = *it->second;
+    if (!prep.fileReported) return true;
+    for (Background::JobId job : prep.pictureJobs)
+        if (!Background::WorkDone(job)) return true;
+    return false;
+}
+
+SceneManagerState::~SceneManagerState() {
+    *alive_ = false;
+}
+
+void SceneManagerState::Prepare(const std::string& name) {
+    if (!IsSceneName(name) || preparations_.contains(name)) return;
+    if (preparations_.size() >= kMaxPreparations) {
+        // The oldest goes; a switch to it reads its file as if it had never been prepared.
+        auto oldest = preparations_.begin();
+        for (auto it = preparations_.begin(); it != preparations_.end(); ++it)
+            if (it->second->order < oldest->second->order) oldest = it;
+        preparations_.erase(oldest);
+    }
+    auto prep = std::make_shared<Preparation>();
+    prep->order = ++preparationCount_;
+    const std::filesystem::path file = SceneFilePath(world_, name);
+    prep->fileJob = Background::Post(
+        Lane::Pictures,
+        [prep, file] {
+            std::string error;
+            prep->scene = ReadJsonFile(file, error);
+            std::unordered_set<std::string> seen;
+            if (prep->scene) CollectTexts(*prep->scene, seen, prep->texts);
+        },
+        [this, alive = alive_, prep] {
+            if (!*alive) return;
+            prep->fileReported = true;
+            if (preparer_ && prep->scene) prep->pictureJobs = preparer_(prep->texts);
+            std::vector<std::string>().swap(prep->texts);
+        });
+    preparations_.emplace(name, std::move(prep));
+}
+
+std::optional<nlohmann::ordered_json> SceneManagerState::TakePrepared(const std::string& name) {
+    auto it = preparations_.find(name);
+    if (it == preparations_.end()) return std::nullopt;
+    std::shared_ptr<Preparation> prep = std::move(it->second);
+    preparations_.erase(it);
+    // What is left of it is less than the switch would do without it.
+    Background::Wait(prep->fileJob);
+    for (Background::JobId job : prep->pictureJobs)
+        Background::Wait(job);
+    return std::move(prep->scene);
+}
 
 void SceneManagerState::RequestLoad(std::string name) {
     pending_ = std::move(name);
 }
 
 AsyncLoad SceneManagerState::RequestLoadAsync(std::string name) {
+    // Its frames of progress are the preparation's time.
+    Prepare(name);
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName_ = std::move(name);
     op->framesLeft_ = kAsyncFrames;
@@ -33,6 +132,11 @@ void SceneManagerState::EndOfFrame() {
             --op->framesLeft_;
             op->progress_ =
                 0.9f * static_cast<float>(kAsyncFrames - op->framesLeft_) / kAsyncFrames;
+            continue;
+        }
+        // Live play waits for the new scene's pictures rather than stalling a frame on them.
+        if (!Clock::pinned() && op->framesHeld_ < kMaxHeldFrames && Preparing(op->sceneName_)) {
+            ++op->framesHeld_;
             continue;
         }
         if (!switchTo) switchTo = op->sceneName_;
@@ -61,12 +165,13 @@ bool SceneManagerState::LoadNow(const std::string& name) {
 bool SceneManagerState::Switch(const std::string& name) {
     const auto file = SceneFilePath(world_, name);
     std::string error;
-    if (name.empty() || name.size() > kMaxSceneNameLength || name.find('/') != std::string::npos ||
-        name.find("..") != std::string::npos) {
+    if (!IsSceneName(name)) {
         Log::Error("Scene '" + Excerpt(name) + "' could not be loaded: not a scene name");
         return false;
     }
-    auto json = ReadJsonFile(file, error);
+    // A preparation that could not read the file leaves it to be read here, as without one.
+    std::optional<nlohmann::ordered_json> json = TakePrepared(name);
+    if (!json) json = ReadJsonFile(file, error);
     if (!json) {
         Log::Error("Scene '" + name + "' could not be loaded: " + error);
         return false;
@@ -104,6 +209,10 @@ bool SceneManagerState::Switch(const std::string& name) {
 
 void SceneManager::LoadScene(std::string_view name) {
     if (World* w = World::Current()) w->scenes().RequestLoad(std::string(name));
+}
+
+void SceneManager::Prepare(std::string_view name) {
+    if (World* w = World::Current()) w->scenes().Prepare(std::string(name));
 }
 
 AsyncLoad SceneManager::LoadSceneAsync(std::string_view name) {

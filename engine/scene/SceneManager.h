@@ -5,15 +5,28 @@
 // next frame. An asynchronous load reports progress 0 to 0.9 over several frames, then switches
 // at the end of a frame and reports done. A name with no scene file, or a broken file, is
 // logged as an error naming it, and the current scene keeps running.
+//
+// A scene that will be loaded soon can be prepared first (Prepare: the game does it when a
+// loading bar starts; an asynchronous load does it itself): its file is read and parsed on a
+// worker, and a backend that draws decodes the scene's pictures there too (SetPreparer), so
+// the frame that switches only builds the objects. A switch that comes before the preparation
+// is done waits for what is left of it. An asynchronous load in live play holds at 0.9 until
+// its preparation is done (two seconds at most); runs that must play out the same every time
+// (a pinned clock: headless runs, recordings, replays) switch at their fixed frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/routines/Routine.h"
+#include "engine/services/Background.h"
 
 namespace henna {
 
@@ -33,6 +46,7 @@ class AsyncOperation {
     float progress_ = 0.0f;
     bool done_ = false;
     int framesLeft_ = 0;
+    int framesHeld_ = 0;  ///< frames waited at 0.9 for the scene's preparation
 };
 
 /// Handle of an asynchronous load; `co_await` it to wait until the load is done.
@@ -53,13 +67,31 @@ class AsyncLoad {
     std::shared_ptr<AsyncOperation> op_;
 };
 
+/// What a backend does to get a scene ready to be drawn: called on the main thread with every
+/// distinct text of the scene's file (some of them name its pictures); returns the jobs it
+/// started (Background), which a switch to the scene waits for.
+using ScenePreparer =
+    std::function<std::vector<Background::JobId>(const std::vector<std::string>& texts)>;
+
 /// The scene state of one world.
 class SceneManagerState {
   public:
     explicit SceneManagerState(World& world) : world_(world) {}
+    ~SceneManagerState();
+    SceneManagerState(const SceneManagerState&) = delete;
+    SceneManagerState& operator=(const SceneManagerState&) = delete;
 
     void RequestLoad(std::string name);
     AsyncLoad RequestLoadAsync(std::string name);
+    /// Starts getting the named scene ready (its file read and parsed, its pictures decoded)
+    /// off the frame; nothing happens when it is being prepared already or is not a name.
+    void Prepare(const std::string& name);
+    /// True while the named scene's preparation is under way or ready for its switch.
+    [[nodiscard]] bool prepared(const std::string& name) const {
+        return preparations_.contains(name);
+    }
+    /// The backend's part of every preparation from now on; empty: files only.
+    void SetPreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
     /// Runs at the end of every frame: advances asynchronous loads and switches scenes.
     void EndOfFrame();
     /// Loads a scene at once (start of the game, tests); returns false when it failed.
@@ -70,9 +102,21 @@ class SceneManagerState {
     [[nodiscard]] const std::vector<std::string>& history() const { return history_; }
 
   private:
+    struct Preparation;
+
     bool Switch(const std::string& name);
+    /// The prepared file of `name` once its preparation is done (waiting for what is left of
+    /// it), or nothing when there is none or it failed.
+    std::optional<nlohmann::ordered_json> TakePrepared(const std::string& name);
+    /// True while the backend's part of the named scene's preparation has work left.
+    [[nodiscard]] bool Preparing(const std::string& name) const;
 
     World& world_;
+    std::unordered_map<std::string, std::shared_ptr<Preparation>> preparations_;
+    uint64_t preparationCount_ = 0;
+    ScenePreparer preparer_;
+    // Cleared when the world goes, so a preparation finishing afterwards touches nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string active_;
     std::optional<std::string> pending_;
     std::vector<std::shared_ptr<AsyncOperation>> async_;
@@ -86,6 +130,8 @@ class SceneManager {
     static void LoadScene(std::string_view name);
     /// Starts an asynchronous load of the named scene.
     static AsyncLoad LoadSceneAsync(std::string_view name);
+    /// Starts getting the named scene ready to be loaded soon (see SceneManagerState).
+    static void Prepare(std::string_view name);
     /// Name of the scene running now ("" before the first load).
     [[nodiscard]] static std::string ActiveSceneName();
     /// Keeps the object's root across scene loads.

@@ -7,6 +7,11 @@
 
 namespace henna::game {
 
+void ZNT_ConsentScript::Awake() {
+    // Read while the player decides (or at once, when the answer is known already).
+    SceneManager::Prepare(SplashScreen);
+}
+
 void ZNT_ConsentScript::Start() {
     // The dialog is the first scene of a run, so the progress record is loaded here.
     ApplyFirstStartRule();

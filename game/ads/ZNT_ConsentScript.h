@@ -20,6 +20,8 @@ class ZNT_ConsentScript final : public Component {
         v("dialog", dialog);
     }
 
+    /// Starts reading the splash screen, which comes next whatever the answer.
+    void Awake() override;
     void Start() override;
     /// The player agrees: remembered at once, then the splash screen follows.
     void Yes();

@@ -105,6 +105,8 @@ void ZNT_MainMenu::StartBar(Scenes scene) {
     Show(menu_UI.loadingPanel, true);
     fillNow = true;
     fillElapsed_ = 0.0;
+    // Read while the bar fills, so the switch does not.
+    SceneManager::Prepare(SceneName(fillScene_));
     LogEvents::Instance().EventCompleted("MainMenu:Completed", "MainMenu:Completed", "Completed");
 }
 

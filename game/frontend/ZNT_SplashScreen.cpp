@@ -25,6 +25,8 @@ void ZNT_SplashScreen::Start() {
     }
     if (Image* bar = splashProps.fillBar.get()) bar->SetFillAmount(0.0f);
     fillNow = true;
+    // Read while the bar fills, so the switch does not.
+    SceneManager::Prepare(SceneName(splashProps.nextScene));
     Platform::SetScreenNeverSleeps(true);
 }
 

@@ -520,6 +520,7 @@ Routine ZNT_GameController::LoadScene(std::string levelName) {
     for (auto* panel : {&gameplay_UI.pausePanel, &gameplay_UI.levelCompletePanel,
                         &gameplay_UI.levelFailPanel, &gameplay_UI.gameCompletePanel})
         Show(*panel, false);
+    SceneManager::Prepare(levelName);
     co_await WaitRealtime(1.0);
     StartCoroutine(LoadSceneWithPercent(gameplay_UI.loadProgressText, gameplay_UI.loadingBarFill,
                                         std::move(levelName), /*fillBar=*/true));

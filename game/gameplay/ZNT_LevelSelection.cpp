@@ -173,6 +173,7 @@ void ZNT_LevelSelection::StartLoading() {
 }
 
 Routine ZNT_LevelSelection::LoadScene() {
+    SceneManager::Prepare(SceneName(NextScene));
     if (LoadingSequence) co_await Wait(3.0);
     StartCoroutine(LoadSceneWithPercent(levelSelectionUI.loadProgressText, levelSelectionUI.barFill,
                                         SceneName(NextScene),

@@ -79,6 +79,7 @@ Routine StoryScene::EyeBlink() {
 }
 
 Routine StoryScene::LoadScene() {
+    SceneManager::Prepare(SceneName(nextScene));
     co_await Wait(loadTime);
     BeforeRoutineLoad();
     const std::string name = SceneName(nextScene);
@@ -103,6 +104,8 @@ void StoryScene::StartLoadingBar(std::string sceneToLoad) {
     if (GameObject* panel = Linked(links.loadingPanel)) panel->SetActive(true);
     sceneToLoad_ = std::move(sceneToLoad);
     fillNow = true;
+    // Read while the bar fills, so the switch does not.
+    SceneManager::Prepare(SceneToLoad());
 }
 
 void StoryScene::RefreshCoinDisplay() {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/media/ParticleSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Background.h"
+#include "engine/services/Clock.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -180,6 +188,56 @@ TEST_F(SceneFixture, SynchronousLoadSwitchesAtEndOfFrameAndKeepsMarkedObjects) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "kept.OnDestroy"), 0);
 }
 
+// A prepared scene is read and parsed off the frame, and the backend is given its texts (the
+// names of its pictures among them); the switch builds what was read.
+TEST_F(SceneFixture, APreparedSceneIsReadOffTheFrameAndTheBackendGivenItsTexts) {
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Two", R"({"objects": [{"name": "Fresh", "components": [
+        {"type": "Image", "sprite": "bg_two"}]}]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    std::vector<std::string> texts;
+    tw.world().scenes().SetPreparer([&](const std::vector<std::string>& seen) {
+        texts = seen;
+        return std::vector<Background::JobId>{};
+    });
+    SceneManager::Prepare("Two");
+    EXPECT_TRUE(tw.world().scenes().prepared("Two"));
+    // Read once prepared: a change on disk afterwards is not what the switch builds.
+    Background::Finish();
+    assets.Scene("Two", "not a scene file");
+    tw.world().scenes().Prepare("One");  // one more, left unused
+    tw.world().scenes().SetPreparer({});
+    SceneManager::LoadScene("Two");
+    tw.Step();
+    EXPECT_EQ(tw.world().scenes().activeScene(), "Two");
+    EXPECT_NE(tw.Find("/Fresh"), nullptr);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "bg_two"), texts.end());
+    EXPECT_FALSE(tw.world().scenes().prepared("Two")) << "a preparation is used once";
+}
+
+// The switch comes at the end of the frame it was asked for, however long the preparation
+// takes, and waits for what is left of it.
+TEST_F(SceneFixture, ASwitchWaitsForWhatIsLeftOfItsPreparation) {
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Two", R"({"objects": [{"name": "Fresh"}]})");
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    auto decoded = std::make_shared<std::atomic<bool>>(false);
+    tw.world().scenes().SetPreparer([decoded](const std::vector<std::string>&) {
+        return std::vector<Background::JobId>{Background::Post(Lane::Pictures, [decoded] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            *decoded = true;
+        })};
+    });
+    SceneManager::Prepare("Two");
+    SceneManager::LoadScene("Two");
+    tw.Step();
+    EXPECT_EQ(tw.world().scenes().activeScene(), "Two") << "at the end of the frame, as ever";
+    EXPECT_TRUE(*decoded) << "the new scene's first frame finds its pictures ready";
+    tw.world().scenes().SetPreparer({});
+}
+
 class Loader : public Component {
   public:
     std::vector<float> seen;
@@ -224,6 +282,54 @@ TEST_F(SceneFixture, RoutinesOfASceneEndWithItButAKeptObjectsGoOn) {
     const int before = kept->ticks;
     tw.Step(3);
     EXPECT_EQ(kept->ticks, before + 3);
+}
+
+// In live play an asynchronous load waits at 0.9 for its scene's pictures instead of making
+// the switch's frame read them; a run that must play out the same every time switches at its
+// fixed frame whatever the workers do.
+TEST_F(SceneFixture, AnAsynchronousLoadHoldsForItsPreparationOnlyInLivePlay) {
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Two", R"({"objects": [{"name": "Fresh"}]})");
+    for (const bool pinned : {false, true}) {
+        SCOPED_TRACE(pinned ? "pinned clock" : "live play");
+        TestWorld tw(Options());
+        if (pinned) Clock::Pin();
+        ASSERT_TRUE(tw.LoadScene("One"));
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        tw.world().scenes().SetPreparer([release](const std::vector<std::string>&) {
+            return std::vector<Background::JobId>{Background::Post(Lane::Pictures, [release] {
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!*release && std::chrono::steady_clock::now() < giveUp)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            })};
+        });
+        GameObject* keeper = tw.Create("Keeper");
+        SceneManager::DontDestroyOnLoad(keeper);
+        auto* loader = keeper->AddComponent<Loader>();
+        loader->StartCoroutine(loader->Load("Two"));
+        if (pinned) {
+            // The switch frame waits for the preparation, so it is let go meanwhile.
+            std::thread letGo([release] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                *release = true;
+            });
+            tw.Step(5);
+            letGo.join();
+            EXPECT_TRUE(loader->done) << "the same frame as without a preparation";
+        } else {
+            tw.Step(10);
+            EXPECT_FALSE(loader->done) << "held while the pictures are read";
+            EXPECT_FLOAT_EQ(loader->seen.back(), 0.9f);
+            *release = true;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!loader->done && std::chrono::steady_clock::now() < giveUp)
+                tw.Step();
+            EXPECT_TRUE(loader->done);
+        }
+        EXPECT_NE(tw.Find("/Fresh"), nullptr);
+        tw.world().scenes().SetPreparer({});
+        Clock::Unpin();
+    }
 }
 
 TEST_F(SceneFixture, AsynchronousLoadReportsProgressThenSwitchesAndIsDone) {

@@ -22,8 +22,26 @@ std::filesystem::path DefaultArtDir() {
     return RunningGameFolders().art;
 }
 
+// Pictures are read by workers and the main thread at once (resizing while drawing), and
+// SDL_LockSurface counts locks in the surface itself: only surfaces that need it are locked.
+// The game's own (32-bit, not run-length encoded) never do.
+class PixelAccess {
+  public:
+    explicit PixelAccess(SDL_Surface* s) : s_(SDL_MUSTLOCK(s) ? s : nullptr) {
+        if (s_) SDL_LockSurface(s_);
+    }
+    ~PixelAccess() {
+        if (s_) SDL_UnlockSurface(s_);
+    }
+    PixelAccess(const PixelAccess&) = delete;
+    PixelAccess& operator=(const PixelAccess&) = delete;
+
+  private:
+    SDL_Surface* s_;
+};
+
 bool AllOpaque(SDL_Surface* s) {
-    SDL_LockSurface(s);
+    const PixelAccess access(s);
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(
@@ -35,8 +53,22 @@ bool AllOpaque(SDL_Surface* s) {
             }
         }
     }
-    SDL_UnlockSurface(s);
     return opaque;
+}
+
+// The file as a 32-bit ARGB surface, or nullptr when it cannot be read. Any thread.
+SDL_Surface* ReadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* converted =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    return converted;
+}
+
+void FreeLevels(SpritePicture& picture) {
+    for (SDL_Surface* s : picture.levels)
+        SDL_FreeSurface(s);
+    picture.levels.clear();
 }
 
 }  // namespace
@@ -49,9 +81,21 @@ int SpritePicture::height() const {
 }
 
 ArtLibrary::ArtLibrary(std::filesystem::path artDir)
-    : dir_(artDir.empty() ? DefaultArtDir() : std::move(artDir)) {}
+    : dir_(artDir.empty() ? DefaultArtDir() : std::move(artDir)) {
+    // SDL shares one description per pixel format among its surfaces and frees it with the
+    // last of them; holding those of the pictures read here keeps workers reading pictures side
+    // by side from making and freeing them all the time.
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24})
+        if (SDL_PixelFormat* held = SDL_AllocFormat(format)) heldFormats_.push_back(held);
+}
 
 ArtLibrary::~ArtLibrary() {
+    // Workers may still be reading or resizing its pictures.
+    Background::Finish();
+    *alive_ = false;
+    for (SDL_PixelFormat* held : heldFormats_)
+        SDL_FreeFormat(held);
     for (auto& [name, picture] : pictures_) {
         if (!picture) continue;
         for (SDL_Surface* s : picture->levels)
@@ -59,14 +103,15 @@ ArtLibrary::~ArtLibrary() {
     }
 }
 
+std::filesystem::path ArtLibrary::FileFor(const std::string& name) const {
+    const std::filesystem::path own = Sprite::FileOf(name);
+    return own.empty() ? dir_ / (name + ".png") : own;
+}
+
 SpritePicture* ArtLibrary::Find(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second.get();
-    const std::filesystem::path own = Sprite::FileOf(name);
-    const std::filesystem::path file = own.empty() ? dir_ / (name + ".png") : own;
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    SDL_Surface* converted =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    const std::filesystem::path file = FileFor(name);
+    SDL_Surface* converted = ReadPicture(file);
     if (!converted) {
         pictures_[name] = nullptr;
         missing_.insert(name);
@@ -80,6 +125,46 @@ SpritePicture* ArtLibrary::Find(const std::string& name) {
     SpritePicture* raw = picture.get();
     pictures_[name] = std::move(picture);
     return raw;
+}
+
+std::vector<Background::JobId> ArtLibrary::Preload(const std::vector<std::string>& names) {
+    std::vector<Background::JobId> jobs;
+    for (const std::string& name : names) {
+        if (pictures_.contains(name) || preloading_.contains(name)) continue;
+        preloading_.insert(name);
+        auto read = std::make_shared<SpritePicture>();
+        jobs.push_back(Background::Post(
+            Lane::Pictures,
+            [read, file = FileFor(name)] {
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(file, ec)) return;
+                SDL_Surface* level = ReadPicture(file);
+                if (!level) return;
+                read->opaque = AllOpaque(level);
+                // The whole chain, so no frame halves a picture of this scene.
+                while (level) {
+                    read->levels.push_back(level);
+                    level = level->w / 2 < kMinLevelSize || level->h / 2 < kMinLevelSize
+                                ? nullptr
+                                : HalveSurface(level);
+                }
+            },
+            [this, alive = alive_, read, name] {
+                if (!*alive) {
+                    FreeLevels(*read);
+                    return;
+                }
+                preloading_.erase(name);
+                // Not found: the frames look for it themselves, and log it once then.
+                if (read->levels.empty() || pictures_.contains(name)) {
+                    FreeLevels(*read);
+                    return;
+                }
+                auto picture = std::make_unique<SpritePicture>(std::move(*read));
+                pictures_[name] = std::move(picture);
+            }));
+    }
+    return jobs;
 }
 
 SDL_Surface* ArtLibrary::Level(SpritePicture& picture, int level) {
@@ -112,8 +197,8 @@ SDL_Surface* HalveSurface(SDL_Surface* source) {
     const int h = std::max(1, source->h / 2);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    SDL_LockSurface(source);
-    SDL_LockSurface(out);
+    const PixelAccess readSource(source);
+    const PixelAccess writeOut(out);
     auto pixel = [&](int x, int y) {
         x = std::min(x, source->w - 1);
         y = std::min(y, source->h - 1);
@@ -143,8 +228,6 @@ SDL_Surface* HalveSurface(SDL_Surface* source) {
             row[x] = (((sa + 2) / 4) << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    SDL_UnlockSurface(out);
-    SDL_UnlockSurface(source);
     return out;
 }
 
@@ -197,28 +280,29 @@ SDL_Surface* ResampleSurface(SDL_Surface* source, int w, int h) {
     if (!out) return nullptr;
     const int sw = source->w, sh = source->h;
     std::vector<float> pixels(static_cast<std::size_t>(sw) * sh * 4);
-    SDL_LockSurface(source);
-    for (int y = 0; y < sh; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * source->pitch);
-        for (int x = 0; x < sw; ++x) {
-            const Uint32 p = row[x];
-            const float a = static_cast<float>(p >> 24);
-            float* d = &pixels[(static_cast<std::size_t>(y) * sw + x) * 4];
-            d[0] = static_cast<float>((p >> 16) & 0xFF) * a;
-            d[1] = static_cast<float>((p >> 8) & 0xFF) * a;
-            d[2] = static_cast<float>(p & 0xFF) * a;
-            d[3] = a;
+    {
+        const PixelAccess readSource(source);
+        for (int y = 0; y < sh; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * source->pitch);
+            for (int x = 0; x < sw; ++x) {
+                const Uint32 p = row[x];
+                const float a = static_cast<float>(p >> 24);
+                float* d = &pixels[(static_cast<std::size_t>(y) * sw + x) * 4];
+                d[0] = static_cast<float>((p >> 16) & 0xFF) * a;
+                d[1] = static_cast<float>((p >> 8) & 0xFF) * a;
+                d[2] = static_cast<float>(p & 0xFF) * a;
+                d[3] = a;
+            }
         }
     }
-    SDL_UnlockSurface(source);
     // Rows, then (turned) columns, then turned back.
     std::vector<float> across = ResizeRows(pixels, sw, sh, w);
     std::vector<float> turned = Transpose(across, w, sh);
     std::vector<float> down = ResizeRows(turned, sh, w, h);
     std::vector<float> result = Transpose(down, h, w);
-    SDL_LockSurface(out);
+    const PixelAccess writeOut(out);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * out->pitch);
@@ -235,7 +319,6 @@ SDL_Surface* ResampleSurface(SDL_Surface* source, int w, int h) {
             row[x] = (alpha << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    SDL_UnlockSurface(out);
     return out;
 }
 

@@ -4,6 +4,11 @@
 // sprite drawn at its natural size on the canvas is a plain copy rather than a rescale: the
 // art is rendered at twice its canvas size. Pictures live in memory (SDL surfaces); each
 // renderer makes its own textures from them. A missing picture is logged once.
+//
+// Preload reads pictures on workers before a scene needs them (a scene being prepared): they
+// join the library, with their whole chain of halved copies, at the start of a frame once
+// read, so the scene's first frames draw them without reading a file. Everything else is main
+// thread only.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +18,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/services/Background.h"
+
 struct SDL_Surface;
+struct SDL_PixelFormat;
 
 namespace henna::sdl {
 
@@ -39,6 +47,12 @@ class ArtLibrary {
     [[nodiscard]] SDL_Surface* Level(SpritePicture& picture, int level);
     /// The level whose size is the smallest still at least `w` x `h` pixels.
     [[nodiscard]] int LevelFor(SpritePicture& picture, float w, float h);
+    /// Reads on workers every picture among `names` that has a file and is neither in the
+    /// library nor being read; names without a file are passed over quietly. Returns the
+    /// jobs started (Background), one per picture.
+    std::vector<Background::JobId> Preload(const std::vector<std::string>& names);
+    /// Pictures being read by Preload now.
+    [[nodiscard]] std::size_t preloading() const { return preloading_.size(); }
 
     [[nodiscard]] const std::filesystem::path& folder() const { return dir_; }
     /// Names that were asked for and had no picture.
@@ -46,8 +60,14 @@ class ArtLibrary {
 
   private:
     std::filesystem::path dir_;
+    [[nodiscard]] std::filesystem::path FileFor(const std::string& name) const;
+
     std::unordered_map<std::string, std::unique_ptr<SpritePicture>> pictures_;
     std::set<std::string> missing_;
+    std::set<std::string> preloading_;
+    std::vector<SDL_PixelFormat*> heldFormats_;
+    // Cleared when the library goes, so a picture read afterwards is dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 /// Halves a 32-bit ARGB surface (alpha-weighted 2 x 2 average); the caller owns the result.

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
 
+#include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/CanvasChanges.h"
 #include "engine/backends/sdl/DiagnosticsOverlay.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlKeys.h"
@@ -17,6 +20,7 @@
 #include "engine/input/Camera.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/DialogCloser.h"
@@ -27,6 +31,13 @@ namespace {
 double SecondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Processor time this thread has used.
+double ThreadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0.0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -101,9 +112,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    b->software_ =
+        (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software";
+    b->changes_ = std::make_unique<CanvasChanges>();
     Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on " +
               driver + ", renderer " + info.name + (b->vsync_ ? " with vsync" : ""));
     b->drawer_ = std::make_unique<WorldRenderer>(b->renderer_, art, fonts);
+    // No frame of the window waits for a picture to be resized or read: workers do it, the
+    // pictures of a scene about to be shown while its loading bar fills.
+    b->drawer_->SetResizedCopies(ResizedCopies::OnWorker);
+    world.scenes().SetPreparer(
+        [&art](const std::vector<std::string>& texts) { return art.Preload(texts); });
     b->diagnostics_ = std::make_unique<DiagnosticsOverlay>(
         b->renderer_, fonts, info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0);
     b->diagnostics_->SetShown(options.diagnostics);
@@ -131,6 +150,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
 }
 
 SdlBackend::~SdlBackend() {
+    if (drawer_) world_.scenes().SetPreparer({});
     if (audio_ && world_.audio() == audio_.get()) world_.SetAudioDevice(nullptr);
     audio_.reset();
     diagnostics_.reset();
@@ -204,6 +224,13 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     UpdateScreenSize(world);
+                    changes_->Invalidate();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    // What the window showed may be gone: the next frame draws it all.
+                    changes_->Invalidate();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_HIDDEN:
@@ -267,7 +294,10 @@ bool SdlBackend::HandleEvent(World& world, const SDL_Event& e) {
             if (liveBackKey_ &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 PressBackKey(world);
-            if (e.key.keysym.sym == SDLK_F3) diagnostics_->Toggle();
+            if (e.key.keysym.sym == SDLK_F3) {
+                diagnostics_->Toggle();
+                changes_->Invalidate();
+            }
             break;
         default:
             break;
@@ -284,13 +314,38 @@ double SdlBackend::FrameDelta() {
 }
 
 void SdlBackend::Present(World& world) {
-    drawer_->Draw(world, world.camera());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // What changes the picture besides the scene: a picture's resized copy replacing its
+    // scaled drawing, the overlay's figures.
+    const bool copiesArrived = drawer_->TakeArrivedCopies() > 0;
+    if (copiesArrived || diagnostics_->shown()) changes_->Invalidate();
+    const CanvasDamage damage = changes_->Next(world, world.camera(), w, h);
+    presentWait_ = 0.0;
+    presented_ = !damage.none();
+    // Nothing changed: the window keeps showing the last picture.
+    if (!presented_) return;
+    // Only the software renderer draws straight into the window's pixels, which keep the last
+    // picture between presents; an accelerated one redraws the lot.
+    const bool partial = !damage.all && software_;
+    if (partial) {
+        drawer_->DrawAreas(world, world.camera(), damage.rects);
+    } else {
+        drawer_->Draw(world, world.camera());
+    }
     diagnostics_->Draw(world, drawer_->stats());
-    // A present with vsync that the display really holds is mostly waiting, not work.
-    const bool waits = vsync_ && !pacer_->pacingByClock();
-    const double before = waits ? SecondsNow() : 0.0;
-    SDL_RenderPresent(renderer_);
-    presentWait_ = waits ? SecondsNow() - before : 0.0;
+    // The time presenting spends off the processor is the wait for the display (vsync) or
+    // for the display server, not the game's work.
+    const double wallBefore = SecondsNow();
+    const double cpuBefore = ThreadCpuSeconds();
+    if (partial) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, damage.rects.data(),
+                                     static_cast<int>(damage.rects.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+    presentWait_ = std::max(0.0, (SecondsNow() - wallBefore) - (ThreadCpuSeconds() - cpuBefore));
 }
 
 void SdlBackend::WaitForNextFrame() {

@@ -5,6 +5,9 @@
 // used when there is one, else the software renderer. Frames are held to the display's refresh
 // rate (else 60 a second) by the clock when presenting does not wait for it (FramePacer.h).
 // Frames last real time, at most kMaxFrameSeconds (a stall does not jump the game ahead).
+// A frame in which nothing on the canvas changed draws and presents nothing, and one in which
+// little changed (a swaying lantern, a breathing button) draws and presents only that, with
+// the software renderer (CanvasChanges.h); the game's own frames run on at the display's rate.
 //
 // Input: the left mouse button is pointer 0 and each finger on a touch screen a pointer of its
 // own (1, 2, ... while it touches; WindowPointers.h), each with its press, drag and release,
@@ -40,6 +43,7 @@ class FontLibrary;
 class WorldRenderer;
 class SdlAudio;
 class DiagnosticsOverlay;
+class CanvasChanges;
 
 /// How the window is opened.
 struct SdlWindowOptions {
@@ -90,6 +94,10 @@ class SdlBackend final : public Backend {
     [[nodiscard]] bool hasSound() const { return audio_ != nullptr; }
     /// The diagnostics overlay (F3 shows and hides it).
     [[nodiscard]] DiagnosticsOverlay& diagnostics() { return *diagnostics_; }
+    /// False when the last Present found nothing changed and kept the last picture.
+    [[nodiscard]] bool presented() const { return presented_; }
+    /// The window (tests read its pixels).
+    [[nodiscard]] SDL_Window* window() const { return window_; }
 
   private:
     SdlBackend(World& world);
@@ -106,7 +114,10 @@ class SdlBackend final : public Backend {
     std::unique_ptr<WorldRenderer> drawer_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<DiagnosticsOverlay> diagnostics_;
+    std::unique_ptr<CanvasChanges> changes_;
     bool videoStarted_ = false;
+    bool software_ = false;
+    bool presented_ = false;  ///< the last frame drew and presented anything
     bool liveBackKey_ = true;
     bool vsync_ = false;
     // The mouse and every finger touching the window, each a pointer of its own.

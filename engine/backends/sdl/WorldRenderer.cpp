@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/ArtLibrary.h"
@@ -19,6 +20,7 @@
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
+#include "engine/services/Background.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PaintedImage.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,8 +38,21 @@ constexpr float kSparkleSize = 22.0f;
 constexpr int kMaxSparkles = 256;
 // Resized copies kept for the software renderer: about 64 MB of pixels at most.
 constexpr std::size_t kMaxResizedPixels = 16u << 20;
+// Resized copies made into textures in one frame, at most: about 4 MB of pixels to copy.
+constexpr std::size_t kAdoptedPixelsPerFrame = 1u << 20;
 // Translucent flat panels kept as pictures of their colour (a scene has a handful).
 constexpr std::size_t kMaxPanels = 16;
+
+// A surface made on a worker, freed with its job unless the renderer took it.
+struct OwnedSurface {
+    SDL_Surface* surface = nullptr;
+    OwnedSurface() = default;
+    OwnedSurface(const OwnedSurface&) = delete;
+    OwnedSurface& operator=(const OwnedSurface&) = delete;
+    ~OwnedSurface() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
 
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;  // also NaN
@@ -80,6 +95,9 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
 }
 
 WorldRenderer::~WorldRenderer() {
+    *alive_ = false;
+    for (auto& [key, surface] : arrived_)
+        if (surface) SDL_FreeSurface(surface);
     text_.reset();
     painted_.reset();
     for (auto& [surface, texture] : textures_)
@@ -113,11 +131,29 @@ SDL_Texture* WorldRenderer::ResizedTexture(SDL_Surface* surface, int w, int h) {
     if (!askedLastFrame) return nullptr;
     const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (pixels > kMaxResizedPixels / 4) return nullptr;
-    SDL_Surface* copy = ResampleSurface(surface, w, h);
+    if (resizedCopies_ == ResizedCopies::OnWorker) {
+        // The picture is drawn scaled until its copy comes back from the worker. The art
+        // library keeps the surface for as long as it lives, which outlasts every job.
+        if (!resizing_.insert(key).second) return nullptr;
+        auto copy = std::make_shared<OwnedSurface>();
+        Background::Post(
+            Lane::Pictures,
+            [surface, w, h, copy] { copy->surface = ResampleSurface(surface, w, h); },
+            [this, alive = alive_, key, copy] {
+                if (!*alive) return;
+                arrived_.push_back({key, std::exchange(copy->surface, nullptr)});
+            });
+        return nullptr;
+    }
+    return AdoptResized(key, ResampleSurface(surface, w, h));
+}
+
+SDL_Texture* WorldRenderer::AdoptResized(const ResizedKey& key, SDL_Surface* copy) {
     if (!copy) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
     SDL_FreeSurface(copy);
     if (!texture) return nullptr;
+    const std::size_t pixels = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h);
     resized_[key] = {texture, frame_, pixels};
     askedAt_.erase(key);
     resizedPixels_ += pixels;
@@ -184,15 +220,50 @@ void WorldRenderer::EvictResized() {
 void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFilter* filter) {
     camera_ = &camera;
     filter_ = filter;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    BeginFrame();
+    DrawArea(world, SDL_Rect{0, 0, outW, outH});
+    filter_ = nullptr;
+    painted_->EndFrame();
+}
+
+void WorldRenderer::DrawAreas(const World& world, const Camera& camera,
+                              const std::vector<SDL_Rect>& areas) {
+    camera_ = &camera;
+    filter_ = nullptr;
+    BeginFrame();
+    for (const SDL_Rect& area : areas)
+        DrawArea(world, area);
+    painted_->EndFrame();
+}
+
+void WorldRenderer::BeginFrame() {
     ++frame_;
+    // Copies that came back from the workers become textures, a few each frame: making one
+    // copies its pixels, and many arrive together after a scene switch.
+    std::size_t budget = kAdoptedPixelsPerFrame;
+    while (!arrived_.empty() && budget > 0) {
+        auto [key, surface] = arrived_.front();
+        arrived_.pop_front();
+        resizing_.erase(key);
+        const std::size_t pixels = surface ? static_cast<std::size_t>(surface->w) * surface->h : 0;
+        budget -= std::min(budget, pixels);
+        if (AdoptResized(key, surface)) ++arrivedCopies_;
+    }
     if (askedAt_.size() > 512)
         std::erase_if(askedAt_, [&](const auto& e) { return e.second + 1 < frame_; });
     stats_ = {};
     text_->NextFrame();
+}
 
+void WorldRenderer::DrawArea(const World& world, const SDL_Rect& area) {
+    const Camera& camera = *camera_;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Everything below stays inside the area, the fills included.
+    const SDL_Rect window = Intersect(area, SDL_Rect{0, 0, outW, outH});
+    SDL_RenderSetClipRect(renderer_, &window);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 
     const Vec2 offset = camera.offset();
@@ -210,16 +281,21 @@ void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFil
                              {0, canvas.y, canvas.x, canvas.h},
                              {canvas.x + canvas.w, canvas.y, outW - canvas.x - canvas.w, canvas.h}};
     for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+        if (bar.w > 0 && bar.h > 0 && SDL_HasIntersection(&bar, &window))
+            SDL_RenderFillRect(renderer_, &bar);
     if (!BackgroundCoversCanvas(world)) {
         SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, 255);
-        SDL_RenderFillRect(renderer_, &canvas);
+        const SDL_Rect ground = Intersect(canvas, window);
+        if (ground.w > 0 && ground.h > 0) SDL_RenderFillRect(renderer_, &ground);
     }
 
-    Clip clip{canvas};
-    appliedClip_[2] = appliedClip_[3] = -1;
-    if (filter && !filter->roots.empty()) {
-        for (const GameObject* root : filter->roots)
+    Clip clip{Intersect(canvas, window)};
+    appliedClip_[0] = window.x;
+    appliedClip_[1] = window.y;
+    appliedClip_[2] = window.w;
+    appliedClip_[3] = window.h;
+    if (filter_ && !filter_->roots.empty()) {
+        for (const GameObject* root : filter_->roots)
             if (root) DrawObject(*root, clip);
     } else {
         for (std::size_t i = 0; i < world.rootCount(); ++i)
@@ -227,8 +303,6 @@ void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFil
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_[2] = appliedClip_[3] = -1;
-    filter_ = nullptr;
-    painted_->EndFrame();
 }
 
 namespace {
@@ -484,7 +558,8 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
     }
     SDL_Texture* texture = nullptr;
     int texW = surface->w, texH = surface->h;
-    if (resizeCopies_ && picture && q.angle == 0.0f && q.flip == SDL_FLIP_NONE) {
+    if (resizeCopies_ && resizedCopies_ != ResizedCopies::Never && picture && q.angle == 0.0f &&
+        q.flip == SDL_FLIP_NONE) {
         const int w = static_cast<int>(std::lround(q.w));
         const int h = static_cast<int>(std::lround(q.h));
         if ((w != texW || h != texH) && (texture = ResizedTexture(surface, w, h))) {

@@ -9,14 +9,18 @@
 // Inactive objects and disabled components are not drawn; children of an enabled ScrollRect
 // are clipped to its rectangle. A sprite with no picture draws as a soft placeholder panel in
 // the image's colour (logged once). The canvas is letterboxed into the camera's screen.
+// CanvasChanges.h follows the same rules to find what changed between two frames: a new kind
+// of drawn part, or a new field that changes how one looks, belongs there too.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,6 +64,14 @@ struct DrawFilter {
     std::unordered_set<const GameObject*> hidden;  ///< never these subtrees
 };
 
+/// When a software renderer makes its resized copies of pictures (a plain copy draws many
+/// times quicker than a scaled blend, but making one takes a while).
+enum class ResizedCopies {
+    InFrame,   ///< in the frame a size is asked for the second time running (screenshots)
+    OnWorker,  ///< on a worker, the scaled picture drawn until the copy is there (the window)
+    Never,     ///< one-off pictures (photos): a copy would never be drawn again
+};
+
 class WorldRenderer {
   public:
     /// Draws with `renderer`; the libraries must outlive this renderer.
@@ -71,9 +83,18 @@ class WorldRenderer {
     /// Clears the target and draws every visible object of `world` as `camera` maps it.
     /// With a `filter`, only what it lets through (the letterbox and ground as always).
     void Draw(const World& world, const Camera& camera, const DrawFilter* filter = nullptr);
+    /// The same inside `areas` only (window pixels), the rest of the target left as it is.
+    void DrawAreas(const World& world, const Camera& camera, const std::vector<SDL_Rect>& areas);
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
     /// The pictures of the painted images drawn (tests and benchmarks read it).
     [[nodiscard]] const PaintedLayers& paintedLayers() const { return *painted_; }
+    /// Counts resized copies that arrived since asked last (what was drawn scaled before is
+    /// drawn from them now, a little differently).
+    [[nodiscard]] int TakeArrivedCopies() { return std::exchange(arrivedCopies_, 0); }
+    /// How resized copies are made from now on (InFrame to start with).
+    void SetResizedCopies(ResizedCopies when) { resizedCopies_ = when; }
+    /// Resized copies being made on a worker (tests wait for them).
+    [[nodiscard]] std::size_t resizing() const { return resizing_.size(); }
 
   private:
     struct Quad;
@@ -96,6 +117,9 @@ class WorldRenderer {
     [[nodiscard]] bool BackgroundCoversCanvas(const World& world);
     [[nodiscard]] Quad QuadOf(const Transform& transform) const;
     [[nodiscard]] bool Visible(const Quad& quad, const Clip& clip);
+    void BeginFrame();
+    /// The ground and letterbox, then every object, held to `area`.
+    void DrawArea(const World& world, const SDL_Rect& area);
     SDL_Texture* TextureOf(SDL_Surface* surface);
     /// A copy of `surface` resized to `w` x `h`, once that size has been asked for in two
     /// frames running (sizes that change every frame, as in a tween, are not worth copying).
@@ -124,6 +148,8 @@ class WorldRenderer {
         uint64_t lastUsed = 0;
         std::size_t pixels = 0;
     };
+    /// Keeps a resized copy made for `key` (frees the surface).
+    SDL_Texture* AdoptResized(const ResizedKey& key, SDL_Surface* copy);
 
     SDL_Renderer* renderer_;
     ArtLibrary& art_;
@@ -135,6 +161,12 @@ class WorldRenderer {
     uint64_t frame_ = 0;
     std::unordered_map<ResizedKey, Resized, ResizedKeyHash> resized_;
     std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> askedAt_;
+    std::unordered_set<ResizedKey, ResizedKeyHash> resizing_;  ///< on a worker now
+    std::deque<std::pair<ResizedKey, SDL_Surface*>> arrived_;  ///< back, not yet textures
+    ResizedCopies resizedCopies_ = ResizedCopies::InFrame;
+    int arrivedCopies_ = 0;
+    // Cleared when this renderer goes, so a copy finished afterwards is dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::size_t resizedPixels_ = 0;
     struct PanelKey {
         int w, h;

@@ -1,0 +1,129 @@
+// The window draws only what changed: an idle scene presents nothing, a change presents again,
+// and a scene drawn part by part for many frames holds exactly the picture a full drawing
+// makes. Runs on SDL's invisible offscreen video driver with the software renderer.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/ArtLibrary.h"
+#include "engine/backends/sdl/FontLibrary.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "game/RegisterGame.h"
+
+namespace henna::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowRedrawTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(HENNA_ART_DIR) / "bg_menu.png"))
+            GTEST_SKIP() << "the art is not rendered in " << HENNA_ART_DIR;
+        game::RegisterGameComponents();
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlWindowOptions options;
+        options.forceSoftware = true;
+        options.sound = false;
+        std::string error;
+        backend = SdlBackend::Create(tw.world(), art, fonts, options, error);
+        ::unsetenv("SDL_VIDEODRIVER");
+        ASSERT_TRUE(backend) << error;
+    }
+    void TearDown() override { backend.reset(); }
+
+    // What the window holds now, pixel for pixel.
+    std::vector<uint8_t> WindowPixels() const {
+        SDL_Surface* s = SDL_GetWindowSurface(backend->window());
+        std::vector<uint8_t> out;
+        if (!s) return out;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+            out.insert(out.end(), row, row + s->w * s->format->BytesPerPixel);
+        }
+        return out;
+    }
+    void Expose() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        backend->HandleEvent(tw.world(), e);
+    }
+
+    TestWorld tw;
+    ArtLibrary art{HENNA_ART_DIR};
+    FontLibrary fonts{fs::path(HENNA_SOURCE_DIR) / "assets" / "fonts"};
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(WindowRedrawTest, AStillSceneKeepsItsPictureUntilSomethingOnItChanges) {
+    GameObject* panel = tw.Create("Panel");
+    panel->transform().SetPosition({270, 480, 0});
+    panel->transform().SetSize({200, 120});
+    Image* image = panel->AddComponent<Image>();
+    tw.Step();
+    backend->Present(tw.world());
+    EXPECT_TRUE(backend->presented()) << "the first frame is drawn";
+    tw.Step();
+    backend->Present(tw.world());
+    EXPECT_FALSE(backend->presented()) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a colour",
+         [&] {
+             image->color = Color{1, 0, 0, 1};
+         }},
+        {"a move",
+         [&] {
+             panel->transform().SetPosition({200, 400, 0});
+         }},
+        {"hidden", [&] { panel->SetActive(false); }},
+        {"shown", [&] { panel->SetActive(true); }},
+        {"the window uncovered", [&] { Expose(); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        tw.Step();
+        backend->Present(tw.world());
+        EXPECT_TRUE(backend->presented()) << c.what;
+        tw.Step();
+        backend->Present(tw.world());
+        EXPECT_FALSE(backend->presented()) << "after " << c.what << " it is still again";
+    }
+}
+
+// The main menu never rests (swaying lanterns, breathing buttons, pop-ins): most frames draw
+// only what moved. None of that may leave a stale pixel behind.
+TEST_F(WindowRedrawTest, ASceneDrawnPartByPartIsThePictureAFullDrawingMakes) {
+    ASSERT_TRUE(tw.LoadScene("MyMainMenu"));
+    for (int frame = 0; frame < 240; ++frame) {
+        tw.Step();
+        backend->Present(tw.world());
+    }
+    const std::vector<uint8_t> partly = WindowPixels();
+    ASSERT_FALSE(partly.empty());
+    Expose();
+    backend->Present(tw.world());
+    const std::vector<uint8_t> whole = WindowPixels();
+    ASSERT_EQ(partly.size(), whole.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        differing += partly[i] != whole[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "bytes of the window that a full drawing makes otherwise";
+}
+
+}  // namespace
+}  // namespace henna::sdl
