@@ -1,5 +1,6 @@
-// The wedding photo: drawing the stage at 1080 x 1920 with the software renderer and encoding
-// it as PNG, which the game does in the frame the camera is pressed.
+// The wedding photo: drawing the stage at 1080 x 1920 with the software renderer, which the
+// frame the camera is pressed does (the painter's one-off canvas and the copy handed to the
+// encoder), and encoding it as PNG, which a worker does.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,8 +15,10 @@
 namespace henna::sdl {
 namespace {
 
-// Draws (and with `encode`, encodes) the settled wedding stage as the camera does.
-void WeddingPhoto(benchmark::State& state, bool encode) {
+enum class Part { RepeatedDraw, TapFrame, TapFrameAndPng };
+
+// Draws (and encodes) the settled wedding stage as the camera does.
+void WeddingPhoto(benchmark::State& state, Part part) {
     bench::SoftwareDrawing drawing(state);
     if (!drawing.ok()) return;
     ArtLibrary& art = drawing.art();
@@ -40,24 +43,37 @@ void WeddingPhoto(benchmark::State& state, bool encode) {
     canvas.Render(tw.world(), &filter);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        if (encode) {
-            auto png = painter.Paint(tw.world(), request, error);
+        if (part == Part::RepeatedDraw) {
+            canvas.Render(tw.world(), &filter);
+            continue;
+        }
+        ScenePicture::Encoder encoder = painter.Paint(tw.world(), request, error);
+        if (part == Part::TapFrameAndPng) {
+            auto png = encoder ? encoder(error) : std::nullopt;
             bytes = png ? png->size() : 0;
             benchmark::DoNotOptimize(png);
-        } else {
-            canvas.Render(tw.world(), &filter);
         }
+        benchmark::DoNotOptimize(encoder);
     }
-    if (encode) state.counters["PNG KB"] = static_cast<double>(bytes) / 1024.0;
+    if (part == Part::TapFrameAndPng)
+        state.counters["PNG KB"] = static_cast<double>(bytes) / 1024.0;
 }
 
+// A canvas drawn again and again, resized copies of its pictures kept (screenshots).
 void BM_WeddingPhotoDraw1080x1920(benchmark::State& state) {
-    WeddingPhoto(state, false);
+    WeddingPhoto(state, Part::RepeatedDraw);
 }
 BENCHMARK(BM_WeddingPhotoDraw1080x1920)->Unit(benchmark::kMillisecond);
 
+// What the camera's frame does: every photo the same, however many in a row.
+void BM_WeddingPhotoTapFrame1080x1920(benchmark::State& state) {
+    WeddingPhoto(state, Part::TapFrame);
+}
+BENCHMARK(BM_WeddingPhotoTapFrame1080x1920)->Unit(benchmark::kMillisecond);
+
+// The whole photo, the worker's encoding included.
 void BM_WeddingPhotoDrawAndPng1080x1920(benchmark::State& state) {
-    WeddingPhoto(state, true);
+    WeddingPhoto(state, Part::TapFrameAndPng);
 }
 BENCHMARK(BM_WeddingPhotoDrawAndPng1080x1920)->Unit(benchmark::kMillisecond);
 

@@ -3,13 +3,19 @@
 // The game says what to draw (some subtrees of the scene, leaving others out) and at which
 // size; the window backend installs the painter that draws it offscreen with the software
 // renderer, so it works headless and without a display. Without a painter (a build without
-// the window backend) every request fails with a reason. Main thread only.
+// the window backend) every request fails with a reason.
+//
+// Only the drawing happens in the frame that asks: the PNG is encoded off the frame (on a
+// worker, Background; a build without threads does it at the start of the next frame) and
+// handed back on the main thread.
 //
 //   ScenePictureRequest request;
 //   request.roots = {stage};            // only the stage, nothing kept across loads
 //   request.hidden = {finalPanel};      // and not its panel
 //   std::string error;
-//   if (auto png = ScenePicture::RenderPng(world, request, &error)) Files::WriteAtomic(f, *png);
+//   if (!ScenePicture::RenderPng(world, request, [](std::optional<std::string> png,
+//                                                   const std::string& why) { ... }, &error))
+//       ...  // nothing could be drawn: `error` says why, and the callback never runs
 #pragma once
 
 #include <functional>
@@ -18,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/services/Background.h"
 
 namespace henna {
 
@@ -32,18 +39,28 @@ struct ScenePictureRequest {
 
 class ScenePicture {
   public:
-    /// Draws `request` of `world` and returns the PNG file's bytes, or nothing with `error` set.
-    using Painter = std::function<std::optional<std::string>(
-        const World& world, const ScenePictureRequest& request, std::string& error)>;
+    /// A picture already drawn, turned into PNG bytes on any thread; nothing (with `error`
+    /// set) on failure. It owns what it encodes.
+    using Encoder = std::function<std::optional<std::string>(std::string& error)>;
+    /// Draws `request` of `world` now and returns its encoder, or an empty one with `error`.
+    using Painter = std::function<Encoder(const World& world, const ScenePictureRequest& request,
+                                          std::string& error)>;
+    /// Takes the PNG bytes, or nothing and why, on the main thread.
+    using PngReady = std::function<void(std::optional<std::string> png, const std::string& error)>;
 
     /// Installs the painter for every later request; an empty function removes it.
     static void SetPainter(Painter painter);
     /// True when a painter is installed.
     [[nodiscard]] static bool Available();
-    /// The picture, or nothing (with the reason in `error`) when it could not be drawn.
-    [[nodiscard]] static std::optional<std::string> RenderPng(const World& world,
-                                                              const ScenePictureRequest& request,
-                                                              std::string* error = nullptr);
+    /// Draws the picture now and encodes it off the frame; `ready` gets the bytes on the main
+    /// thread when done (or exactly a frame later with ReportAt::NextFrame). False, with the
+    /// reason in `error` and `ready` never called, when it could not be drawn.
+    static bool RenderPng(const World& world, const ScenePictureRequest& request, PngReady ready,
+                          std::string* error = nullptr, ReportAt at = ReportAt::WhenDone);
+    /// Draws and encodes in the call (benchmarks and tests); nothing with `error` on failure.
+    [[nodiscard]] static std::optional<std::string> RenderPngNow(const World& world,
+                                                                 const ScenePictureRequest& request,
+                                                                 std::string* error = nullptr);
 };
 
 }  // namespace henna

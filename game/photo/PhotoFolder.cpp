@@ -129,10 +129,11 @@ std::string PhotoFolder::DateText(const std::tm& when) {
     return Format(_("{0} {1} {2}"), when.tm_mday, MonthName(when.tm_mon), when.tm_year + 1900);
 }
 
-fs::path PhotoFolder::FreeName(const fs::path& folder, const std::string& stem) {
+fs::path PhotoFolder::FreeName(const fs::path& folder, const std::string& stem,
+                               const std::function<bool(const fs::path&)>& alsoTaken) {
     std::error_code ec;
     fs::path file = folder / (stem + ".png");
-    for (int n = 2; fs::exists(fs::symlink_status(file, ec)); ++n)
+    for (int n = 2; fs::exists(fs::symlink_status(file, ec)) || (alsoTaken && alsoTaken(file)); ++n)
         file = folder / (stem + "-" + std::to_string(n) + ".png");
     return file;
 }

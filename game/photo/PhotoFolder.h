@@ -10,6 +10,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace henna::game {
@@ -33,9 +34,11 @@ class PhotoFolder {
     [[nodiscard]] static std::string FileStem(const std::tm& when);
     /// "1 January 2024", as the photo's date mark shows it.
     [[nodiscard]] static std::string DateText(const std::tm& when);
-    /// folder/stem.png, else folder/stem-2.png, stem-3.png, ...: the first name not taken.
-    [[nodiscard]] static std::filesystem::path FreeName(const std::filesystem::path& folder,
-                                                        const std::string& stem);
+    /// folder/stem.png, else folder/stem-2.png, stem-3.png, ...: the first name not taken,
+    /// nor `alsoTaken` (a file on its way to the disk).
+    [[nodiscard]] static std::filesystem::path FreeName(
+        const std::filesystem::path& folder, const std::string& stem,
+        const std::function<bool(const std::filesystem::path&)>& alsoTaken = {});
     /// The newest photo in `folder` by name (time, then its -N), or an empty path when none.
     [[nodiscard]] static std::filesystem::path Newest(const std::filesystem::path& folder);
     /// Removes the temporary files that photo writers of killed runs left in `folder` (ours

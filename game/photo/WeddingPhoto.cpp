@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/i18n/Translate.h"
 #include "engine/services/Clock.h"
+#include "engine/services/FileWriter.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
@@ -33,57 +34,93 @@ void WeddingPhoto::TakePhoto() {
     for (const Ref<GameObject>& part : hiddenInPhoto)
         if (GameObject* o = part.get()) request.hidden.push_back(o);
 
+    // Runs that must play out the same every time (replays) get each step a frame later,
+    // exactly, instead of whenever the worker is done.
+    const ReportAt at = Clock::pinned() ? ReportAt::NextFrame : ReportAt::WhenDone;
     // The mark is shown for the picture only; nothing runs between showing and hiding it.
     if (Text* date = dateText.get()) date->text = PhotoFolder::DateText(when);
     GameObject* markObject = mark.get();
     if (markObject) markObject->SetActive(true);
     std::string error;
-    const std::optional<std::string> png = ScenePicture::RenderPng(world(), request, &error);
+    const bool drawn = ScenePicture::RenderPng(
+        world(), request,
+        [self = Ref<WeddingPhoto>(this), when, at](std::optional<std::string> png,
+                                                   const std::string& why) {
+            Save(self, PhotoFolder::FileStem(when), std::move(png), why, at);
+        },
+        &error, at);
     if (markObject) markObject->SetActive(false);
 
-    const std::filesystem::path folder = PhotoFolder::Path();
-    std::filesystem::path file;
-    bool saved = false;
-    if (png) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            error = "the folder " + folder.string() + " cannot be made: " + ec.message();
-        } else {
-            // Never over an earlier photo, even one another copy of the game saves meanwhile.
-            for (int attempt = 0; attempt < 3 && !saved; ++attempt) {
-                file = PhotoFolder::FreeName(folder, PhotoFolder::FileStem(when));
-                bool inPlace = false;
-                saved = Files::WriteAtomicNew(file, *png, &error, &inPlace);
-                if (!saved && inPlace) {
-                    // Only the folder's flush failed: the photo is there all the same.
-                    Log::Warning("Photo " + file.string() + ": " + error);
-                    saved = true;
-                }
-                if (!saved && !Files::Exists(file)) break;
-            }
-        }
-    }
-    // A photo taken while the last one's flash or toast still shows starts them afresh.
+    // A photo taken while the last one's flash or toast still shows starts them afresh; its
+    // own toast comes when it is saved.
     StopAllCoroutines();
     if (Image* cover = flash.get()) cover->gameObject().SetActive(false);
-    if (!saved) {
-        Log::Error("Photo could not be saved to " + (file.empty() ? folder : file).string() + ": " +
-                   error);
-        // TRANSLATORS: a toast over the wedding when a photo could not be written; room for
-        // about 30 characters.
-        StartCoroutine(ShowToast(_("Could not save the photo")));
+    if (GameObject* shown = toast.get()) shown->SetActive(false);
+    if (!drawn) {
+        Failed(Ref<WeddingPhoto>(this), PhotoFolder::Path(), error);
         return;
     }
-    Log::Info("Photo saved: " + file.string());
-    // Where the platform gives pictures to the player some other way (the browser shares or
-    // downloads them), it does so now, in the frame of the tap that took the photo.
-    Platform::OfferPicture(file);
     if (AudioSource* sfx = shutterSFX.get()) sfx->Play();
     StartCoroutine(Flash());
-    // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went, such as
-    // "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two lines).
-    StartCoroutine(ShowToast(Format(_("Saved to {0}"), PhotoFolder::Shown(file))));
+}
+
+void WeddingPhoto::Save(Ref<WeddingPhoto> self, const std::string& stem,
+                        std::optional<std::string> png, const std::string& error, ReportAt at) {
+    const std::filesystem::path folder = PhotoFolder::Path();
+    if (!png) {
+        Failed(self, folder, error);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Failed(self, folder, "the folder " + folder.string() + " cannot be made: " + ec.message());
+        return;
+    }
+    Write(self, folder, stem, std::make_shared<const std::string>(std::move(*png)), 0, at);
+}
+
+void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& folder,
+                         const std::string& stem, std::shared_ptr<const std::string> png,
+                         int attempt, ReportAt at) {
+    // Not over a photo on its way to the disk either (two quick photos in one second).
+    const std::filesystem::path file = PhotoFolder::FreeName(
+        folder, stem, [](const std::filesystem::path& f) { return FileWriter::Pending(f); });
+    FileWriter::CreateNew(
+        file, *png,
+        [self, folder, stem, png, attempt, at, file](const WriteOutcome& written) {
+            if (written.ok || written.inPlace) {
+                // Only the folder's flush failed: the photo is there all the same.
+                if (!written.ok) Log::Warning("Photo " + file.string() + ": " + written.error);
+                Log::Info("Photo saved: " + file.string());
+                // Where the platform gives pictures to the player some other way (the browser
+                // shares or downloads them), it does so now that the file is there: a frame or
+                // two after the tap, while the tap still counts as the player's.
+                Platform::OfferPicture(file);
+                // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went, such
+                // as "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two lines).
+                if (WeddingPhoto* shown = self.get())
+                    shown->StartCoroutine(
+                        shown->ShowToast(Format(_("Saved to {0}"), PhotoFolder::Shown(file))));
+                return;
+            }
+            // Never over an earlier photo, even one another copy of the game saved meanwhile.
+            if (attempt < kWriteAttempts - 1 && Files::Exists(file)) {
+                Write(self, folder, stem, png, attempt + 1, at);
+                return;
+            }
+            Failed(self, file, written.error);
+        },
+        at);
+}
+
+void WeddingPhoto::Failed(Ref<WeddingPhoto> self, const std::filesystem::path& where,
+                          const std::string& error) {
+    Log::Error("Photo could not be saved to " + where.string() + ": " + error);
+    // TRANSLATORS: a toast over the wedding when a photo could not be written; room for about
+    // 30 characters.
+    if (WeddingPhoto* shown = self.get())
+        shown->StartCoroutine(shown->ShowToast(_("Could not save the photo")));
 }
 
 Routine WeddingPhoto::Flash() {
@@ -106,8 +143,10 @@ Routine WeddingPhoto::ShowToast(std::string text) {
     GameObject* shown = toast.get();
     if (!shown) co_return;
     shown->SetActive(true);
+    // A later toast (the next photo's) hides itself in its own time.
+    const int mine = ++toasts_;
     co_await WaitRealtime(toastSeconds);
-    if (GameObject* still = toast.get()) still->SetActive(false);
+    if (GameObject* still = toast.get(); still && toasts_ == mine) still->SetActive(false);
 }
 
 }  // namespace henna::game

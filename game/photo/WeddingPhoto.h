@@ -2,20 +2,26 @@
 //
 // TakePhoto draws the stage (bride and groom in their chosen look, without the panel or any
 // other control) at twice the canvas size through the engine's ScenePicture, with the
-// "Henna" mark and the date in a corner, and writes it atomically into the photo folder
-// (PhotoFolder) under a name from the engine's clock, so replays make the same file. Then a
-// white flash, the shutter sound and a toast saying where it went; a picture that cannot be
-// drawn or written gets the toast "Could not save the photo" and a log line, and the game
-// goes on as before.
+// "Henna" mark and the date in a corner; a white flash and the shutter sound follow at once.
+// The picture is encoded and written atomically into the photo folder (PhotoFolder) off the
+// frame, under a name from the engine's clock, so replays make the same file; then a toast
+// says where it went. A picture that cannot be drawn or written gets the toast "Could not
+// save the photo" and a log line, and the game goes on as before. A photo still on its way
+// when the scene is left is saved all the same.
 //
 //   Button -> WeddingPhoto.TakePhoto
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/media/AudioSource.h"
+#include "engine/services/Background.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -52,8 +58,21 @@ class WeddingPhoto final : public Component {
     void TakePhoto();
 
   private:
+    // A name taken meanwhile (another copy of the game) is tried again with the next one.
+    static constexpr int kWriteAttempts = 3;
+
+    // The steps after the drawing; `self` may be gone by then (the scene was left).
+    static void Save(Ref<WeddingPhoto> self, const std::string& stem,
+                     std::optional<std::string> png, const std::string& error, ReportAt at);
+    static void Write(Ref<WeddingPhoto> self, const std::filesystem::path& folder,
+                      const std::string& stem, std::shared_ptr<const std::string> png, int attempt,
+                      ReportAt at);
+    static void Failed(Ref<WeddingPhoto> self, const std::filesystem::path& where,
+                       const std::string& error);
     Routine Flash();
     Routine ShowToast(std::string text);
+
+    int toasts_ = 0;  ///< toasts shown, so an older one does not hide a newer one
 };
 
 }  // namespace henna::game

@@ -9,7 +9,8 @@
 
 namespace henna::sdl {
 
-OffscreenCanvas::OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size) : camera_(size) {
+OffscreenCanvas::OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size, CanvasUse use)
+    : camera_(size) {
     const int w = std::max(1, static_cast<int>(std::lround(size.x)));
     const int h = std::max(1, static_cast<int>(std::lround(size.y)));
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -19,6 +20,7 @@ OffscreenCanvas::OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size)
         return;
     }
     world_ = std::make_unique<WorldRenderer>(renderer_, art, fonts);
+    if (use == CanvasUse::OneOff) world_->SetResizedCopies(ResizedCopies::Never);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
@@ -57,13 +59,8 @@ int FreeStream(SDL_RWops* rw) {
     return 0;
 }
 
-}  // namespace
-
-std::optional<std::string> OffscreenCanvas::EncodePng(std::string& error) const {
-    if (!surface_) {
-        error = "no picture was drawn";
-        return std::nullopt;
-    }
+// The bytes of a PNG file of `surface`; any thread (the stream and the surface are its own).
+std::optional<std::string> EncodeSurfacePng(SDL_Surface* surface, std::string& error) {
     std::string png;
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) {
@@ -77,11 +74,39 @@ std::optional<std::string> OffscreenCanvas::EncodePng(std::string& error) const 
     rw->seek = StringSeek;
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->close = FreeStream;
-    if (IMG_SavePNG_RW(surface_, rw, 1) != 0 || png.empty()) {
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0 || png.empty()) {
         error = std::string("the picture could not be encoded: ") + IMG_GetError();
         return std::nullopt;
     }
     return png;
+}
+
+}  // namespace
+
+TakenPicture::~TakenPicture() {
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::optional<std::string> TakenPicture::EncodePng(std::string& error) const {
+    if (!surface_) {
+        error = "no picture was drawn";
+        return std::nullopt;
+    }
+    return EncodeSurfacePng(surface_, error);
+}
+
+std::optional<std::string> OffscreenCanvas::EncodePng(std::string& error) const {
+    if (!surface_) {
+        error = "no picture was drawn";
+        return std::nullopt;
+    }
+    return EncodeSurfacePng(surface_, error);
+}
+
+std::unique_ptr<TakenPicture> OffscreenCanvas::Take() const {
+    if (!surface_) return nullptr;
+    SDL_Surface* copy = SDL_DuplicateSurface(surface_);
+    return copy ? std::make_unique<TakenPicture>(copy) : nullptr;
 }
 
 Pixel OffscreenCanvas::At(int x, int y) const {

@@ -2,6 +2,8 @@
 //
 // Needs no display and no video driver: screenshots, render tests and the render benchmark
 // use it. The canvas has its own camera (default 540 x 960 pixels, canvas points = pixels).
+// A canvas for one-off pictures (photos) makes no resized copies of pictures, which only pay
+// for themselves when the same size is drawn again and again.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +30,28 @@ struct Pixel {
     friend bool operator==(Pixel, Pixel) = default;
 };
 
+/// A picture taken off a canvas: its own pixels, to encode on any thread.
+class TakenPicture {
+  public:
+    explicit TakenPicture(SDL_Surface* surface) : surface_(surface) {}
+    ~TakenPicture();
+    TakenPicture(const TakenPicture&) = delete;
+    TakenPicture& operator=(const TakenPicture&) = delete;
+    /// The bytes of a PNG file of it; nothing (with `error` set) on failure. Any thread.
+    [[nodiscard]] std::optional<std::string> EncodePng(std::string& error) const;
+
+  private:
+    SDL_Surface* surface_;
+};
+
+/// How a canvas is used: drawn again and again (screenshots), or once per picture (photos).
+enum class CanvasUse { Repeated, OneOff };
+
 class OffscreenCanvas {
   public:
     /// A `size` pixel picture; the libraries must outlive the canvas.
-    OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size = Camera::kCanvasSize);
+    OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size = Camera::kCanvasSize,
+                    CanvasUse use = CanvasUse::Repeated);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
@@ -42,6 +62,8 @@ class OffscreenCanvas {
     void Render(const World& world, const DrawFilter* filter = nullptr);
     /// The last picture as the bytes of a PNG file; nothing (with `error` set) on failure.
     [[nodiscard]] std::optional<std::string> EncodePng(std::string& error) const;
+    /// A copy of the last picture, to encode elsewhere; nullptr when there is none.
+    [[nodiscard]] std::unique_ptr<TakenPicture> Take() const;
     /// Colour at a pixel of the last picture (transparent black outside it).
     [[nodiscard]] Pixel At(int x, int y) const;
     [[nodiscard]] int width() const;

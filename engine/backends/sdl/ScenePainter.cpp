@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/ScenePainter.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/WorldRenderer.h"
@@ -19,29 +20,33 @@ ScenePainter::~ScenePainter() {
     Uninstall();
 }
 
-std::optional<std::string> ScenePainter::Paint(const World& world,
-                                               const ScenePictureRequest& request,
-                                               std::string& error) {
+ScenePicture::Encoder ScenePainter::Paint(const World& world, const ScenePictureRequest& request,
+                                          std::string& error) {
     const int w = static_cast<int>(std::lround(request.size.x));
     const int h = static_cast<int>(std::lround(request.size.y));
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
         error = "a picture of " + std::to_string(w) + " x " + std::to_string(h) +
                 " pixels cannot be drawn";
-        return std::nullopt;
+        return {};
     }
     auto& canvas = canvases_[{w, h}];
     if (!canvas)
         canvas = std::make_unique<OffscreenCanvas>(
-            art_, fonts_, Vec2{static_cast<float>(w), static_cast<float>(h)});
+            art_, fonts_, Vec2{static_cast<float>(w), static_cast<float>(h)}, CanvasUse::OneOff);
     if (!canvas->ok()) {
         error = "the offscreen renderer could not be made";
-        return std::nullopt;
+        return {};
     }
     DrawFilter filter;
     filter.roots = request.roots;
     filter.hidden.insert(request.hidden.begin(), request.hidden.end());
     canvas->Render(world, &filter);
-    return canvas->EncodePng(error);
+    std::shared_ptr<const TakenPicture> taken = canvas->Take();
+    if (!taken) {
+        error = "the picture could not be copied";
+        return {};
+    }
+    return [taken](std::string& why) { return taken->EncodePng(why); };
 }
 
 void ScenePainter::Install() {

@@ -1,7 +1,10 @@
 // ScenePainter: draws ScenePicture requests offscreen with the software renderer.
 //
 // Install() makes it the engine's ScenePicture painter; a canvas is kept per picture size,
-// so taking another photo reuses the first one's. Needs no display.
+// so taking another photo reuses the first one's. Each picture is drawn once, so the canvas
+// keeps no resized copies of pictures (every photo costs the same), and handed over as a copy
+// of its pixels, which the encoder owns: the next photo can be drawn while the last one is
+// still being encoded. Needs no display.
 #pragma once
 
 #include <map>
@@ -26,9 +29,9 @@ class ScenePainter {
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    /// The PNG bytes of the request, or nothing with `error` set.
-    std::optional<std::string> Paint(const World& world, const ScenePictureRequest& request,
-                                     std::string& error);
+    /// Draws the request and returns the encoder of its picture, or an empty one with `error`.
+    ScenePicture::Encoder Paint(const World& world, const ScenePictureRequest& request,
+                                std::string& error);
     /// Makes this the painter of ScenePicture until Uninstall (or destruction).
     void Install();
     void Uninstall();

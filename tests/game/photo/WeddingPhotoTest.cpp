@@ -1,7 +1,7 @@
 // The wedding's camera button, with the offscreen painter the game runs with: the photo is
 // the stage without the panel at twice the canvas size, with the mark; flash and toast come
-// and go; a second photo in the same second is numbered; a photo that cannot be saved says
-// so and leaves the scene as it was.
+// and go; a second photo in the same second is numbered; two photos in a row are the same
+// picture; a photo that cannot be saved says so and leaves the scene as it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,9 +20,11 @@
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/ScenePainter.h"
 #include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/services/Background.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Platform.h"
+#include "engine/services/ScenePicture.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
@@ -79,6 +81,17 @@ class WeddingPhotoTest : public ::testing::Test {
         return Find("/PhotoFeedback/Toast/Text")->GetComponent<Text>()->text;
     }
     void TapCamera() { tw->TapObject(Find("/Canvas/FinalPanel/Camera")); }
+    // The photo is encoded and written off the frame; its toast says when it is done.
+    [[nodiscard]] bool StepUntilToast(const std::string& text, bool prefixOnly = false) {
+        const double until = tw->world().time().realtime + 10.0;
+        while (tw->world().time().realtime < until) {
+            if (Find("/PhotoFeedback/Toast")->activeSelf() &&
+                (prefixOnly ? ToastText().starts_with(text) : ToastText() == text))
+                return true;
+            tw->Step(1);
+        }
+        return false;
+    }
 
     sdl::SdlLibraries libraries;
     sdl::ArtLibrary art;
@@ -91,6 +104,16 @@ class WeddingPhotoTest : public ::testing::Test {
 TEST_F(WeddingPhotoTest, ThePhotoIsTheStageWithoutThePanelAtTwiceTheCanvasSizeWithTheMark) {
     WeddingPhoto* camera = Find("/Photo")->GetComponent<WeddingPhoto>();
     camera->TakePhoto();
+    // The same stage drawn by hand in the same frame: no panel, no flash or toast, eyes
+    // open, the mark shown.
+    for (const char* hidden : {"/Canvas/FinalPanel", "/PhotoFeedback", "/Canvas/Bride/EyeBlinks",
+                               "/Canvas/Groom/EyeBlinks"})
+        Find(hidden)->SetActive(false);
+    Find("/Canvas/PhotoMark")->SetActive(true);
+    sdl::OffscreenCanvas expected(art, fonts, {1080, 1920});
+    expected.Render(tw->world());
+    // The photo is encoded and written off the frame; the toast says when it is there.
+    ASSERT_TRUE(StepUntilToast("Saved to ", /*prefixOnly=*/true));
     const std::vector<fs::path> files = Files();
     ASSERT_EQ(files.size(), 1u);
     SDL_Surface* loaded = IMG_Load(files[0].c_str());
@@ -100,13 +123,6 @@ TEST_F(WeddingPhotoTest, ThePhotoIsTheStageWithoutThePanelAtTwiceTheCanvasSizeWi
     ASSERT_EQ(photo->w, 1080);
     ASSERT_EQ(photo->h, 1920);
 
-    // The same stage drawn by hand: no panel, no flash or toast, eyes open, the mark shown.
-    for (const char* hidden : {"/Canvas/FinalPanel", "/PhotoFeedback", "/Canvas/Bride/EyeBlinks",
-                               "/Canvas/Groom/EyeBlinks"})
-        Find(hidden)->SetActive(false);
-    Find("/Canvas/PhotoMark")->SetActive(true);
-    sdl::OffscreenCanvas expected(art, fonts, {1080, 1920});
-    expected.Render(tw->world());
     int differing = 0;
     for (int y = 0; y < photo->h; y += 3) {
         const auto* row =
@@ -124,21 +140,22 @@ TEST_F(WeddingPhotoTest, ThePhotoIsTheStageWithoutThePanelAtTwiceTheCanvasSizeWi
 
 TEST_F(WeddingPhotoTest, TheToastSaysWhereItWentAndASecondPhotoThatSecondIsNumbered) {
     TapCamera();
+    EXPECT_TRUE(Find("/PhotoFeedback/Flash")->activeSelf()) << "the flash comes with the tap";
+    EXPECT_FALSE(Find("/Canvas/PhotoMark")->activeSelf()) << "the mark is for the photo only";
+    // Listed once its toast says it is written (the folder holds a temporary file before).
+    ASSERT_TRUE(StepUntilToast("Saved to ", /*prefixOnly=*/true));
     ASSERT_EQ(Files().size(), 1u);
     const fs::path first = Files()[0];
     const std::string firstBytes = ReadText(first);
-    EXPECT_TRUE(Find("/PhotoFeedback/Flash")->activeSelf());
-    EXPECT_TRUE(Find("/PhotoFeedback/Toast")->activeSelf());
     EXPECT_EQ(ToastText(), "Saved to " + PhotoFolder::Shown(first));
-    EXPECT_FALSE(Find("/Canvas/PhotoMark")->activeSelf()) << "the mark is for the photo only";
 
     TapCamera();
     const fs::path second = first.parent_path() / (first.stem().string() + "-2.png");
+    EXPECT_TRUE(StepUntilToast("Saved to " + PhotoFolder::Shown(second)));
     std::vector<fs::path> both{first, second};
     std::sort(both.begin(), both.end());
     EXPECT_EQ(Files(), both);
     EXPECT_EQ(ReadText(first), firstBytes) << "the first photo is kept as it was";
-    EXPECT_EQ(ToastText(), "Saved to " + PhotoFolder::Shown(second));
 
     tw->StepSeconds(4.0);
     EXPECT_FALSE(Find("/PhotoFeedback/Flash")->activeSelf());
@@ -154,10 +171,14 @@ TEST_F(WeddingPhotoTest, EachSavedPhotoIsOfferedToThePlayerAndAFailedOneIsNot) {
         ~Restore() { Platform::SetPictureOfferer(nullptr); }
     } restore;
     TapCamera();
+    ASSERT_TRUE(StepUntilToast("Saved to ", /*prefixOnly=*/true));
     ASSERT_EQ(Files().size(), 1u);
     EXPECT_EQ(offered, Files());
+    // No other write may meet the failure meant for the photo's.
+    Background::Finish();
     Files::FailNextWriteAt(WriteStep::Rename);
     TapCamera();
+    EXPECT_TRUE(StepUntilToast("Could not save the photo"));
     Files::ClearWriteFailure();
     EXPECT_EQ(offered.size(), 1u);
 }
@@ -167,32 +188,51 @@ TEST_F(WeddingPhotoTest, APhotoThatCannotBeSavedSaysSoAndTheSceneGoesOn) {
         const char* what;
         std::function<void()> breakIt;
         std::function<void()> mendIt;
+        bool drawn;  ///< the picture was taken (flash and shutter), only its saving failed
     };
     const fs::path blocker = scratch.path() / "a-file";
     WriteText(blocker, "not a folder");
     const std::vector<Case> cases = {
         {"the file cannot be renamed into place", [] { Files::FailNextWriteAt(WriteStep::Rename); },
-         [] { Files::ClearWriteFailure(); }},
+         [] { Files::ClearWriteFailure(); }, true},
         {"the folder cannot be made", [&] { PhotoFolder::SetOverride(blocker / "photos"); },
-         [&] { PhotoFolder::SetOverride(folder()); }},
-        {"nothing can draw the picture", [&] { painter.Uninstall(); }, [&] { painter.Install(); }},
+         [&] { PhotoFolder::SetOverride(folder()); }, true},
+        {"nothing can draw the picture", [&] { painter.Uninstall(); }, [&] { painter.Install(); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tw->log().Clear();
+        // No other write may meet the failure meant for the photo's.
+        Background::Finish();
         c.breakIt();
         TapCamera();
+        EXPECT_EQ(Find("/PhotoFeedback/Flash")->activeSelf(), c.drawn);
+        EXPECT_TRUE(StepUntilToast("Could not save the photo"));
         c.mendIt();
         EXPECT_TRUE(Files().empty()) << "no photo and no temporary file";
-        EXPECT_TRUE(Find("/PhotoFeedback/Toast")->activeSelf());
-        EXPECT_EQ(ToastText(), "Could not save the photo");
-        EXPECT_FALSE(Find("/PhotoFeedback/Flash")->activeSelf());
         EXPECT_TRUE(tw->log().Contains("Photo could not be saved", LogLevel::Error));
         EXPECT_TRUE(Find("/Canvas/FinalPanel")->activeSelf());
         EXPECT_FALSE(Find("/Canvas/PhotoMark")->activeSelf());
     }
     TapCamera();
+    ASSERT_TRUE(StepUntilToast("Saved to ", /*prefixOnly=*/true));
     EXPECT_EQ(Files().size(), 1u) << "the next photo is saved";
+}
+
+// A photo is drawn on a canvas of its own once: drawing it again must not find resized copies
+// of its pictures made for the first one, or the second photo would cost more and come out
+// different from the first.
+TEST_F(WeddingPhotoTest, TwoPhotosInARowAreTheSamePicture) {
+    ScenePictureRequest request;
+    request.roots = {Find("/Canvas")};
+    request.hidden = {Find("/Canvas/FinalPanel")};
+    std::string error;
+    const auto first = ScenePicture::RenderPngNow(tw->world(), request, &error);
+    ASSERT_TRUE(first) << error;
+    const auto second = ScenePicture::RenderPngNow(tw->world(), request, &error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_TRUE(*first == *second) << "the second photo differs from the first";
 }
 
 }  // namespace
