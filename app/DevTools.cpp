@@ -91,9 +91,11 @@ std::unique_ptr<Backend> DevTools::Attach(World& world, const std::string& start
     }
     if (frameTimes_) {
         FrameTimeLog* log = frameTimes_.get();
-        hooks.afterPresent = [log, next = std::move(hooks.afterPresent)](World& w, double work) {
-            log->Add(w.time().frameCount, w.scenes().activeScene(), work);
-            if (next) next(w, work);
+        hooks.afterPresent = [log, next = std::move(hooks.afterPresent)](World& w,
+                                                                         const FrameCost& cost) {
+            log->Add(w.time().frameCount, w.scenes().activeScene(), cost.workSeconds,
+                     cost.processorWaitSeconds);
+            if (next) next(w, cost);
         };
     }
     if (recorder_ || replayer_) return std::make_unique<FixedStepBackend>(std::move(backend));
@@ -112,7 +114,9 @@ int DevTools::Finish(World& world) {
     if (frameTimes_) {
         std::string error;
         if (frameTimes_->Finish(error)) {
-            Log::Info("Frame times: " + FormatFrameTimeSummary(frameTimes_->Summary()));
+            Log::Info("Frame times: " + FormatFrameTimeSummary(frameTimes_->Summary()) +
+                      "; without waits for a processor: " +
+                      FormatFrameTimeSummary(frameTimes_->SummaryWithoutWaits()));
         } else {
             Log::Error("frame-times: " + error);
             exit = 1;

@@ -34,13 +34,20 @@ class Backend {
     virtual void SetLiveBackKey(bool /*on*/) {}
 };
 
+/// What one frame cost, in seconds of real time.
+struct FrameCost {
+    /// Input, hooks, update, drawing and presenting, without any wait for the display.
+    double workSeconds = 0.0;
+    /// Of that, how long the game's thread waited for a processor (a busy machine).
+    double processorWaitSeconds = 0.0;
+};
+
 /// Called around every frame; return false from `beforeFrame` to stop the run.
 struct FrameHooks {
     std::function<bool(World&)> beforeFrame;
     std::function<void(World&)> afterFrame;
-    /// After the frame is shown, with the seconds it worked: input, hooks, update, drawing
-    /// and presenting, without any wait for the display.
-    std::function<void(World&, double workSeconds)> afterPresent;
+    /// After the frame is shown, with what it cost (FrameCost).
+    std::function<void(World&, const FrameCost& cost)> afterPresent;
 };
 
 struct LoopOptions {

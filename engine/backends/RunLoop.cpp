@@ -1,16 +1,20 @@
 // RunLoop: one frame per step; the desktop loop around it.
 #include "engine/backends/RunLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/World.h"
 #include "engine/services/Platform.h"
+#include "engine/services/ProcessorWait.h"
 
 namespace henna {
 
 FrameStepper::FrameStepper(World& world, Backend& backend, const LoopOptions& options,
                            FrameHooks& hooks)
     : world_(world), backend_(backend), options_(options), hooks_(hooks) {}
+
+FrameStepper::~FrameStepper() = default;
 
 bool FrameStepper::Over() const {
     if (Platform::QuitRequested()) return true;
@@ -22,7 +26,10 @@ bool FrameStepper::Over() const {
 bool FrameStepper::Step() {
     if (finished_) return false;
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = hooks_.afterPresent ? Clock::now() : Clock::time_point{};
+    const bool timed = static_cast<bool>(hooks_.afterPresent);
+    if (timed && !processorWait_) processorWait_ = std::make_unique<ProcessorWait>();
+    const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
+    const double waitedBefore = timed ? processorWait_->SecondsSoFar() : 0.0;
     if (Over() || !backend_.PollEvents(world_) ||
         (hooks_.beforeFrame && !hooks_.beforeFrame(world_))) {
         finished_ = true;
@@ -33,9 +40,13 @@ bool FrameStepper::Step() {
     world_.Frame(dt);
     if (hooks_.afterFrame) hooks_.afterFrame(world_);
     backend_.Present(world_);
-    if (hooks_.afterPresent) {
+    if (timed) {
         const std::chrono::duration<double> took = Clock::now() - start;
-        hooks_.afterPresent(world_, took.count() - backend_.presentWaitSeconds());
+        FrameCost cost;
+        cost.workSeconds = std::max(0.0, took.count() - backend_.presentWaitSeconds());
+        cost.processorWaitSeconds =
+            std::clamp(processorWait_->SecondsSoFar() - waitedBefore, 0.0, cost.workSeconds);
+        hooks_.afterPresent(world_, cost);
     }
     // Asked again here, so the caller does not wait for a frame that will never come.
     finished_ = Over();

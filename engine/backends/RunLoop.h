@@ -9,14 +9,21 @@
 // (emscripten_set_main_loop calls one step per display frame).
 #pragma once
 
+#include <memory>
+
 #include "engine/backends/Backend.h"
 
 namespace henna {
+
+class ProcessorWait;
 
 class FrameStepper {
   public:
     /// Everything given must outlive the stepper.
     FrameStepper(World& world, Backend& backend, const LoopOptions& options, FrameHooks& hooks);
+    ~FrameStepper();
+    FrameStepper(const FrameStepper&) = delete;
+    FrameStepper& operator=(const FrameStepper&) = delete;
 
     /// Runs one frame, or none when the run is over (the game quit, the window closed, a hook
     /// stopped it, time is up). Returns whether to call it again.
@@ -33,6 +40,7 @@ class FrameStepper {
     FrameHooks& hooks_;
     double realElapsed_ = 0.0;
     bool finished_ = false;
+    std::unique_ptr<ProcessorWait> processorWait_;  ///< while frames are timed
 };
 
 /// Runs frames until the game quits, the window closes, a hook stops it or time is up,

@@ -38,21 +38,28 @@ bool FrameTimeLog::Open(const std::filesystem::path& file, std::string& error) {
         error = "cannot write " + Excerpt(file.string());
         return false;
     }
-    out_ << "frame scene work_us\n";
+    out_ << "frame scene work_us cpu_wait_us\n";
     return true;
 }
 
-void FrameTimeLog::Add(int64_t frame, std::string_view scene, double workSeconds) {
-    const auto micros = static_cast<int64_t>(std::llround(std::max(0.0, workSeconds) * 1e6));
-    micros_.push_back(micros);
+void FrameTimeLog::Add(int64_t frame, std::string_view scene, double workSeconds,
+                       double processorWaitSeconds) {
+    const auto micros = [](double seconds) {
+        return static_cast<int64_t>(std::llround(std::max(0.0, seconds) * 1e6));
+    };
+    const int64_t work = micros(workSeconds);
+    const int64_t waited = std::min(work, micros(processorWaitSeconds));
+    micros_.push_back(work);
+    withoutWaits_.push_back(work - waited);
     if (!out_.is_open()) return;
-    out_ << frame << ' ' << (scene.empty() ? std::string_view("-") : scene) << ' ' << micros
-         << '\n';
+    out_ << frame << ' ' << (scene.empty() ? std::string_view("-") : scene) << ' ' << work << ' '
+         << waited << '\n';
 }
 
 bool FrameTimeLog::Finish(std::string& error) {
     if (!out_.is_open()) return true;
-    out_ << FormatFrameTimeSummary(Summary()) << '\n';
+    out_ << FormatFrameTimeSummary(Summary()) << '\n'
+         << "without cpu waits: " << FormatFrameTimeSummary(SummaryWithoutWaits()) << '\n';
     out_.close();
     if (out_.fail()) {
         error = "writing " + Excerpt(file_.string()) + " failed; the record is incomplete";

@@ -22,9 +22,11 @@ TEST(FrameTimesRun, AHeadlessRunRecordsEveryFrameAndLogsTheSummary) {
                                      scratch.path());
     ASSERT_EQ(r.exit, 0) << r.err;
     const std::string text = ReadText(file);
-    EXPECT_EQ(text.rfind("frame scene work_us\n1 MyMainMenu ", 0), 0u) << text.substr(0, 200);
+    EXPECT_EQ(text.rfind("frame scene work_us cpu_wait_us\n1 MyMainMenu ", 0), 0u)
+        << text.substr(0, 200);
     EXPECT_NE(text.find("\n60 MyMainMenu "), std::string::npos);
     EXPECT_NE(text.find("\nframes 60 median_us "), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\nwithout cpu waits: frames 60 median_us "), std::string::npos);
     EXPECT_NE(r.err.find("Frame times: frames 60 "), std::string::npos) << r.err;
 }
 

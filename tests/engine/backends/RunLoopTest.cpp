@@ -38,8 +38,10 @@ class RunLoopTest : public ::testing::Test {
         hooks.afterFrame = [this](World& w) {
             journal += "frame" + std::to_string(w.time().frameCount) + " after ";
         };
-        hooks.afterPresent = [this](World& /*world*/, double workSeconds) {
-            journal += workSeconds >= 0 ? "shown " : "shown-negative ";
+        hooks.afterPresent = [this](World& /*world*/, const FrameCost& cost) {
+            const bool sound = cost.workSeconds >= 0 && cost.processorWaitSeconds >= 0 &&
+                               cost.processorWaitSeconds <= cost.workSeconds;
+            journal += sound ? "shown " : "shown-unsound ";
         };
     }
 

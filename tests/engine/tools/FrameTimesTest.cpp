@@ -50,16 +50,19 @@ TEST(FrameTimes, TheFileHasAHeaderALinePerFrameAndTheSummaryLast) {
     FrameTimeLog log;
     std::string error;
     ASSERT_TRUE(log.Open(file, error)) << error;
-    log.Add(1, "MySplashScreen", 0.0050124);
-    log.Add(2, "MyMainMenu", 0.000912);
-    log.Add(3, "", -0.001);  // a clock that stepped back counts as no work
+    log.Add(1, "MySplashScreen", 0.0050124, 0.004);
+    log.Add(2, "MyMainMenu", 0.000912, 0.0);
+    log.Add(3, "", -0.001, 0.0);            // a clock that stepped back counts as no work
+    log.Add(4, "MyMainMenu", 0.0001, 0.5);  // never more waiting than the frame lasted
     ASSERT_TRUE(log.Finish(error)) << error;
     EXPECT_EQ(ReadText(file),
-              "frame scene work_us\n"
-              "1 MySplashScreen 5012\n"
-              "2 MyMainMenu 912\n"
-              "3 - 0\n"
-              "frames 3 median_us 912 p99_us 5012 max_us 5012\n");
+              "frame scene work_us cpu_wait_us\n"
+              "1 MySplashScreen 5012 4000\n"
+              "2 MyMainMenu 912 0\n"
+              "3 - 0 0\n"
+              "4 MyMainMenu 100 100\n"
+              "frames 4 median_us 100 p99_us 5012 max_us 5012\n"
+              "without cpu waits: frames 4 median_us 0 p99_us 1012 max_us 1012\n");
 }
 
 // Writing where it is told must never replace or block on what is not a file.
