@@ -14,6 +14,13 @@
 namespace henna {
 namespace {
 
+// A browser build without threads cannot start a worker: its jobs run in the frames.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsByDefault = false;
+#else
+constexpr bool kThreadsByDefault = true;
+#endif
+
 constexpr int kLanes = 2;
 // Threads per lane: writes keep their order; pictures are independent of each other.
 constexpr int kThreads[kLanes] = {1, 2};
@@ -46,12 +53,12 @@ struct State {
     std::unordered_map<Background::JobId, JobPtr> live;  // posted, report not yet run
     std::deque<JobPtr> deferred;                         // without threads: work not yet run
     Background::JobId next = 1;
-    bool threaded = true;
+    bool threaded = kThreadsByDefault;
 };
 
 State& S() {
     static State* state = nullptr;
-    static bool threaded = true;
+    static bool threaded = kThreadsByDefault;
     if (!state || state->pid != ::getpid()) {
         // Deliberately never freed: a copy inherited through fork() must not be torn down.
         if (state) threaded = state->threaded;

@@ -14,9 +14,9 @@
 // exactly one frame after its job was posted (ReportAt::NextFrame; that frame waits for it), so
 // a replay plays out the same whatever the machine's speed. Everything else comes when done.
 //
-// Without threads (the browser build, SetThreaded(false)) the work of every job runs at the
-// start of the next frame, on the main thread, just before its report: the same calls work
-// there, and the frame that posts a job never pays for it.
+// Without threads (the browser build, where that is the default, or SetThreaded(false)) the
+// work of every job runs at the start of the next frame, on the main thread, just before its
+// report: the same calls work there, and the frame that posts a job never pays for it.
 //
 // A process made with fork() starts with no workers of its parent: its first job starts its
 // own. Finish() waits for every job and delivers every report; the end of a run calls it.

@@ -1,8 +1,8 @@
 #include "engine/backends/sdl/CanvasChanges.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/World.h"
@@ -40,8 +40,16 @@ class Digest {
         }
         return *this;
     }
-    Digest& Add(float v) { return Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
-    Digest& Add(double v) { return Add(std::bit_cast<uint64_t>(v)); }
+    Digest& Add(float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return Add(static_cast<uint64_t>(bits));
+    }
+    Digest& Add(double v) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return Add(bits);
+    }
     Digest& Add(const Color& c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
     Digest& Add(const SDL_Rect& r) {
         return Add(static_cast<uint64_t>(static_cast<uint32_t>(r.x)) << 32 |
