@@ -17,6 +17,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PaintedImage.h"
 #include "game/RegisterGame.h"
 
 namespace henna::sdl {
@@ -123,6 +124,33 @@ TEST_F(WindowRedrawTest, ASceneDrawnPartByPartIsThePictureAFullDrawingMakes) {
     for (std::size_t i = 0; i < whole.size(); ++i)
         differing += partly[i] != whole[i] ? 1 : 0;
     EXPECT_EQ(differing, 0u) << "bytes of the window that a full drawing makes otherwise";
+}
+
+// A brush changes a painted layer in place, revision by revision, while something else moves
+// across the canvas: both are drawn part by part, and the picture is still a full drawing's.
+TEST_F(WindowRedrawTest, ABrushOnAPaintedLayerIsDrawnPartByPartToo) {
+    GameObject* layer = tw.Create("Layer");
+    layer->transform().SetPosition({270, 600, 0});
+    layer->transform().SetSize({300, 200});
+    layer->AddComponent<Image>()->color = Color{0.2f, 0.5f, 0.9f, 1.0f};
+    auto* paint = layer->AddComponent<PaintedImage>();
+    GameObject* mover = tw.Create("Mover");
+    mover->transform().SetSize({40, 40});
+    mover->AddComponent<Image>()->color = Color{0.9f, 0.3f, 0.3f, 1.0f};
+    tw.Step();
+    for (int frame = 0; frame < 60; ++frame) {
+        mover->transform().SetPosition({40.0f + frame * 7.0f, 200, 0});
+        const float x = 140.0f + frame * 4.0f;
+        paint->Stroke({x, 560}, {x + 4.0f, 640}, 20.0f, /*reveal=*/true);
+        tw.Step();
+        backend->Present(tw.world());
+    }
+    const std::vector<uint8_t> partly = WindowPixels();
+    Expose();
+    backend->Present(tw.world());
+    const std::vector<uint8_t> whole = WindowPixels();
+    ASSERT_EQ(partly.size(), whole.size());
+    EXPECT_TRUE(partly == whole) << "a stale pixel of the layer or the mover is left";
 }
 
 }  // namespace
