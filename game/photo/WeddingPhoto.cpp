@@ -97,11 +97,13 @@ void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& fo
                 // shares or downloads them), it does so now that the file is there: a frame or
                 // two after the tap, while the tap still counts as the player's.
                 Platform::OfferPicture(file);
-                // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went, such
-                // as "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two lines).
-                if (WeddingPhoto* shown = self.get())
-                    shown->StartCoroutine(
-                        shown->ShowToast(Format(_("Saved to {0}"), PhotoFolder::Shown(file))));
+                if (WeddingPhoto* shown = self.get()) {
+                    // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went,
+                    // such as "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two
+                    // lines).
+                    std::string text = Format(_("Saved to {0}"), PhotoFolder::Shown(file));
+                    shown->StartCoroutine(shown->ShowToast(std::move(text)));
+                }
                 return;
             }
             // Never over an earlier photo, even one another copy of the game saved meanwhile.
@@ -117,10 +119,12 @@ void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& fo
 void WeddingPhoto::Failed(Ref<WeddingPhoto> self, const std::filesystem::path& where,
                           const std::string& error) {
     Log::Error("Photo could not be saved to " + where.string() + ": " + error);
-    // TRANSLATORS: a toast over the wedding when a photo could not be written; room for about
-    // 30 characters.
-    if (WeddingPhoto* shown = self.get())
-        shown->StartCoroutine(shown->ShowToast(_("Could not save the photo")));
+    if (WeddingPhoto* shown = self.get()) {
+        // TRANSLATORS: a toast over the wedding when a photo could not be written; room for
+        // about 30 characters.
+        std::string text = _("Could not save the photo");
+        shown->StartCoroutine(shown->ShowToast(std::move(text)));
+    }
 }
 
 Routine WeddingPhoto::Flash() {
