@@ -4,6 +4,7 @@
 #include "app/autoplay/Plans.h"
 #include "app/autoplay/SceneView.h"
 #include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/dressup/DressUpScene.h"
 #include "game/frontend/ZNT_MainMenu.h"
@@ -123,6 +124,9 @@ BotTask<> PlayMainMenu(Bot& bot) {
         bot.GiveUp("the Play button did not show within 60 s");
         co_await Halt();
     }
+    // As a player takes in the menu once its buttons are all there, before pressing Play.
+    (void)co_await WaitUntil(
+        bot, [&bot] { return bot.world().tweens().Settled(); }, 5.0);
     Button* play = PressableButtonCalling(bot.world(), "PlayBtn", "ZNT_MainMenu");
     if (!play || !co_await TapObject(bot, Ref<GameObject>(&play->gameObject()))) {
         bot.GiveUp("the Play button could not be pressed");
@@ -133,6 +137,12 @@ BotTask<> PlayMainMenu(Bot& bot) {
 
 BotTask<> PlayWedding(Bot& bot) {
     bot.Doing("waiting for the final panel");
+    // As a player looks at the couple until the whole panel is up before going home.
+    auto panelUp = [&bot] {
+        return PressableButtonCalling(bot.world(), "Home", "Wedding") != nullptr &&
+               bot.world().tweens().Settled();
+    };
+    (void)co_await WaitUntil(bot, panelUp, 60.0);
     co_await LeaveThrough(bot, "Home", 60.0);
 }
 

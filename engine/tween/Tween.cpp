@@ -144,6 +144,24 @@ std::vector<TweenInfo> TweenRunner::TweensOf(const GameObject& object) const {
     return out;
 }
 
+std::size_t TweenRunner::EndingCount() const {
+    std::size_t n = 0;
+    for (const Running& r : tweens_) {
+        if (r.loop != TweenLoop::None || r.done) continue;
+        const auto* o = static_cast<const GameObject*>(Object::Resolve(r.object));
+        if (o && !o->destroyPending() && o->activeInHierarchy()) ++n;
+    }
+    return n;
+}
+
+TweensToCome::TweensToCome(World& world) : runner_(&world.tweens()) {
+    ++runner_->toCome_;
+}
+
+TweensToCome::~TweensToCome() {
+    --runner_->toCome_;
+}
+
 void TweenRunner::SetDelay(TweenId id, double seconds) {
     for (Running& r : tweens_) {
         if (r.id == id) r.repeatDelay = std::max(0.0, seconds);

@@ -81,6 +81,12 @@ class TweenRunner {
     /// Advances every tween by this frame's time (the world calls it).
     void Step();
     [[nodiscard]] std::size_t count() const { return tweens_.size(); }
+    /// Tweens that will end by themselves (not looping) on objects shown now: a pop-in, a
+    /// coin flying.
+    [[nodiscard]] std::size_t EndingCount() const;
+    /// True when no tween that ends by itself runs and none is announced (TweensToCome): the
+    /// scene's animations have settled.
+    [[nodiscard]] bool Settled() const { return toCome_ == 0 && EndingCount() == 0; }
 
   private:
     struct Running {
@@ -103,9 +109,27 @@ class TweenRunner {
     static Vec3 Read(const GameObject& o, TweenKind kind, bool local);
     static void Write(GameObject& o, TweenKind kind, bool local, Vec3 value);
 
+    friend class TweensToCome;
     World& world_;
     std::vector<Running> tweens_;
     TweenId nextId_ = 1;
+    std::size_t toCome_ = 0;
+};
+
+/// Announces tweens a routine is about to start (buttons waiting their turn to pop in), so
+/// the world's animations do not count as settled meanwhile. Kept in the routine: the
+/// announcement ends with it, also when the routine is cut short.
+///
+///   Routine Appear() { TweensToCome coming(world()); for (...) { Pop(item); co_await ...; } }
+class TweensToCome {
+  public:
+    explicit TweensToCome(World& world);
+    ~TweensToCome();
+    TweensToCome(const TweensToCome&) = delete;
+    TweensToCome& operator=(const TweensToCome&) = delete;
+
+  private:
+    TweenRunner* runner_;
 };
 
 /// Static facade over the current world's tweens.

@@ -1,6 +1,8 @@
 // KelvaneSDK: the ad service.
 #include "game/ads/KelvaneSDK.h"
 
+#include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -204,7 +206,18 @@ void KelvaneSDK::AdBeforeGamePlay() {
     ShowInterestitial();
 }
 
+bool KelvaneSDK::InterstitialTooSoon() const {
+    if (!(interstitialsEverySeconds > 0.0f) || lastInterstitialAt_ < 0.0) return false;
+    const double since = Time::realtimeSinceStartup() - lastInterstitialAt_;
+    if (since >= interstitialsEverySeconds) return false;
+    Log::Info("Interstitial held back: the last one was " + std::to_string(std::lround(since)) +
+              " s ago, and they come at most once every " +
+              std::to_string(std::lround(interstitialsEverySeconds)) + " s");
+    return true;
+}
+
 void KelvaneSDK::ShowInterestitial() {
+    if (InterstitialTooSoon()) return;
     bool shown = false;
     if (adLoaded && interstitial && interstitial->IsLoaded()) {
         interstitial->Show();
@@ -212,8 +225,12 @@ void KelvaneSDK::ShowInterestitial() {
         shown = !interstitial->IsLoaded();
     }
     if (shown) {
+        lastInterstitialAt_ = Time::realtimeSinceStartup();
         Analytics::CustomEvent("iOS Admob Inerstital : Shown");
     } else {
+        // The video network's plain video stands in, and counts as the interstitial.
+        if (sdk::VideoNetwork::IsReady(placementIdVideoNetwork))
+            lastInterstitialAt_ = Time::realtimeSinceStartup();
         ShowVideoNetworkAd();
         Analytics::CustomEvent("iOS Admob Inerstital : Not Shown");
     }

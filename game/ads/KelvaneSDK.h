@@ -83,6 +83,9 @@ class KelvaneSDK final : public Component {
     std::string facebookPage = "https://www.facebook.com/";
     std::string gmailPage = "https://plus.google.com/";
     std::string developerMail = "support@henna-games.example";
+    /// Interstitials come at most once in this many seconds of real time, as a publisher
+    /// caps them at the networks; a request sooner shows nothing. 0: no cap.
+    float interstitialsEverySeconds = 0.0f;
 
     template <class V>
     void visit(V& v) {
@@ -105,6 +108,11 @@ class KelvaneSDK final : public Component {
         v("facebookPage", facebookPage);
         v("gmailPage", gmailPage);
         v("developerMail", developerMail);
+        v("interstitialsEverySeconds", interstitialsEverySeconds);
+    }
+    template <class R>
+    void CheckLoaded(R& r) {
+        r.Clamp("interstitialsEverySeconds", interstitialsEverySeconds, 0.0f, 86400.0f);
     }
 
     // ---- run-time state ----------------------------------------------------------------
@@ -131,7 +139,8 @@ class KelvaneSDK final : public Component {
     void OnDestroy() override;
 
     // ---- entry points ------------------------------------------------------------------
-    /// Shows an interstitial now if one is ready (before a story scene is left).
+    /// Shows an interstitial now if one is ready (before a story scene is left), unless one
+    /// was shown less than `interstitialsEverySeconds` ago.
     void AdBeforeGamePlay();
     /// Starts a rewarded video, video network first; shows the no-video panel when none is ready.
     void ShowRewarderVideoAdVideoNetworkFirst();
@@ -210,9 +219,12 @@ class KelvaneSDK final : public Component {
   private:
     Routine RequestInterstitialLater();
     void UseTestUnits();
+    /// True (and logged) when an interstitial now would come too soon after the last one.
+    [[nodiscard]] bool InterstitialTooSoon() const;
 
     std::shared_ptr<MainThreadQueue> queue_;
     Ref<AdOverlay> overlay_;
+    double lastInterstitialAt_ = -1.0;  // real seconds at the last one shown, -1: none yet
 };
 
 }  // namespace henna::game

@@ -1,6 +1,7 @@
 #include "game/dressup/CoinFlyOut.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
@@ -8,10 +9,18 @@
 namespace henna::game {
 
 void CoinFlyOut::Launch(Vec3 from, int32_t spent) {
+    Fly(from, "-" + std::to_string(spent));
+}
+
+void CoinFlyOut::LaunchEarned(Vec3 from, int32_t earned) {
+    Fly(from, "+" + std::to_string(earned));
+}
+
+void CoinFlyOut::Fly(Vec3 from, std::string text) {
     GameObject* flyer = coin.get();
     const GameObject* to = counter.get();
     if (!flyer || !to) return;
-    if (Text* label = price.get()) label->text = "-" + std::to_string(spent);
+    if (Text* label = price.get()) label->text = std::move(text);
     Tween::Stop(*flyer);
     flyer->transform().SetPosition(from);
     flyer->transform().SetLocalScale({1, 1, 1});

@@ -1,5 +1,6 @@
-// CoinFlyOut: shows what a purchase cost. A coin with the price on it leaves the item bought
-// and flies to the coin counter, where it vanishes.
+// CoinFlyOut: shows what a purchase cost, or what a video paid. A coin with the price on it
+// leaves the item bought and flies to the coin counter, where it vanishes; coins won fly the
+// same way with "+500" on them.
 //
 //   {"type": "CoinFlyOut", "coin": "/Canvas/FlyingCoin", "price": "/Canvas/FlyingCoin/Price/Text",
 //    "counter": "/Canvas/TopBar/CoinDisplay", "flightTime": 0.6}
@@ -7,6 +8,8 @@
 // The coin object is the scene's (hidden until a purchase); a second purchase while it flies
 // starts it again from the new item. Every reference may be unset: nothing flies then.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -32,10 +35,13 @@ class CoinFlyOut final : public Component {
 
     /// Sends the coin from `from` (a world point, the item's centre) with `spent` on it.
     void Launch(Vec3 from, int32_t spent);
+    /// Sends the coin from `from` with the coins `earned` on it ("+500").
+    void LaunchEarned(Vec3 from, int32_t earned);
     /// True while a coin is on its way.
     [[nodiscard]] bool flying() const { return flying_; }
 
   private:
+    void Fly(Vec3 from, std::string label);
     Routine Land(int flight);
 
     int launches_ = 0;  // numbers the flights: only the latest one hides the coin on landing

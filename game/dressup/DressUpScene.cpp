@@ -1,6 +1,7 @@
 // The dress-up family's shared rules: tabs, choosing, wearing, buying, videos, completion.
 #include "game/dressup/DressUpScene.h"
 
+#include "engine/i18n/Translate.h"
 #include "game/core/CoinMath.h"
 #include "game/core/ZNT_SaveLoad.h"
 
@@ -170,6 +171,17 @@ void DressUpScene::OnRewardedVideoComplete(bool /*result*/) {
     if (rewardType == RewardType::Coins) {
         record.Coins = SaturatingAddCoins(record.Coins, kVideoCoins);
         RefreshCoinDisplay();
+        // Seen, not only counted: the payout says itself and its coins fly to the counter.
+        if (Toast* toast = rewardToast.get()) {
+            // TRANSLATORS: the toast after a free-coins video, {0} the coins it paid (500).
+            toast->Show(Format(_("+{0} coins"), kVideoCoins));
+            if (CoinFlyOut* flyOut = purchaseFlyOut.get()) {
+                const GameObject* from = toast->panel.get();
+                flyOut->LaunchEarned(
+                    from ? from->transform().position() : toast->transform().position(),
+                    kVideoCoins);
+            }
+        }
     }
     if (rewardType == RewardType::SelectionItem) {
         const DressUpCategory* c = Category(selectedItem);

@@ -44,6 +44,7 @@
 #include "game/dressup/ItemCatalogue.h"
 #include "game/dressup/ItemList.h"
 #include "game/story/StoryScene.h"
+#include "game/ui_anim/Toast.h"
 
 namespace henna::game {
 
@@ -100,6 +101,8 @@ class DressUpScene : public StoryScene {
     Ref<AudioSource> itemSelectSFX;  ///< item pressed
     Ref<AudioSource> purchaseSFX;    ///< item bought or video paid
     Ref<CoinFlyOut> purchaseFlyOut;  ///< shows the price leaving for the counter on a purchase
+    /// Says what a free-coins video paid ("+500 coins"); the coins fly to the counter from it.
+    Ref<Toast> rewardToast;
 
     // Run-time state, reset with the scene.
     int32_t selectedIndex = 0;                 ///< index of the item button pressed last
@@ -114,6 +117,7 @@ class DressUpScene : public StoryScene {
         v("itemSelectSFX", itemSelectSFX);
         v("purchaseSFX", purchaseSFX);
         v("purchaseFlyOut", purchaseFlyOut);
+        v("rewardToast", rewardToast);
     }
 
     /// Tab button: hides every list, then shows tab `scrollerIndex` (1..N) and selects it.
@@ -124,7 +128,8 @@ class DressUpScene : public StoryScene {
     void CheckVideoStatus();
     /// Free-coins button: the next finished video pays coins.
     void GetRewardedCoins();
-    /// Pays the video asked for: the pending item, or the free coins.
+    /// Pays the video asked for: the pending item, or the free coins (said by the toast, the
+    /// coins flying from it to the counter).
     void OnRewardedVideoComplete(bool result);
 
     /// Syncs every category against its stored lock list, binds the buttons, saves once.

@@ -19,8 +19,9 @@ namespace henna::game {
 namespace {
 
 // The bar's time is summed in double and compared with a margin far below a frame, so it is
-// full on the frame at which four seconds have passed, not one frame later.
-constexpr double kFillSeconds = 4.0;
+// full on the frame at which its seconds have passed, not one frame later. Two seconds, as
+// the story scenes' bars at most: the player came to play, not to watch a bar.
+constexpr double kFillSeconds = 2.0;
 constexpr double kFillMargin = 1e-6;
 
 void Show(const Ref<GameObject>& marker, bool visible) {

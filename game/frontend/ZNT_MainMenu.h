@@ -1,5 +1,5 @@
 // ZNT_MainMenu: the main menu. Shows the coins and the four settings, starts the banner, and
-// leads on to the story through a four-second loading bar.
+// leads on to the story (new, or continued) or the mini-game through a two-second loading bar.
 #pragma once
 
 #include "engine/core/Component.h"

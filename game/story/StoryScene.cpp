@@ -1,5 +1,6 @@
 #include "game/story/StoryScene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -30,7 +31,9 @@ void StoryScene::Update() {
     Image* bar = Linked(Links().fillBar);
     if (!fillNow || !bar) return;
     // A zero or negative time would divide into NaN and never fill: treat it as "at once".
-    const float step = loadTime > 0.0f ? Time::deltaTime() / loadTime : 1.0f;
+    // However long a scene asks for, the player waits no longer than kLongestLoadingBar.
+    const float seconds = std::min(loadTime, kLongestLoadingBar);
+    const float step = seconds > 0.0f ? Time::deltaTime() / seconds : 1.0f;
     bar->SetFillAmount(bar->fillAmount + step);
     if (bar->fillAmount >= 1.0f) {
         fillNow = false;

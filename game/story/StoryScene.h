@@ -107,7 +107,10 @@ class StoryScene : public Component {
     /// `info` must outlive the controller (a static constant of the controller class).
     explicit StoryScene(const StorySceneInfo& info) : info_(info) {}
 
-    float loadTime = 2.0f;  ///< seconds the loading bar takes to fill; wait of `LoadScene`
+    /// The longest a story scene's loading bar takes, whatever its `loadTime`.
+    static constexpr float kLongestLoadingBar = 2.0f;
+    float loadTime =
+        2.0f;  ///< seconds the loading bar takes to fill (at most 2); wait of `LoadScene`
     Scenes previousScene = Scenes::MySplashScreen;  ///< configured only
     Scenes nextScene = Scenes::MySplashScreen;      ///< loaded when the bar is full
     Ref<ParticleSystem> taskParticles;              ///< played by `TaskEffect`

@@ -8,6 +8,7 @@
 #include "game/ui_anim/ObjectRotator.h"
 #include "game/ui_anim/ScalePingPong.h"
 #include "game/ui_anim/ScrollerManager.h"
+#include "game/ui_anim/Toast.h"
 #include "game/ui_anim/TutorialStep.h"
 #include "game/ui_anim/UIAnimationsManager.h"
 
@@ -29,6 +30,7 @@ void RegisterUiAnimComponents() {
         .Method("ScaleHandler", &MRS_Manager::ScaleHandler);
     ComponentRegistry::Register<TutorialStep>("TutorialStep");
     ComponentRegistry::Register<HandHint>("HandHint");
+    ComponentRegistry::Register<Toast>("Toast");
 }
 
 }  // namespace henna::game

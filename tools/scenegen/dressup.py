@@ -268,6 +268,18 @@ def flying_coin():
     ], active=False)
 
 
+def reward_toast():
+    """Says what a free-coins video paid, under the top bar; the coins fly from it."""
+    return obj("RewardToast", (0, -322), (300, 64), [image(None, color="#2a1a1ee6")], [
+        label("Text", "", (0, 0), (280, 54), 30, "#ffd86bff", True),
+    ], active=False)
+
+
+def toasts():
+    return obj("Toasts", (0, 0), (1, 1), [comp(
+        "Toast", panel="/Canvas/RewardToast", text="/Canvas/RewardToast/Text", seconds=2.0)])
+
+
 def coin_fly_out():
     return obj("PurchaseFlyOut", (0, 0), (1, 1), [comp(
         "CoinFlyOut", coin="/Canvas/FlyingCoin", price="/Canvas/FlyingCoin/Price/Text",
@@ -277,7 +289,7 @@ def coin_fly_out():
 def family_fields(previous, following):
     return dict(taskSFX="/Audio/Task", dingSFX="/Audio/Ding", itemClickSFX="/Audio/Click",
                 itemSelectSFX="/Audio/Select", purchaseSFX="/Audio/Purchase",
-                purchaseFlyOut="/PurchaseFlyOut",
+                purchaseFlyOut="/PurchaseFlyOut", rewardToast="/Toasts",
                 taskParticles="/Canvas/Bride/Sparkles", coinsAdder="/CoinCounter",
                 loadTime=2.0, previousScene=previous, nextScene=following)
 
@@ -403,7 +415,8 @@ def dressup_scene(name, background, figure, controls, controller, overlays=(), f
     write_scene(name, [
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
             petals(), figure, top_bar(name, free_coins), *controls,
-            coins_anim(), flying_coin(), *overlays, not_enough_panel(name, free_coins),
+            coins_anim(), reward_toast(), flying_coin(), *overlays,
+            not_enough_panel(name, free_coins),
             pause_dialog(),
             loading_panel(),
         ]),
@@ -411,6 +424,7 @@ def dressup_scene(name, background, figure, controls, controller, overlays=(), f
         bg_music("dressup_music"),
         coin_counter(),
         coin_fly_out(),
+        toasts(),
         obj("Controller", (0, 0), (1, 1), [controller]),
     ])
 

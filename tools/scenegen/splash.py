@@ -67,6 +67,9 @@ def ad_service():
         admobRewarded="ca-app-pub-7361520482945187/8075300735",
         videoNetworkIdAndroid="3817249",
         videoPanelTemplate="NoVideoPanel",
+        # At most one interstitial every three minutes: a story is a few minutes long, and a
+        # player who sees an ad before every scene leaves.
+        interstitialsEverySeconds=180,
         isTest=True,
         testBannerID="ca-app-pub-3940256099942544/6300978111",
         testInterstitialID="ca-app-pub-3940256099942544/1033173712",

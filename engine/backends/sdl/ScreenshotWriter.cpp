@@ -12,6 +12,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/OutputTarget.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 namespace henna::sdl {
@@ -37,6 +38,10 @@ int FullCanvasCovers(const World& world) {
         },
         false);
     return covers;
+}
+
+bool AnimationsSettled(World& world) {
+    return world.tweens().Settled();
 }
 
 ScreenshotWriter::ScreenshotWriter(std::filesystem::path folder, ArtLibrary& art,
@@ -82,13 +87,15 @@ void ScreenshotWriter::AfterFrame(World& world) {
     const auto& history = world.scenes().history();
     if (history.size() != loads_) {
         // A new scene (or the same one again) has just been built: the one before it is gone,
-        // and its last picture stands for it if it never settled.
+        // and its best picture stands for it.
         if (!scene_.empty() && haveInterim_ && !done_.contains(scene_)) Write(scene_);
         loads_ = history.size();
         scene_ = world.scenes().activeScene();
         framesSinceLoad_ = 0;
         sinceLoad_ = 0.0;
         haveInterim_ = false;
+        haveSettled_ = false;
+        wasSettled_ = false;
         coversAtLoad_ = FullCanvasCovers(world);
         if (!done_.contains(scene_)) Take(world);
         return;
@@ -98,14 +105,28 @@ void ScreenshotWriter::AfterFrame(World& world) {
     const double dt = world.time().unscaledDeltaTime;
     sinceLoad_ += dt;
     sinceTaken_ += dt;
-    if (FullCanvasCovers(world) > coversAtLoad_) return;  // hidden: keep the picture from before
-    if (sinceLoad_ >= kSettleSeconds && !world.pointer().isDown()) {
+    const bool covered = FullCanvasCovers(world) > coversAtLoad_;
+    const bool settled = !covered && !world.pointer().isDown() && AnimationsSettled(world);
+    if (settled && sinceLoad_ >= kSettleSeconds) {
         Take(world);
+        haveSettled_ = true;
         Write(scene_);
-    } else if (framesSinceLoad_ == 1 || sinceTaken_ >= kInterimSeconds) {
-        // The first frame has run Start, which often shows what the scene is about.
+        return;
+    }
+    if (settled) {
+        // The latest settled look, as it becomes so and now and then while it stays so.
+        if (!wasSettled_ || sinceTaken_ >= kInterimSeconds) {
+            Take(world);
+            haveSettled_ = true;
+        }
+    } else if (!covered && !haveSettled_ &&
+               (framesSinceLoad_ == 1 || sinceTaken_ >= kInterimSeconds)) {
+        // Until it first settles: the first frame (Start has run, which often shows what the
+        // scene is about), then now and then, while nothing new hides it.
         Take(world);
     }
+    wasSettled_ = settled;
+    if (sinceLoad_ >= kLongestWaitSeconds && haveInterim_) Write(scene_);
 }
 
 void ScreenshotWriter::Finish(World& world) {

@@ -1,15 +1,19 @@
-// ScreenshotWriter: one picture of every scene, DIR/<Scene>.png, taken once it has settled.
+// ScreenshotWriter: one picture of every scene, DIR/<Scene>.png, showing what a player sees
+// once it has settled.
 //
-// The rule: pictures of the running scene are taken offscreen (software renderer, 540 x 960)
-// right after it loads, in its first frame and then every kInterimSeconds of frame time
-// (unscaled, so a paused game still settles). The scene's picture is written
-//   - once kSettleSeconds have passed since it loaded, at a frame with the pointer up; or
-//   - when the scene is left sooner, or the run ends first: the last picture taken.
-// While something covers the whole canvas that did not at the start (a loading panel, a
-// full-screen ad), no picture is taken and none is written: the scene's picture shows the
-// scene, not what hides it (the last picture from before the cover is used if the scene is
-// left while covered). Each scene name is written once, at its first visit. Works headless
-// and windowed.
+// The running scene is drawn offscreen (software renderer, 540 x 960). It counts as settled
+// while no tween that ends by itself is running on a shown object or announced to come (a
+// pop-in, buttons waiting their turn, a coin flying; looping ones, such as a breathing
+// button or a swaying lantern, do not count), nothing covers
+// the whole canvas that did not when it loaded (a loading panel, a full-screen ad or window)
+// and the pointer is up. Its picture is written
+//   - at the first settled frame from kSettleSeconds (frame time, unscaled) after it loaded,
+//     which leaves time for what a scene shows a moment after it starts (a final panel);
+//   - when it is left (or the run ends) before that, or has not settled by kLongestWaitSeconds:
+//     the last settled picture taken of it, else the last one taken while nothing new covered
+//     it. Pictures are taken in its first frame, at every frame it becomes settled and every
+//     kInterimSeconds while it stays so, or while it has never settled and nothing covers it.
+// Each scene name is written once, at its first visit. Works headless and windowed.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +34,7 @@ class OffscreenCanvas;
 class ScreenshotWriter {
   public:
     static constexpr double kSettleSeconds = 3.5;
+    static constexpr double kLongestWaitSeconds = 10.0;
     static constexpr double kInterimSeconds = 0.25;
 
     /// Pictures go to `folder` (made if missing); the libraries must outlive the writer.
@@ -62,9 +67,13 @@ class ScreenshotWriter {
     double sinceLoad_ = 0.0;    // frame time since it loaded
     double sinceTaken_ = 0.0;   // frame time since the last picture
     bool haveInterim_ = false;  // the canvas holds a picture of `scene_`
+    bool haveSettled_ = false;  // ... and it was taken while the scene was settled
+    bool wasSettled_ = false;   // the scene was settled at the frame before
 };
 
 /// How many images drawn now cover (nearly) the whole canvas, mostly opaque.
 [[nodiscard]] int FullCanvasCovers(const World& world);
+/// True while no tween that ends by itself runs on a shown object, nor is announced.
+[[nodiscard]] bool AnimationsSettled(World& world);
 
 }  // namespace henna::sdl

@@ -84,3 +84,34 @@ TEST(Tween, UnknownEaseNameFallsBackToLinearWithAWarning) {
 
 }  // namespace
 }  // namespace henna
+
+namespace henna {
+namespace {
+
+// What counts as a scene still moving: a tween that ends by itself on a shown object, or one
+// announced to come; a looping tween, or one on a hidden object, does not.
+TEST(Tween, OnlyEndingTweensOfShownObjectsAndAnnouncedOnesKeepTheWorldUnsettled) {
+    TestWorld tw;
+    TweenRunner& tweens = tw.world().tweens();
+    GameObject* breathing = tw.Create("Breathing");
+    Tween::ScaleTo(*breathing,
+                   TweenArgs().Set("x", 1.1).Set("time", 0.5).Set("loopType", "pingPong"));
+    EXPECT_TRUE(tweens.Settled());
+    GameObject* hidden = tw.Create("Hidden");
+    Tween::MoveTo(*hidden, TweenArgs().Set("x", 50).Set("time", 1.0));
+    hidden->SetActive(false);
+    EXPECT_TRUE(tweens.Settled());
+    GameObject* popping = tw.Create("Popping");
+    Tween::ScaleTo(*popping, TweenArgs().Set("x", 2).Set("time", 0.5));
+    EXPECT_FALSE(tweens.Settled());
+    tw.StepSeconds(0.6);
+    EXPECT_TRUE(tweens.Settled()) << "the pop-in has ended";
+    {
+        const TweensToCome coming(tw.world());
+        EXPECT_FALSE(tweens.Settled());
+    }
+    EXPECT_TRUE(tweens.Settled());
+}
+
+}  // namespace
+}  // namespace henna

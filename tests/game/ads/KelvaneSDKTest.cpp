@@ -213,6 +213,49 @@ TEST_F(AdServiceTest,
     EXPECT_EQ(play->clickCount() + later->clickCount(), 1);
 }
 
+// As a publisher caps interstitials at the networks: at most one every so many seconds, the
+// plain video standing in for one counting as one; a request sooner shows nothing.
+TEST_F(AdServiceTest, InterstitialsComeAtMostOnceInTheirInterval) {
+    KelvaneSDK* ads = Create();
+    ads->interstitialsEverySeconds = 180;
+    tw.StepSeconds(1);
+    auto shown = [&] { return tw.analytics().Count(kShown) + tw.analytics().Count(kNotShown); };
+    // The ad plays to its end; the next interstitial is then requested and loaded.
+    auto playOut = [&] {
+        tw.Step();
+        ASSERT_TRUE(sdk::ActiveAd());
+        for (int f = 0; f < 60 * 60 && sdk::ActiveAd(); ++f)
+            tw.Step();
+        ASSERT_FALSE(sdk::ActiveAd());
+        tw.StepSeconds(12);
+    };
+    ads->AdBeforeGamePlay();
+    EXPECT_EQ(tw.analytics().Count(kShown), 1);
+    playOut();
+    ads->AdBeforeGamePlay();  // well within three minutes
+    tw.Step();
+    EXPECT_FALSE(sdk::ActiveAd());
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(tw.log().Contains("Interstitial held back"));
+    tw.StepSeconds(180);
+    ads->AdBeforeGamePlay();  // more than three minutes after the first
+    EXPECT_EQ(tw.analytics().Count(kShown), 2);
+    playOut();
+
+    // With no interstitial loaded the plain video stands in, and counts as one too.
+    ads->interstitial.reset();
+    ads->adLoaded = false;
+    tw.StepSeconds(181);
+    ads->AdBeforeGamePlay();
+    tw.Step();
+    ASSERT_TRUE(sdk::ActiveAd());
+    EXPECT_EQ(sdk::ActiveAd()->kind, sdk::AdKind::Video);
+    playOut();
+    const int before = shown();
+    ads->AdBeforeGamePlay();
+    EXPECT_EQ(shown(), before) << "held back after the video";
+}
+
 TEST_F(AdServiceTest, AnInterstitialThatCannotGoOnScreenIsNotReportedAsShown) {
     KelvaneSDK* ads = Started();
     ads->ShowRewarderVideoAdVideoNetworkFirst();

@@ -253,6 +253,14 @@ TEST_F(Makeup, FreeCoinsVideoAddsExactly500AndUnlocksNothing) {
     EXPECT_EQ(run().Plays("/Audio/Purchase"), 1);
     const auto file = nlohmann::ordered_json::parse(run().tw().ReadDataFile("SavedGame.json"));
     EXPECT_EQ(file.at("Coins").get<int>(), 620);
+    // The payout is seen: a toast says it and its coins fly to the counter, then both go.
+    EXPECT_TRUE(run().Shown("/Canvas/RewardToast"));
+    EXPECT_EQ(run().Find("/Canvas/RewardToast/Text")->GetComponent<Text>()->text, "+500 coins");
+    EXPECT_TRUE(run().Shown("/Canvas/FlyingCoin"));
+    EXPECT_EQ(run().Find("/Canvas/FlyingCoin/Price/Text")->GetComponent<Text>()->text, "+500");
+    run().tw().StepSeconds(2.5);
+    EXPECT_FALSE(run().Shown("/Canvas/RewardToast"));
+    EXPECT_FALSE(run().Shown("/Canvas/FlyingCoin"));
 }
 
 // The ad service's no-video panel comes over the scene: while it is up, a tap anywhere a button

@@ -105,16 +105,16 @@ TEST_F(MainMenuTest, ControlsChooseASideAndMusicFollowsItsSetting) {
     EXPECT_EQ(music->playCount(), 2);  // switching on starts the music again
 }
 
-TEST_F(MainMenuTest, PlayFillsTheBarInFourSecondsAndPressingAgainRestartsIt) {
+TEST_F(MainMenuTest, PlayFillsTheBarInTwoSecondsAndPressingAgainRestartsIt) {
     Press("MenuPanel/Play");
     auto* bar = tw.Find("/Canvas/LoadingPanel/BarBack/BarFill")->GetComponent<Image>();
     EXPECT_TRUE(tw.Find("/Canvas/LoadingPanel")->activeSelf());
-    tw.StepSeconds(2.0);
+    tw.StepSeconds(1.0);
     EXPECT_NEAR(bar->fillAmount, 0.5f, 0.02f);
     menu->PlayBtn();  // the panel covers the button; a second press comes from the operation
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f);
-    // Four seconds are 240 frames of 1/60 s: full on the 240th, not a frame later.
-    tw.Step(239);
+    // Two seconds are 120 frames of 1/60 s: full on the 120th, not a frame later.
+    tw.Step(119);
     EXPECT_TRUE(menu->filling());
     EXPECT_LT(bar->fillAmount, 1.0f);
     EXPECT_EQ(tw.world().scenes().activeScene(), "MyMainMenu");

@@ -174,6 +174,17 @@ TEST_F(FrameFixture, ZeroLoadTimeLeavesAtOnceInsteadOfNeverFilling) {
     EXPECT_EQ(Loads("BoySpa"), 1);
 }
 
+TEST_F(FrameFixture, ALoadingBarNeverTakesLongerThanTwoSeconds) {
+    auto* spa = Build<BoySpa>();
+    spa->loadTime = 5.0f;  // a scene asking for a long wait
+    tw.Step();
+    spa->Next();
+    tw.StepSeconds(1.9);
+    EXPECT_EQ(Loads("BoySpa"), 0);
+    tw.StepSeconds(0.2);
+    EXPECT_EQ(Loads("BoySpa"), 1);
+}
+
 TEST_F(FrameFixture, CoinDisplayShowsTheSavedBalanceAfterTheFirstStartRule) {
     const std::filesystem::path dataDir = tw.dataDir();
     {

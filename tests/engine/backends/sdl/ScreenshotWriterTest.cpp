@@ -11,6 +11,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "tests/engine/backends/sdl/RenderFixture.h"
 #include "tests/support/TempAssets.h"
 
@@ -53,6 +54,57 @@ class ShowOnStart final : public Component {
     }
 };
 
+// Grows `target` from nothing to its full size over `time` seconds, starting `at` seconds
+// after the scene starts, as a panel's pop-in does (or back and forth for ever, `loops`).
+class GrowAt final : public Component {
+  public:
+    Ref<GameObject> target;
+    float at = 0.0f;
+    float time = 1.0f;
+    bool loops = false;
+    template <class V>
+    void visit(V& v) {
+        v("target", target);
+        v("at", at);
+        v("time", time);
+        v("loops", loops);
+    }
+    void Start() override { startedAt_ = Time::time(); }
+    void Update() override {
+        GameObject* t = target.get();
+        if (started_ || !t || Time::time() < startedAt_ + at) return;
+        started_ = true;
+        t->transform().SetLocalScale({0, 0, 1});
+        Tween::ScaleTo(*t, TweenArgs()
+                               .Set("x", 1.0)
+                               .Set("y", 1.0)
+                               .Set("z", 1.0)
+                               .Set("time", static_cast<double>(time))
+                               .Set("looptype", loops ? "pingPong" : "none"));
+    }
+
+  private:
+    double startedAt_ = 0.0;
+    bool started_ = false;
+};
+
+// A red scene with a green panel in its middle that GrowAt grows; it hops on when `next` is
+// given.
+std::string GrowingScene(double at, double time, bool loops, const std::string& next = "",
+                         double after = 1.0) {
+    std::string hop;
+    if (!next.empty())
+        hop = R"(, {"name": "Hop", "components": [{"type": "SceneHop", "next": ")" + next +
+              R"(", "after": )" + std::to_string(after) + "}]}";
+    return R"({"objects": [{"name": "Bg", "position": [270, 480], "size": [540, 960],
+               "components": [{"type": "Image", "color": "#ff0000ff"}]},
+              {"name": "Panel", "position": [270, 480], "size": [200, 200],
+               "components": [{"type": "Image", "color": "#00ff00ff"}]},
+              {"name": "Grow", "components": [{"type": "GrowAt", "target": "/Panel", "at": )" +
+           std::to_string(at) + R"(, "time": )" + std::to_string(time) + R"(, "loops": )" +
+           (loops ? "true" : "false") + "}]}" + hop + "]}";
+}
+
 // A scene filling the canvas with one colour; it hops on when `next` is given.
 std::string ColourScene(const std::string& colour, const std::string& next = "",
                         double after = 1.0) {
@@ -71,6 +123,7 @@ class ScreenshotWriterTest : public ::testing::Test {
     static void SetUpTestSuite() {
         ComponentRegistry::Register<SceneHop>("SceneHop");
         ComponentRegistry::Register<ShowOnStart>("ShowOnStart");
+        ComponentRegistry::Register<GrowAt>("GrowAt");
     }
 
     void SetUp() override {
@@ -194,6 +247,45 @@ TEST_F(ScreenshotWriterTest, AShortSceneIsPicturedAfterItHasStarted) {
     Run(0.3);
     ASSERT_TRUE(Has("Ask"));
     EXPECT_EQ(Middle("Ask"), (Pixel{0, 255, 0, 255}));
+}
+
+// A panel still popping in when the scene would be pictured is waited for: the picture shows
+// it at its full size, not half grown.
+TEST_F(ScreenshotWriterTest, APopInRunningWhenTheSceneWouldBePicturedIsWaitedFor) {
+    constexpr Pixel kGreen{0, 255, 0, 255};
+    assets.Scene("Final", GrowingScene(ScreenshotWriter::kSettleSeconds - 0.5, 2.0, false));
+    ASSERT_TRUE(World().LoadScene("Final"));
+    Run(ScreenshotWriter::kSettleSeconds + 0.5);
+    EXPECT_FALSE(Has("Final")) << "still popping in";
+    Run(1.2);
+    ASSERT_TRUE(Has("Final"));
+    EXPECT_EQ(Middle("Final"), kGreen);
+}
+
+// Animations that never end (a breathing button) do not keep a scene from being pictured, and
+// one that never settles is pictured in the end anyway.
+TEST_F(ScreenshotWriterTest, LoopingAnimationsDoNotCountAndNoSceneWaitsForEver) {
+    assets.Scene("Breathing", GrowingScene(0.0, 0.8, true));
+    ASSERT_TRUE(World().LoadScene("Breathing"));
+    Run(ScreenshotWriter::kSettleSeconds + 0.1);
+    EXPECT_TRUE(Has("Breathing"));
+
+    assets.Scene("Restless", GrowingScene(0.0, 60.0, false));
+    SceneManager::LoadScene("Restless");
+    Run(ScreenshotWriter::kLongestWaitSeconds - 0.5);
+    EXPECT_FALSE(Has("Restless"));
+    Run(1.0);
+    EXPECT_TRUE(Has("Restless"));
+}
+
+// A scene left while a panel pops in keeps its last settled look from before.
+TEST_F(ScreenshotWriterTest, ASceneLeftWhileAPanelPopsInKeepsItsLastSettledLook) {
+    assets.Scene("Popping", GrowingScene(1.5, 2.0, false, "After", 2.5));
+    assets.Scene("After", ColourScene("#0000ffff"));
+    ASSERT_TRUE(World().LoadScene("Popping"));
+    Run(3.0);
+    ASSERT_TRUE(Has("Popping"));
+    EXPECT_EQ(Middle("Popping"), (Pixel{0, 255, 0, 255})) << "the panel from before it popped";
 }
 
 TEST_F(ScreenshotWriterTest, AFolderThatCannotBeMadeIsReportedUpFront) {
