@@ -85,11 +85,18 @@ std::optional<MoCatalog> MoCatalog::Parse(std::string_view bytes, std::string* e
 
     MoCatalog catalogue;
     catalogue.entries_.reserve(count);
+    // msgfmt writes every text once, so together they fit in the file. Entries that point at
+    // the same bytes again and again would be copied as often: a small file could ask for
+    // terabytes.
+    std::size_t textBytes = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const auto original = r.String(std::size_t{originals} + 8u * i);
         const auto translation = r.String(std::size_t{translations} + 8u * i);
         if (!original || !translation)
             return fail("entry " + std::to_string(i) + " points outside the file");
+        textBytes += original->size() + translation->size();
+        if (textBytes > bytes.size())
+            return fail("its texts overlap: together they are longer than the file");
         // The key is the singular (with its context); the plural only helps translators.
         std::string_view key = *original;
         if (const std::size_t nul = key.find('\0'); nul != std::string_view::npos)

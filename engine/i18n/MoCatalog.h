@@ -4,8 +4,9 @@
 // texts and a table of their translations. An original may carry a context ("context\4text")
 // and a plural ("text\0plural"); a translation of a plural holds its forms one after another,
 // split by NULs. The header's Plural-Forms line gives the rule that picks a form. The reader
-// checks every offset against the file's size, so a damaged file is refused whole with one
-// message instead of being read past its end.
+// checks every offset against the file's size, and that the texts, each written once, fit in
+// it together, so a damaged file is refused whole with one message instead of being read past
+// its end or copied many times over.
 #pragma once
 
 #include <cstdint>

@@ -176,7 +176,8 @@ fs::path Files::DefaultDataDir() {
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "henna";
     const char* home = std::getenv("HOME");
     fs::path homeDir;
-    if (home && *home) {
+    // A relative home would make the data folder depend on the working folder too.
+    if (home && *home == '/') {
         homeDir = home;
     } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
         homeDir = pw->pw_dir;

@@ -46,7 +46,8 @@ class Files {
     /// The data folder: the one set last, else DefaultDataDir() (created on first use).
     [[nodiscard]] static const std::filesystem::path& DataDir();
     /// $XDG_DATA_HOME/henna when that variable holds an absolute path, else
-    /// ~/.local/share/henna. Pure: creates nothing.
+    /// ~/.local/share/henna ($HOME when it is an absolute path, else the account's home).
+    /// Pure: creates nothing.
     [[nodiscard]] static std::filesystem::path DefaultDataDir();
     /// DataDir() joined with `fileName`.
     [[nodiscard]] static std::filesystem::path DataPath(std::string_view fileName);

@@ -270,7 +270,8 @@ std::optional<Recording> ParseRecording(std::string_view text, RecordError& erro
         if (!ParseFinite(words[3], e.screen.y))
             return fail("y must be a number, got " + Quote(words[3]));
         if (words.size() > 4 && (!ParseWhole(words[4], e.pointerId) || e.pointerId < 0))
-            return fail("the pointer id must be a whole number of at least 0, got " +
+            return fail("the pointer id must be a whole number from 0 to " +
+                        std::to_string(std::numeric_limits<int>::max()) + ", got " +
                         Quote(words[4]));
         if (words.size() > 5) return fail("unexpected " + Quote(words[5]) + " after the event");
         if (frame < lastFrame)

@@ -78,7 +78,8 @@ std::optional<Scenes> StoryBookmark::Saved() {
     }
     const std::optional<Scenes> scene = EnumFromString<Scenes>(*name);
     if (!scene || !IsStoryScene(*scene)) {
-        WarnOnce(std::string("Story bookmark: \"") + *name + "\" is not a story scene" + Where());
+        WarnOnce(std::string("Story bookmark: \"") + Excerpt(*name) + "\" is not a story scene" +
+                 Where());
         return std::nullopt;
     }
     if (!SavedChoices()) return std::nullopt;

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, FuzzSeeds,
                                            Target{"record", "record", &CheckRecording},
                                            Target{"scenerun", "scene", &CheckSceneRun},
                                            Target{"prefs", "prefs", &CheckPrefs},
-                                           Target{"promo", "promo", &CheckPromoList}),
+                                           Target{"promo", "promo", &CheckPromoList},
+                                           Target{"catalogue", "catalogue", &CheckCatalogue}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/backends/sdl/OutsidePicture.h"
 #include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Sprite.h"
@@ -111,6 +112,14 @@ std::filesystem::path ArtLibrary::FileFor(const std::string& name) const {
 SpritePicture* ArtLibrary::Find(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second.get();
     const std::filesystem::path file = FileFor(name);
+    if (!Sprite::FileOf(name).empty()) {
+        if (const auto why = WhyOutsidePictureIsNotRead(file)) {
+            pictures_[name] = nullptr;
+            missing_.insert(name);
+            Log::Warning("Picture " + Excerpt(file.string()) + " is not shown: " + *why);
+            return nullptr;
+        }
+    }
     SDL_Surface* converted = ReadPicture(file);
     if (!converted) {
         pictures_[name] = nullptr;
@@ -135,9 +144,11 @@ std::vector<Background::JobId> ArtLibrary::Preload(const std::vector<std::string
         auto read = std::make_shared<SpritePicture>();
         jobs.push_back(Background::Post(
             Lane::Pictures,
-            [read, file = FileFor(name)] {
+            [read, file = FileFor(name), outside = !Sprite::FileOf(name).empty()] {
                 std::error_code ec;
                 if (!std::filesystem::is_regular_file(file, ec)) return;
+                // Left to the frame's own look, which says why it is not shown.
+                if (outside && WhyOutsidePictureIsNotRead(file)) return;
                 SDL_Surface* level = ReadPicture(file);
                 if (!level) return;
                 read->opaque = AllOpaque(level);

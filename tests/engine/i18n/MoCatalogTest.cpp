@@ -101,6 +101,25 @@ TEST(MoCatalog, DamagedFilesAreRefusedWhole) {
     EXPECT_FALSE(MoCatalog::Parse("this is a .po file, not a compiled one"));
 }
 
+// Entries may only point at texts of their own: a table whose every translation points at the
+// same long text would make a small file cost as much memory as its entries times that text.
+TEST(MoCatalog, TranslationsSharingOneTextAreRefused) {
+    const std::string whole = CompilePo(kPo);
+    uint32_t count = 0, translations = 0;
+    std::memcpy(&count, whole.data() + 8, 4);
+    std::memcpy(&translations, whole.data() + 16, 4);
+    // The header's translation (entry 0, the empty original) is the longest text.
+    std::string shared = whole;
+    for (uint32_t i = 1; i < count; ++i)
+        shared.replace(translations + 8 * i, 8, whole, translations, 8);
+    uint32_t headerLength = 0;
+    std::memcpy(&headerLength, whole.data() + translations, 4);
+    ASSERT_GT(std::size_t{count} * headerLength, whole.size()) << "the case needs a long header";
+    std::string error;
+    EXPECT_FALSE(MoCatalog::Parse(shared, &error));
+    EXPECT_NE(error.find("overlap"), std::string::npos) << error;
+}
+
 // A header whose plural rule cannot be read makes the whole catalogue unusable: forms picked
 // by a guess would show the wrong words.
 TEST(MoCatalog, AWrongPluralHeaderIsReported) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -79,21 +80,31 @@ class FilesTest : public ::testing::Test {
 };
 
 TEST(FilesDefaultDataDir, FollowsXdgDataHomeElseHome) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountData = std::string(account->pw_dir) + "/.local/share/henna";
     struct Case {
         const char* xdg;
-        const char* expected;
+        const char* home;
+        std::string expected;
     };
     const Case cases[] = {
-        {"/srv/data", "/srv/data/henna"},
+        {"/srv/data", "/home/player", "/srv/data/henna"},
         // Empty and relative values are invalid by the XDG rules and fall back to the home.
-        {"", "/home/player/.local/share/henna"},
-        {"relative/data", "/home/player/.local/share/henna"},
-        {nullptr, "/home/player/.local/share/henna"},
+        {"", "/home/player", "/home/player/.local/share/henna"},
+        {"relative/data", "/home/player", "/home/player/.local/share/henna"},
+        {nullptr, "/home/player", "/home/player/.local/share/henna"},
+        // A home that is not a full path would put the saves wherever the game was started
+        // from, and the next start elsewhere would find none: the account's home is used.
+        {nullptr, "relative/home", accountData},
+        {nullptr, "", accountData},
+        {nullptr, nullptr, accountData},
     };
-    ScopedEnv home("HOME", "/home/player");
     for (const auto& c : cases) {
+        ScopedEnv home("HOME", c.home);
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(Files::DefaultDataDir(), fs::path(c.expected)) << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(Files::DefaultDataDir(), fs::path(c.expected))
+            << (c.xdg ? c.xdg : "(unset)") << ", home " << (c.home ? c.home : "(unset)");
     }
 }
 

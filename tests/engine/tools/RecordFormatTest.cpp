@@ -122,6 +122,7 @@ const Malformed kMalformed[] = {
     {"y infinite", "henna-record v1\n7 move 1 inf\n", 2, "y must be a number"},
     {"x with trailing junk", "henna-record v1\n7 move 1px 2\n", 2, "x must be a number"},
     {"bad pointer id", "henna-record v1\n7 up 1 2 -1\n", 2, "pointer id"},
+    {"pointer id past the type", "henna-record v1\n7 up 1 2 2147483648\n", 2, "from 0 to 2147483647"},
     {"extra word", "henna-record v1\n7 up 1 2 0 9\n", 2, "unexpected \"9\""},
     {"frames go back", "henna-record v1\n7 down 1 2\n\n5 up 1 2\n", 4,
      "frame 5 comes before frame 7 of line 2"},

@@ -70,8 +70,10 @@ TEST(StoryBookmark, ABookmarkThatCannotBeReadIsOneWarningAndNoContinue) {
         const char* scene;    ///< nullptr: stored as a number instead of a text
         const char* choices;  ///< nullptr: missing
     };
+    const std::string longName(5000, 'Q');
     const Case cases[] = {
         {"a scene outside the story", "MyGamePlay", "{}"},
+        {"a name too long to quote whole", longName.c_str(), "{}"},
         {"no such scene", "Atlantis", "{}"},
         {"a number for the scene", nullptr, "{}"},
         {"looks that are not JSON", "GirlJewelry", "{\"selectedHairs\": 2"},
@@ -92,6 +94,8 @@ TEST(StoryBookmark, ABookmarkThatCannotBeReadIsOneWarningAndNoContinue) {
         EXPECT_FALSE(StoryBookmark::Resume());
         EXPECT_EQ(GameManager::Instance().selectedVeil, 4) << "the run state is left alone";
         EXPECT_EQ(tw.log().Count("Story bookmark"), 1);
+        for (const LogLine& line : tw.log().lines())
+            EXPECT_LT(line.text.size(), 2 * kMaxQuotedChars + 100) << "quotes a short excerpt";
     }
 }
 
