@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     sdl::SdlWindowOptions window;
     window.highDensity = true;
     window.soundsInSlices = true;
+    window.soundAfterFirstFrame = true;
     std::string error;
     running->backend =
         sdl::SdlBackend::Create(world, *running->art, *running->fonts, window, error);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/backends/sdl/PcmClipQueue.h"
 #include "engine/backends/sdl/SoundSynth.h"
 #include "engine/services/Log.h"
 
@@ -17,17 +18,6 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kMoreChannels = 16;
-
-std::vector<int16_t> StereoPcm(const SynthClip& clip) {
-    std::vector<int16_t> pcm(clip.samples.size() * 2);
-    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
-        const float s = std::clamp(clip.samples[i], -1.0f, 1.0f);
-        const auto v = static_cast<int16_t>(std::lround(s * 32767.0f));
-        pcm[2 * i] = v;
-        pcm[2 * i + 1] = v;
-    }
-    return pcm;
-}
 
 // A machine with no sound card and no sound server (CI, containers): asking ALSA anyway only
 // fills standard error with its complaints before failing.
@@ -69,7 +59,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why, ClipMaking making) {
     Mix_AllocateChannels(kChannels);
     audio->owners_.assign(kChannels, ObjectId{});
     if (making == ClipMaking::InSlices) {
-        audio->unmade_ = SoundNames();
+        audio->queue_ = std::make_unique<PcmClipQueue>(SoundNames());
     } else {
         for (const std::string& name : SoundNames())
             audio->making_[name] =
@@ -80,15 +70,22 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& why, ClipMaking making) {
 }
 
 bool SdlAudio::MakeClipsFor(double seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!unmade_.empty()) {
-        // ClipFor makes the clip and takes it off the list.
-        (void)ClipFor(unmade_.front());
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() >= seconds) break;
+    if (!queue_) return true;
+    const bool done =
+        queue_->MakeFor(seconds, [this](const std::string& name, std::vector<int16_t> pcm) {
+            (void)Install(name, std::move(pcm));
+        });
+    if (done) {
+        const long tenths = std::lround(queue_->longestSlice() * 1e4);
+        Log::Info("Every sound made in " + std::to_string(queue_->slices()) +
+                  " slices, the longest " + std::to_string(tenths / 10) + "." +
+                  std::to_string(tenths % 10) + " ms");
+        queue_.reset();
     }
-    return unmade_.empty();
+    return done;
 }
+
+SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
@@ -102,16 +99,20 @@ SdlAudio::~SdlAudio() {
 SdlAudio::Clip& SdlAudio::ClipFor(const std::string& requested) {
     const std::string name = CanonicalSoundName(requested);
     if (auto it = clips_.find(name); it != clips_.end()) return *it->second;
-    auto clip = std::make_unique<Clip>();
-    std::erase(unmade_, name);
     if (auto it = making_.find(name); it != making_.end()) {
-        clip->pcm = it->second.get();
+        std::vector<int16_t> pcm = it->second.get();
         making_.erase(it);
-    } else {
-        if (!IsKnownSound(name) && reportedUnknown_.insert(name).second)
-            Log::Warning("Sound '" + name + "' is not one the game makes; playing a blip instead");
-        clip->pcm = StereoPcm(SynthesizeSound(name));
+        return Install(name, std::move(pcm));
     }
+    if (queue_ && queue_->Waiting(name)) return Install(name, queue_->MakeNow(name));
+    if (!IsKnownSound(name) && reportedUnknown_.insert(name).second)
+        Log::Warning("Sound '" + name + "' is not one the game makes; playing a blip instead");
+    return Install(name, StereoPcm(SynthesizeSound(name)));
+}
+
+SdlAudio::Clip& SdlAudio::Install(const std::string& name, std::vector<int16_t> pcm) {
+    auto clip = std::make_unique<Clip>();
+    clip->pcm = std::move(pcm);
     clip->seconds = static_cast<double>(clip->pcm.size() / 2) / kSampleRate;
     clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->pcm.data()),
                                     static_cast<Uint32>(clip->pcm.size() * sizeof(int16_t)));
@@ -188,9 +189,8 @@ void SdlAudio::SetPaused(bool paused) {
 }
 
 double SdlAudio::ClipLength(const std::string& clip) const {
-    if (!IsKnownSound(clip)) return 0.0;
-    // Making a clip on first use only caches it: the device's sounds do not change.
-    return const_cast<SdlAudio*>(this)->ClipFor(clip).seconds;
+    // Known from the clip's score, so asking never makes a clip before its turn.
+    return IsKnownSound(clip) ? SoundSeconds(clip) : 0.0;
 }
 
 }  // namespace henna::sdl

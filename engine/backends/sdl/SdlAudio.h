@@ -2,7 +2,8 @@
 //
 // Every known clip is made at start, on worker threads so the window opens at once (a clip
 // asked for before it is ready is waited for), or, where there are no threads (the browser),
-// a few at a time between frames, so no frame stalls on one; a clip name nobody made plays the
+// a slice of time per frame (PcmClipQueue: even the longest tune is spread over several
+// frames, so no frame stalls on one); a clip name nobody made plays the
 // default blip and is logged once. Other names of a tune share its clip. Each source plays on its
 // own mixer channel (playing again restarts it), loops repeat until stopped, the global pause
 // pauses every channel (and sounds started while paused wait, unplayed, until it ends). Open()
@@ -25,6 +26,8 @@ struct Mix_Chunk;
 
 namespace henna::sdl {
 
+class PcmClipQueue;
+
 /// How the clips are made: all at once on worker threads, or in slices the caller hands out.
 enum class ClipMaking { OnThreads, InSlices };
 
@@ -33,8 +36,9 @@ class SdlAudio final : public AudioDevice {
     /// Opens the default audio device; nullptr with `why` set when there is none.
     static std::unique_ptr<SdlAudio> Open(std::string& why,
                                           ClipMaking making = ClipMaking::OnThreads);
-    /// With ClipMaking::InSlices: makes clips not yet made for about `seconds` (at least one);
-    /// returns true once every clip is made. A clip played before its turn is made then.
+    /// With ClipMaking::InSlices: makes clips not yet made for about `seconds` (at least a
+    /// step of one); returns true once every clip is made. A clip played before its turn is
+    /// made then.
     bool MakeClipsFor(double seconds);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -62,14 +66,15 @@ class SdlAudio final : public AudioDevice {
         float volume = 1.0f;
     };
 
-    SdlAudio() = default;
+    SdlAudio();
     Clip& ClipFor(const std::string& name);
+    Clip& Install(const std::string& name, std::vector<int16_t> pcm);
     [[nodiscard]] int ChannelOf(const AudioSource& source) const;
     void Release(const AudioSource& source);
     void Start(ObjectId owner, Clip& clip, int loops, float volume);
 
     std::unordered_map<std::string, std::future<std::vector<int16_t>>> making_;
-    std::vector<std::string> unmade_;  // InSlices: the clips still to make, in order
+    std::unique_ptr<PcmClipQueue> queue_;  // InSlices: the clips still to make, in order
     std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
     std::vector<ObjectId> owners_;  // per mixer channel: the source that last played on it
     std::vector<Held> held_;        // sounds waiting for the pause to end, in starting order

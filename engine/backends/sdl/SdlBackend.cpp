@@ -128,16 +128,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     b->diagnostics_->SetShown(options.diagnostics);
     b->UpdateScreenSize(world);
 
+    if (options.soundsInSlices) {
+        b->clipMaking_ = ClipMaking::InSlices;
+        b->soundSlice_ = options.soundSliceSeconds;
+    }
     if (options.sound) {
-        std::string why;
-        b->audio_ = SdlAudio::Open(
-            why, options.soundsInSlices ? ClipMaking::InSlices : ClipMaking::OnThreads);
-        if (options.soundsInSlices) b->soundSlice_ = options.soundSliceSeconds;
-        if (b->audio_) {
-            world.SetAudioDevice(b->audio_.get());
-        } else {
-            Log::Info("Sound is off: " + why);
-        }
+        if (options.soundAfterFirstFrame)
+            b->soundWaiting_ = true;
+        else
+            b->OpenSound(world);
     }
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(b->window_);
@@ -147,6 +146,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     b->pacer_ = std::make_unique<FramePacer>(hz, b->vsync_);
     b->lastCounter_ = SDL_GetPerformanceCounter();
     return b;
+}
+
+void SdlBackend::OpenSound(World& world) {
+    soundWaiting_ = false;
+    std::string why;
+    audio_ = SdlAudio::Open(why, clipMaking_);
+    if (audio_)
+        world.SetAudioDevice(audio_.get());
+    else
+        Log::Info("Sound is off: " + why);
 }
 
 SdlBackend::~SdlBackend() {
@@ -202,6 +211,8 @@ bool SdlBackend::PollEvents(World& world) {
         else
             SDL_EnableScreenSaver();
     }
+    // The first frame is on the screen: now the audio device can take its time to open.
+    if (soundWaiting_ && framesPresented_ > 0) OpenSound(world);
     if (audio_ && soundSlice_ > 0 && audio_->MakeClipsFor(soundSlice_)) soundSlice_ = 0;
     SDL_Event event;
     bool running = true;
@@ -346,6 +357,7 @@ void SdlBackend::Present(World& world) {
         SDL_RenderPresent(renderer_);
     }
     presentWait_ = std::max(0.0, (SecondsNow() - wallBefore) - (ThreadCpuSeconds() - cpuBefore));
+    ++framesPresented_;
 }
 
 void SdlBackend::WaitForNextFrame() {

@@ -24,6 +24,7 @@
 
 #include "engine/backends/Backend.h"
 #include "engine/backends/FramePacer.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/core/Math.h"
 #include "engine/input/WindowPointers.h"
 
@@ -57,7 +58,11 @@ struct SdlWindowOptions {
     /// Make the sounds a slice per frame instead of on threads (where there are none).
     bool soundsInSlices = false;
     /// Seconds of each frame given to making sounds, with soundsInSlices.
-    double soundSliceSeconds = 0.006;
+    double soundSliceSeconds = 0.004;
+    /// Open the audio device once the first frame is on the screen, not before: a browser can
+    /// take a good part of a second to make its audio context, and plays sound only after the
+    /// first tap anyway.
+    bool soundAfterFirstFrame = false;
 };
 
 class SdlBackend final : public Backend {
@@ -102,6 +107,7 @@ class SdlBackend final : public Backend {
   private:
     SdlBackend(World& world);
     void UpdateScreenSize(World& world);
+    void OpenSound(World& world);
     void ReleaseAllPointers(World& world);
     /// A finger's place in renderer pixels (SDL gives it as a fraction of the window).
     [[nodiscard]] Vec2 FingerPixels(float x, float y) const;
@@ -122,7 +128,10 @@ class SdlBackend final : public Backend {
     bool vsync_ = false;
     // The mouse and every finger touching the window, each a pointer of its own.
     WindowPointers pointers_;
-    double soundSlice_ = 0.0;  // seconds a frame spends making sounds (0: made on threads)
+    ClipMaking clipMaking_ = ClipMaking::OnThreads;
+    double soundSlice_ = 0.0;    // seconds a frame spends making sounds (0: none left to make)
+    bool soundWaiting_ = false;  // the audio device opens after the first frame
+    uint64_t framesPresented_ = 0;
     uint64_t lastCounter_ = 0;
     double presentWait_ = 0.0;
     std::unique_ptr<FramePacer> pacer_;

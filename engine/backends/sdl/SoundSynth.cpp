@@ -1,9 +1,13 @@
 #include "engine/backends/sdl/SoundSynth.h"
 
+#include "engine/backends/sdl/SynthTrack.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -15,226 +19,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 double Midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
-
-// Tone colours, as relative amplitudes of the first harmonics.
-enum class Timbre { Sine, Soft, Reed, Square, Pad };
-
-struct Harmonics {
-    double amp[6];
-    int count;
-};
-
-Harmonics HarmonicsOf(Timbre t) {
-    switch (t) {
-        case Timbre::Sine:
-            return {{1.0}, 1};
-        case Timbre::Soft:
-            return {{1.0, 0.25, 0.08}, 3};
-        case Timbre::Reed:
-            return {{1.0, 0.7, 0.55, 0.35, 0.22, 0.12}, 6};
-        case Timbre::Square:
-            return {{1.0, 0.0, 0.33, 0.0, 0.2}, 5};
-        case Timbre::Pad:
-            return {{1.0, 0.35, 0.12, 0.05}, 4};
-    }
-    return {{1.0}, 1};
-}
-
-// A buffer notes are mixed into; a ring for loops so tails wrap around to the start.
-class Track {
-  public:
-    Track(double seconds, bool ring)
-        : samples_(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0f),
-          ring_(ring) {}
-
-    // Where sample `i` of the track goes; past the end wraps (a ring) or falls off.
-    [[nodiscard]] std::size_t Slot(std::size_t i) const {
-        return ring_ ? i % samples_.size() : std::min(i, samples_.size());
-    }
-    // Adds to the slot and moves on to the next one.
-    void Put(std::size_t& slot, double v) {
-        if (slot < samples_.size()) samples_[slot] += static_cast<float>(v);
-        if (++slot >= samples_.size() && ring_) slot = 0;
-    }
-
-    // A held note: attack, sustain for `dur`, release; optional vibrato (fraction of pitch)
-    // and an exponential decay. Harmonics come from one sine and cosine per sample by the
-    // Chebyshev recurrence, which keeps long tunes quick to make.
-    void Tone(double start, double dur, double freq, double amp, Timbre timbre, double attack,
-              double release, double vibrato = 0.0, double decay = 0.0) {
-        const Harmonics h = HarmonicsOf(timbre);
-        int count = h.count;
-        while (count > 1 && freq * count >= kSampleRate * 0.45)
-            --count;
-        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
-        std::size_t slot = Slot(first);
-        const auto n = static_cast<std::size_t>((dur + release) * kSampleRate);
-        const double decayStep = decay > 0.0 ? std::exp(-1.0 / (decay * kSampleRate)) : 1.0;
-        const double vibStep = kTwoPi * 5.5 / kSampleRate;
-        constexpr std::size_t kControlEvery = 16;
-        double decayEnv = 1.0;
-        // The fundamental as a rotating phasor; the pitch (vibrato) is refreshed every few
-        // samples and the phasor's length every so often, against rounding drift.
-        double pc = 1.0, ps = 0.0, rc = 1.0, rs = 0.0;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (k % kControlEvery == 0) {
-                const double f =
-                    freq * (1.0 + vibrato * std::sin(vibStep * static_cast<double>(k)));
-                const double w = kTwoPi * f / kSampleRate;
-                rc = std::cos(w);
-                rs = std::sin(w);
-                const double len = std::sqrt(pc * pc + ps * ps);
-                pc /= len;
-                ps /= len;
-            }
-            const double t = static_cast<double>(k) / kSampleRate;
-            double env = t < attack ? t / attack : 1.0;
-            if (t > dur) env *= std::max(0.0, 1.0 - (t - dur) / release);
-            env *= decayEnv;
-            decayEnv *= decayStep;
-            const double nc = pc * rc - ps * rs;
-            ps = ps * rc + pc * rs;
-            pc = nc;
-            const double twoCos = 2.0 * pc;
-            double prev = 0.0, cur = ps, v = 0.0;
-            for (int j = 0; j < count; ++j) {
-                v += h.amp[j] * cur;
-                const double next = twoCos * cur - prev;
-                prev = cur;
-                cur = next;
-            }
-            Put(slot, amp * env * v);
-        }
-    }
-
-    // A struck bell: inharmonic partials ringing down (rotating phasors, no sines per sample).
-    void Bell(double start, double freq, double amp, double decay) {
-        static constexpr double kPartials[][2] = {
-            {1.0, 1.0}, {2.0, 0.45}, {2.76, 0.3}, {5.4, 0.12}};
-        struct Partial {
-            double c, s, rc, rs, a, fall;
-        };
-        Partial partials[4];
-        int count = 0;
-        for (const auto& p : kPartials) {
-            if (freq * p[0] >= kSampleRate * 0.45) continue;
-            const double w = kTwoPi * freq * p[0] / kSampleRate;
-            partials[count++] = {1.0,         0.0,  std::cos(w),
-                                 std::sin(w), p[1], std::exp(-p[0] / (decay * kSampleRate))};
-        }
-        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
-        std::size_t slot = Slot(first);
-        const auto n = static_cast<std::size_t>(decay * 5.0 * kSampleRate);
-        const auto attackSamples = static_cast<std::size_t>(0.004 * kSampleRate);
-        for (std::size_t k = 0; k < n; ++k) {
-            double v = 0.0;
-            for (int j = 0; j < count; ++j) {
-                Partial& p = partials[j];
-                v += p.a * p.s;
-                const double c = p.c * p.rc - p.s * p.rs;
-                p.s = p.s * p.rc + p.c * p.rs;
-                p.c = c;
-                p.a *= p.fall;
-            }
-            const double attack = k < attackSamples
-                                      ? static_cast<double>(k) / static_cast<double>(attackSamples)
-                                      : 1.0;
-            Put(slot, amp * attack * v);
-        }
-    }
-
-    // A drum: a pitch falling from `hi` to `lo`, plus a burst of noise for the skin's slap.
-    void Drum(double start, double amp, double hi, double lo, double decay, double noise) {
-        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
-        std::size_t slot = Slot(first);
-        const auto n = static_cast<std::size_t>(decay * 5.0 * kSampleRate);
-        const double glideStep = std::exp(-1.0 / (0.03 * kSampleRate));
-        const double bodyStep = std::exp(-1.0 / (decay * kSampleRate));
-        const double slapStep = std::exp(-1.0 / (0.012 * kSampleRate));
-        const auto attackSamples = static_cast<std::size_t>(0.002 * kSampleRate);
-        double glide = 1.0, body = 1.0, slap = noise, phase = 0.0;
-        for (std::size_t k = 0; k < n; ++k) {
-            phase += kTwoPi * (lo + (hi - lo) * glide) / kSampleRate;
-            glide *= glideStep;
-            const double v = std::sin(phase) * body + NextNoise() * slap;
-            body *= bodyStep;
-            slap *= slapStep;
-            const double attack = k < attackSamples
-                                      ? static_cast<double>(k) / static_cast<double>(attackSamples)
-                                      : 1.0;
-            Put(slot, amp * attack * v);
-        }
-    }
-
-    // Noise through a one-pole low-pass whose cut-off follows `cutoff(t)`, shaped by `env(t)`
-    // (both looked at every few samples: they change slowly).
-    template <class Cutoff, class Envelope>
-    void Noise(double start, double dur, double amp, Cutoff cutoff, Envelope env) {
-        constexpr std::size_t kControlEvery = 16;
-        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
-        std::size_t slot = Slot(first);
-        const auto n = static_cast<std::size_t>(dur * kSampleRate);
-        double low = 0.0, a = 0.0, e = 0.0;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (k % kControlEvery == 0) {
-                const double t = static_cast<double>(k) / kSampleRate;
-                a = 1.0 - std::exp(-kTwoPi * cutoff(t) / kSampleRate);
-                e = env(t);
-            }
-            low += a * (NextNoise() - low);
-            Put(slot, amp * e * low);
-        }
-    }
-
-    // A pitch glide (for the select pop and the tool thump).
-    void Sweep(double start, double dur, double from, double to, double amp, Timbre timbre) {
-        const Harmonics h = HarmonicsOf(timbre);
-        const auto first = static_cast<std::size_t>(std::max(0.0, start) * kSampleRate);
-        std::size_t slot = Slot(first);
-        const auto n = static_cast<std::size_t>(dur * kSampleRate);
-        double phase = 0.0;
-        for (std::size_t k = 0; k < n; ++k) {
-            const double u = static_cast<double>(k) / static_cast<double>(n);
-            const double f = from * std::pow(to / from, u);
-            phase += kTwoPi * f / kSampleRate;
-            double v = 0.0;
-            for (int j = 0; j < h.count; ++j)
-                v += h.amp[j] * std::sin(phase * (j + 1));
-            const double env =
-                std::sin(std::numbers::pi * std::min(1.0, u * 4.0) * 0.5) * (1.0 - u) * (1.0 - u);
-            Put(slot, amp * env * v);
-        }
-    }
-
-    // Normalises to `peak` and hands the samples over.
-    SynthClip Finish(double peak) {
-        float most = 0.0f;
-        for (float s : samples_)
-            most = std::max(most, std::fabs(s));
-        if (most > 0.0f) {
-            const float k = static_cast<float>(peak) / most;
-            for (float& s : samples_)
-                s *= k;
-        }
-        if (!ring_) {
-            // A few milliseconds of fade keep one-shots from ending on a click.
-            const std::size_t fade = std::min<std::size_t>(samples_.size(), kSampleRate / 200);
-            for (std::size_t i = 0; i < fade; ++i)
-                samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fade;
-        }
-        return {std::move(samples_), ring_};
-    }
-
-  private:
-    double NextNoise() {
-        noise_ = noise_ * 1664525u + 1013904223u;
-        return static_cast<double>(noise_ >> 8) / static_cast<double>(1u << 23) - 1.0;
-    }
-
-    std::vector<float> samples_;
-    bool ring_;
-    uint32_t noise_ = 22222u;
-};
 
 struct Note {
     double beats;  // length
@@ -254,14 +38,14 @@ double Line(Track& track, double beat, double startBeat, const std::vector<Note>
     return at;
 }
 
-SynthClip Ding() {
+Track Ding() {
     Track t(1.4, false);
     t.Bell(0.0, Midi(88), 0.8, 0.35);
     t.Bell(0.0, Midi(95), 0.3, 0.25);
     return t.Finish(0.7);
 }
 
-SynthClip TaskDone() {
+Track TaskDone() {
     Track t(1.2, false);
     const int notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
@@ -269,14 +53,14 @@ SynthClip TaskDone() {
     return t.Finish(0.7);
 }
 
-SynthClip Coins() {
+Track Coins() {
     Track t(0.9, false);
     for (int i = 0; i < 6; ++i)
         t.Bell(i * 0.065, i % 2 ? 2637.0 : 2093.0, 0.5, 0.08);
     return t.Finish(0.6);
 }
 
-SynthClip Click() {
+Track Click() {
     Track t(0.06, false);
     t.Noise(
         0.0, 0.03, 0.6, [](double) { return 5000.0; },
@@ -286,7 +70,7 @@ SynthClip Click() {
 }
 
 // A camera shutter: the curtain opens with a sharp snap and closes with a softer one.
-SynthClip Shutter() {
+Track Shutter() {
     Track t(0.2, false);
     for (const auto& [at, amp] : {std::pair{0.0, 0.9}, std::pair{0.085, 0.6}}) {
         t.Noise(
@@ -297,13 +81,13 @@ SynthClip Shutter() {
     return t.Finish(0.6);
 }
 
-SynthClip Select() {
+Track Select() {
     Track t(0.16, false);
     t.Sweep(0.0, 0.15, 620.0, 1150.0, 0.8, Timbre::Soft);
     return t.Finish(0.55);
 }
 
-SynthClip Purchase() {
+Track Purchase() {
     Track t(1.1, false);
     t.Bell(0.0, Midi(91), 0.6, 0.12);
     t.Bell(0.09, Midi(96), 0.7, 0.3);
@@ -313,13 +97,13 @@ SynthClip Purchase() {
     return t.Finish(0.65);
 }
 
-SynthClip Countdown() {
+Track Countdown() {
     Track t(0.25, false);
     t.Tone(0.0, 0.14, 880.0, 0.6, Timbre::Square, 0.005, 0.06);
     return t.Finish(0.5);
 }
 
-SynthClip Win() {
+Track Win() {
     Track t(2.0, false);
     const int run[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
@@ -330,7 +114,7 @@ SynthClip Win() {
     return t.Finish(0.75);
 }
 
-SynthClip Lose() {
+Track Lose() {
     Track t(1.8, false);
     const int fall[] = {67, 66, 65, 64};
     for (int i = 0; i < 4; ++i)
@@ -339,7 +123,7 @@ SynthClip Lose() {
     return t.Finish(0.6);
 }
 
-SynthClip ToolDown() {
+Track ToolDown() {
     Track t(0.16, false);
     t.Sweep(0.0, 0.14, 190.0, 80.0, 0.9, Timbre::Sine);
     t.Noise(
@@ -348,7 +132,7 @@ SynthClip ToolDown() {
     return t.Finish(0.55);
 }
 
-SynthClip Whoosh() {
+Track Whoosh() {
     Track t(0.5, false);
     t.Noise(
         0.0, 0.48, 1.0,
@@ -359,7 +143,7 @@ SynthClip Whoosh() {
 
 // The guard game: a petal flicked, a gate-crasher shooed, a petal lost, one through to the
 // stage, a sweet caught.
-SynthClip Throw() {
+Track Throw() {
     Track t(0.18, false);
     t.Noise(
         0.0, 0.16, 0.7, [](double x) { return 1500.0 + 9000.0 * x / 0.16; },
@@ -367,7 +151,7 @@ SynthClip Throw() {
     return t.Finish(0.4);
 }
 
-SynthClip Hit() {
+Track Hit() {
     Track t(0.22, false);
     t.Sweep(0.0, 0.12, 520.0, 260.0, 0.8, Timbre::Square);
     t.Noise(
@@ -376,34 +160,34 @@ SynthClip Hit() {
     return t.Finish(0.5);
 }
 
-SynthClip Miss() {
+Track Miss() {
     Track t(0.25, false);
     t.Sweep(0.0, 0.22, 420.0, 300.0, 0.5, Timbre::Soft);
     return t.Finish(0.38);
 }
 
-SynthClip Breach() {
+Track Breach() {
     Track t(0.5, false);
     t.Tone(0.0, 0.18, 220.0, 0.7, Timbre::Square, 0.005, 0.1);
     t.Tone(0.2, 0.25, 185.0, 0.7, Timbre::Square, 0.005, 0.15);
     return t.Finish(0.55);
 }
 
-SynthClip Catch() {
+Track Catch() {
     Track t(0.4, false);
     t.Bell(0.0, Midi(84), 0.5, 0.15);
     t.Bell(0.08, Midi(88), 0.5, 0.2);
     return t.Finish(0.5);
 }
 
-SynthClip Blip() {
+Track Blip() {
     Track t(0.12, false);
     t.Tone(0.0, 0.07, 660.0, 0.6, Timbre::Soft, 0.005, 0.04);
     return t.Finish(0.45);
 }
 
 // A gentle melody over I-vi-IV-V, 96 beats a minute, eight bars.
-SynthClip MenuMusic() {
+Track MenuMusic() {
     constexpr double kBeat = 60.0 / 96.0;
     Track t(32 * kBeat, true);
     const int chords[8][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
@@ -430,7 +214,7 @@ SynthClip MenuMusic() {
 }
 
 // A wedding band: dhol drums, a reed lead in a bright folk mode and a drone; 120 beats a minute.
-SynthClip BandMusic() {
+Track BandMusic() {
     constexpr double kBeat = 0.5;
     constexpr int kBars = 8;
     Track t(kBars * 4 * kBeat, true);
@@ -462,7 +246,7 @@ SynthClip BandMusic() {
 }
 
 // Calm pads with sparse bells, 66 beats a minute, eight bars.
-SynthClip SpaMusic() {
+Track SpaMusic() {
     constexpr double kBeat = 60.0 / 66.0;
     Track t(32 * kBeat, true);
     const int chords[4][4] = {
@@ -486,7 +270,7 @@ SynthClip SpaMusic() {
 }
 
 // A lighter folk tune for the mehndi: a dholak groove under a breathy flute, 104 a minute.
-SynthClip MehndiMusic() {
+Track MehndiMusic() {
     constexpr double kBeat = 60.0 / 104.0;
     constexpr int kBars = 8;
     Track t(kBars * 4 * kBeat, true);
@@ -512,7 +296,7 @@ SynthClip MehndiMusic() {
 
 // A light, bouncy tune for trying on clothes and jewels: plucked chords on the off-beats, a
 // walking bass and a bell melody, 112 beats a minute, eight bars.
-SynthClip DressUpMusic() {
+Track DressUpMusic() {
     constexpr double kBeat = 60.0 / 112.0;
     Track t(32 * kBeat, true);
     const int chords[8][3] = {{65, 69, 72}, {62, 65, 69}, {58, 62, 65}, {60, 64, 67},
@@ -544,31 +328,40 @@ SynthClip DressUpMusic() {
     return t.Finish(0.5);
 }
 
-const std::map<std::string, SynthClip (*)(), std::less<>>& Makers() {
-    static const std::map<std::string, SynthClip (*)(), std::less<>> makers = {
-        {"ding", Ding},
-        {"task", TaskDone},
-        {"coins", Coins},
-        {"click", Click},
-        {"select", Select},
-        {"purchase", Purchase},
-        {"countdown", Countdown},
-        {"win", Win},
-        {"lose", Lose},
-        {"tool_down", ToolDown},
-        {"whoosh", Whoosh},
-        {"shutter", Shutter},
-        {"throw", Throw},
-        {"hit", Hit},
-        {"miss", Miss},
-        {"breach", Breach},
-        {"catch", Catch},
-        {"menu_music", MenuMusic},
-        {"band_music", BandMusic},
-        {"spa_music", SpaMusic},
-        {"mehndi_music", MehndiMusic},
-        {"dressup_music", DressUpMusic}};
-    return makers;
+// In the order a player first meets them: clips made one after another are then ready about
+// when they are needed (the menu's, the spa's, the mehndi's, the dress-up's, the wedding's, the
+// guard game's).
+struct Maker {
+    std::string_view name;
+    Track (*make)();
+};
+constexpr Maker kMakers[] = {{"click", Click},
+                             {"select", Select},
+                             {"menu_music", MenuMusic},
+                             {"ding", Ding},
+                             {"task", TaskDone},
+                             {"coins", Coins},
+                             {"tool_down", ToolDown},
+                             {"whoosh", Whoosh},
+                             {"spa_music", SpaMusic},
+                             {"mehndi_music", MehndiMusic},
+                             {"purchase", Purchase},
+                             {"dressup_music", DressUpMusic},
+                             {"shutter", Shutter},
+                             {"band_music", BandMusic},
+                             {"countdown", Countdown},
+                             {"throw", Throw},
+                             {"hit", Hit},
+                             {"miss", Miss},
+                             {"breach", Breach},
+                             {"catch", Catch},
+                             {"win", Win},
+                             {"lose", Lose}};
+
+const Maker* FindMaker(std::string_view name) {
+    for (const Maker& maker : kMakers)
+        if (maker.name == name) return &maker;
+    return nullptr;
 }
 
 // Other names the scenes use for the same tunes.
@@ -587,8 +380,8 @@ const std::map<std::string, std::string, std::less<>>& Aliases() {
 const std::vector<std::string>& SoundNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const auto& [name, make] : Makers())
-            out.push_back(name);
+        for (const Maker& maker : kMakers)
+            out.emplace_back(maker.name);
         return out;
     }();
     return names;
@@ -600,12 +393,42 @@ std::string CanonicalSoundName(std::string_view name) {
 }
 
 bool IsKnownSound(std::string_view name) {
-    return Makers().find(CanonicalSoundName(name)) != Makers().end();
+    return FindMaker(CanonicalSoundName(name)) != nullptr;
+}
+
+ClipMaker::ClipMaker(std::string_view name) {
+    const Maker* maker = FindMaker(CanonicalSoundName(name));
+    track_ = std::make_unique<Track>(maker ? maker->make() : Blip());
+}
+ClipMaker::~ClipMaker() = default;
+ClipMaker::ClipMaker(ClipMaker&&) noexcept = default;
+ClipMaker& ClipMaker::operator=(ClipMaker&&) noexcept = default;
+
+bool ClipMaker::Make(std::size_t samples) {
+    return track_->Render(samples);
+}
+
+bool ClipMaker::done() const {
+    return track_->done();
+}
+
+std::size_t ClipMaker::length() const {
+    return track_->length();
+}
+
+SynthClip ClipMaker::Take() {
+    return track_->Take();
 }
 
 SynthClip SynthesizeSound(std::string_view name) {
-    const auto it = Makers().find(CanonicalSoundName(name));
-    return it != Makers().end() ? it->second() : Blip();
+    ClipMaker maker(name);
+    while (!maker.Make(std::numeric_limits<std::size_t>::max())) {
+    }
+    return maker.Take();
+}
+
+double SoundSeconds(std::string_view name) {
+    return static_cast<double>(ClipMaker(name).length()) / kSampleRate;
 }
 
 }  // namespace henna::sdl

@@ -1,8 +1,10 @@
-// The synthesised sounds: every name the game plays makes a real sound, loops join cleanly.
+// The synthesised sounds: every name the game plays makes a real sound, loops join cleanly, and
+// a clip made a slice at a time is the clip made at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/backends/sdl/SoundSynth.h"
 
@@ -81,6 +83,49 @@ TEST(SoundSynth, AnUnknownNameGivesAShortBlip) {
     EXPECT_FALSE(blip.loops);
     EXPECT_GT(Peak(blip.samples), 0.2f);
     EXPECT_LT(blip.seconds(), 0.5);
+}
+
+// A slice may stop anywhere: inside a note, between two notes that share the noise, in the
+// normalising passes. Wherever it stops, the clip goes on exactly as it would have.
+TEST(SoundSynth, AClipMadeInSlicesIsTheClipMadeAtOnce) {
+    struct Case {
+        std::size_t budget;
+        bool longClipsToo;  // a budget of one sample over a whole tune takes too long for a test
+    };
+    const Case cases[] = {{1, false}, {7, false}, {997, true}, {4096, true}, {300000, true}};
+    for (const std::string& name : SoundNames()) {
+        const SynthClip whole = SynthesizeSound(name);
+        for (const Case& c : cases) {
+            if (!c.longClipsToo && whole.seconds() > 2.5) continue;
+            SCOPED_TRACE(name + " in slices of " + std::to_string(c.budget));
+            ClipMaker maker(name);
+            EXPECT_EQ(maker.length(), whole.samples.size());
+            std::size_t calls = 1;
+            while (!maker.Make(c.budget))
+                ++calls;
+            EXPECT_TRUE(maker.done());
+            const SynthClip sliced = maker.Take();
+            EXPECT_EQ(sliced.loops, whole.loops);
+            // Compared as a whole first, so a mismatch reports once rather than per sample.
+            if (sliced.samples != whole.samples) {
+                ASSERT_EQ(sliced.samples.size(), whole.samples.size());
+                for (std::size_t i = 0; i < whole.samples.size(); ++i)
+                    ASSERT_EQ(sliced.samples[i], whole.samples[i]) << "first differs at " << i;
+            }
+            // Each call did about its budget of work, not the rest of the clip.
+            if (c.budget < whole.samples.size()) {
+                EXPECT_GE(calls, whole.samples.size() / c.budget);
+            }
+        }
+    }
+}
+
+TEST(SoundSynth, AClipsLengthIsKnownWithoutMakingIt) {
+    for (const std::string& name : {std::string("spa_music"), std::string("music_band"),
+                                    std::string("click"), std::string("trumpet")}) {
+        SCOPED_TRACE(name);
+        EXPECT_DOUBLE_EQ(SoundSeconds(name), SynthesizeSound(name).seconds());
+    }
 }
 
 }  // namespace
