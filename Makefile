@@ -17,13 +17,17 @@ play: build
 
 # The browser game is built too: its test in the suite plays it in Chromium.
 test: build web
-	@cd $(BUILD_DIR) && HENNA_REQUIRE_BROWSER_TEST=1 ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && HENNA_REQUIRE_BROWSER_TEST=1 HENNA_WEB_SITE="$(abspath $(WEB_DIR))" \
+	  HENNA_WEB_RENDERS="$(abspath $(WEB_BUILD_DIR))" ctest --output-on-failure -j $(JOBS)
 
-# The browser game: WEB_DIR (default build-web) then holds a static site. The libraries it
-# links are built once from Debian's sources and cached (tools/web/wasm-libs.sh).
+# The browser game: WEB_DIR (default build-web) then holds the static site and nothing else;
+# its build files, and the full-size renders the browser test compares with, are in
+# WEB_BUILD_DIR. The libraries it links are built once from Debian's sources and cached
+# (tools/web/wasm-libs.sh).
 WEB_DIR ?= build-web
+WEB_BUILD_DIR ?= build-wasm
 web: setup
-	@JOBS=$(JOBS) bash tools/web/build.sh $(WEB_DIR)
+	@JOBS=$(JOBS) bash tools/web/build.sh $(WEB_DIR) $(WEB_BUILD_DIR)
 
 # Serves WEB_DIR on HOST:PORT; HOST=0.0.0.0 lets a phone on the same network play it.
 HOST ?= 127.0.0.1
@@ -94,4 +98,4 @@ format:
 	@find app engine game sdk tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-debug build-asan build-web
+	@rm -rf build build-debug build-asan build-web build-wasm

@@ -1,6 +1,7 @@
 # The page around the browser game, beside henna.js: index.html, the web app manifest, the
 # service worker (stamped with a digest of this build's files, so a new build replaces the
-# cached one) and the app icon at the sizes the manifest names.
+# cached one) and the app icon at the sizes the manifest names. Then the site: those files
+# and the program, put in a folder of their own (HENNA_WEB_SITE_DIR) apart from the build's.
 
 set(_page "${CMAKE_SOURCE_DIR}/app/web/page")
 set(_pageFiles)
@@ -31,3 +32,11 @@ add_custom_command(TARGET henna POST_BUILD
           "${CMAKE_BINARY_DIR}/sw.js" "${CMAKE_BINARY_DIR}"
   VERBATIM)
 add_dependencies(henna henna_web_page)
+
+set(HENNA_WEB_SITE_DIR "${CMAKE_SOURCE_DIR}/build-web" CACHE PATH
+  "The folder the browser game's site is put in (only the files a web server serves)")
+add_custom_target(henna_web_site ALL
+  COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/web/publish_site.py" "${CMAKE_BINARY_DIR}"
+          "${HENNA_WEB_SITE_DIR}"
+  VERBATIM)
+add_dependencies(henna_web_site henna henna_web_page)
