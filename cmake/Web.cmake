@@ -99,6 +99,11 @@ target_link_options(henna PRIVATE
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/game.json@${HENNA_WEB_ASSET_DIR}/game.json"
   "--preload-file=${HENNA_WEB_PACKED_ART}@${HENNA_WEB_ART_DIR}"
   "--preload-file=${HENNA_LOCALE_DIR}@${HENNA_WEB_LOCALE_DIR}")
+# Function names kept in the wasm, so the browser's profiler names what the game spends its time on.
+option(HENNA_WEB_PROFILING "keep function names in henna.wasm for profiling" OFF)
+if(HENNA_WEB_PROFILING)
+  target_link_options(henna PRIVATE --profiling-funcs)
+endif()
 set_property(TARGET henna APPEND PROPERTY LINK_DEPENDS "${HENNA_WEB_LIBRARY_JS}" "${HENNA_WEB_PRE_JS}")
 add_dependencies(henna henna_web_art)
 

@@ -22,6 +22,7 @@
   henna.syncing = false;
   henna.opened = []; // addresses the game opened, in order
   henna.offered = []; // names of the pictures offered to the player
+  henna.offeredHow = []; // how each went: 'shared', 'not shared' (the player said no), 'downloaded'
 
   // ---- options from the page's address --------------------------------------------------------
   // ?seed=N and ?pinclock=1 (the browser test's repeatable runs), ?log=info|warning|error.
@@ -155,8 +156,11 @@
     });
   }
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // Read while the program and its data are still downloading (preInit runs as soon as the
+  // file system exists; preRun would wait for both downloads first): the game starts only once
+  // the folder is in.
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
     addRunDependency('henna-data-folder');
     holdDataLock(function () {
       openDataFolder(function () {
@@ -209,6 +213,7 @@
   document.addEventListener('mouseup', openWaiting, true);
 
   function download(blob, name) {
+    henna.offeredHow.push('downloaded');
     var a = document.createElement('a');
     a.href = URL.createObjectURL(blob);
     a.download = name;
@@ -227,9 +232,16 @@
       file = new File([blob], name, { type: mime });
     } catch (e) {}
     if (file && navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
-      navigator.share({ files: [file], title: 'Henna' }).catch(function (e) {
-        if (!e || e.name !== 'AbortError') download(blob, name);
-      });
+      navigator.share({ files: [file], title: 'Henna' }).then(
+        function () {
+          henna.offeredHow.push('shared');
+        },
+        function (e) {
+          // The player closing the share sheet has decided; anything else downloads it.
+          if (e && e.name === 'AbortError') henna.offeredHow.push('not shared');
+          else download(blob, name);
+        }
+      );
       return;
     }
     download(blob, name);

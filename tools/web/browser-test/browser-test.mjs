@@ -1,6 +1,8 @@
 // The browser game, played in Debian's Chromium by touch, as a phone's player would.
 //
-//   node browser-test.mjs --site build-web --henna build/henna
+//   node browser-test.mjs --site build-web --renders build-wasm --henna build/henna
+//
+// (HENNA_WEB_SITE and HENNA_WEB_RENDERS in the environment stand for --site and --renders.)
 //
 // Serves the built site on 127.0.0.1 (a free port), then:
 //  - every picture made smaller for the browser still looks like its full render;
@@ -15,12 +17,15 @@
 //  - after the first visit the game starts with no network.
 // The clock and the seed are pinned (?seed=1&pinclock=1); every wait is for a state the page
 // reports, with a generous deadline. Prints "N passed, N failed" last.
-import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { spawnSync, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
+import {
+  LONG, expect, startServer, openGame, state, waitState, framesPass, dump, pointScale, buttonCalling,
+  objectAt, waitButton, Fingers, waitObject, tapButton, playTaskScene,
+} from './driver.mjs';
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, arg, i, all) => {
@@ -28,17 +33,16 @@ const args = Object.fromEntries(
     return pairs;
   }, [])
 );
-const site = path.resolve(args.site || 'build-web');
+const site = path.resolve(process.env.HENNA_WEB_SITE || args.site || 'build-web');
+// The browser build's folder: the full-size renders and the pictures made from them.
+const renders = path.resolve(process.env.HENNA_WEB_RENDERS || args.renders || 'build-wasm');
 const henna = args.henna ? path.resolve(args.henna) : null;
-const here = path.dirname(new URL(import.meta.url).pathname);
-const root = path.resolve(here, '../../..');
 if (!fs.existsSync(path.join(site, 'henna.wasm'))) {
   console.log(`browser test: no browser game in ${site} (make web builds it)`);
   // Skipped when run by hand without one; `make test` builds it and insists.
   process.exit(process.env.HENNA_REQUIRE_BROWSER_TEST === '1' ? 1 : 77);
 }
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'henna-browser-'));
-const LONG = 120000; // ms: a generous deadline for anything the game does by itself
 
 const results = [];
 async function check(name, body) {
@@ -52,174 +56,9 @@ async function check(name, body) {
     console.log(`FAIL ${name}: ${e && e.stack ? e.stack : e}`);
   }
 }
-function expect(condition, message) {
-  if (!condition) throw new Error(message);
-}
 
-// ---- the server ---------------------------------------------------------------------------------
-function startServer() {
-  const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), site, '--port', '0'], {
-    env: { ...process.env, HENNA_SERVE_QUIET: '1' },
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  return new Promise((resolve, reject) => {
-    const lines = readline.createInterface({ input: server.stdout });
-    const timer = setTimeout(() => reject(new Error('the server did not start')), 30000);
-    lines.on('line', (line) => {
-      const m = /^serving (http:\/\/[^ ]+)$/.exec(line);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ server, url: m[1] });
-      }
-    });
-    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-  });
-}
-
-// ---- the page -----------------------------------------------------------------------------------
 // A phone's page, at a phone's density (kept modest: Chromium draws in software here).
 const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-async function openGame(context, url, viewport) {
-  const page = await context.newPage();
-  await page.setViewport(viewport);
-  page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
-  page.on('console', (m) => {
-    if (m.type() === 'error') console.log(`  console: ${m.text()}`);
-  });
-  await page.goto(url);
-  await waitState(page, (s) => s.started, 'the game to start');
-  return page;
-}
-
-async function state(page) {
-  return page.evaluate(() => window.henna.state);
-}
-
-async function waitState(page, test, what, timeout = LONG) {
-  const source = test.toString();
-  try {
-    await page.waitForFunction(
-      (src) => window.henna && window.henna.state && new Function('return ' + src)()(window.henna.state),
-      { timeout, polling: 100 },
-      source
-    );
-  } catch (e) {
-    throw new Error(`waited for ${what}; the page reports ${JSON.stringify(await state(page).catch(() => null))}`);
-  }
-}
-
-async function framesPass(page, count = 3) {
-  const from = (await state(page)).frame;
-  await waitState(page, new Function('s', `return s.frame >= ${from + count}`), `${count} frames`);
-}
-
-async function dump(page) {
-  return JSON.parse(await page.evaluate(() => Module.ccall('henna_web_dump_scene', 'string')));
-}
-
-// Screen points (the canvas's pixels) to the page's CSS pixels.
-async function pointScale(page) {
-  return page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return c.clientWidth / c.width;
-  });
-}
-
-// The first shown, pressable button whose click calls `method`, or null.
-function buttonCalling(scene, method) {
-  for (const o of scene.objects) {
-    if (!o.activeInHierarchy) continue;
-    const b = o.components.find((c) => c.type === 'Button');
-    if (b && b.enabled && b.interactable && (b.fields.onClick || []).some((call) => call.method === method))
-      return o;
-  }
-  return null;
-}
-function objectAt(scene, objectPath) {
-  return scene.objects.find((o) => o.path === objectPath) || null;
-}
-
-async function waitButton(page, method, timeout = LONG) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const found = buttonCalling(await dump(page), method);
-    if (found && found.rect.width > 0) {
-      // A button popping in is pressable once it has reached its size.
-      await framesPass(page, 2);
-      const again = buttonCalling(await dump(page), method);
-      if (again && Math.abs(again.rect.width - found.rect.width) < 0.5) return again;
-    }
-    if (Date.now() > deadline) throw new Error(`no ${method} button within ${timeout / 1000} s`);
-    await framesPass(page, 5);
-  }
-}
-
-// Fingers through the DevTools protocol, as a touch screen sends them.
-class Fingers {
-  constructor(page, scale) {
-    this.page = page;
-    this.scale = scale;
-    this.down = new Map();
-  }
-  async session() {
-    if (!this.cdp) this.cdp = await this.page.createCDPSession();
-    return this.cdp;
-  }
-  points() {
-    return [...this.down.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 2, radiusY: 2, force: 1 }));
-  }
-  async send(type) {
-    const cdp = await this.session();
-    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : this.points() });
-  }
-  async press(id, at) {
-    this.down.set(id, { x: at[0] * this.scale, y: at[1] * this.scale });
-    await this.send('touchStart');
-    await framesPass(this.page, 2);
-  }
-  async move(id, at) {
-    this.down.set(id, { x: at[0] * this.scale, y: at[1] * this.scale });
-    await this.send('touchMove');
-    await framesPass(this.page, 1);
-  }
-  // `settle`: wait for the game to see it (not when the tap sends the page to the background).
-  async release(id, settle = true) {
-    this.down.delete(id);
-    // The protocol releases whichever finger the new list leaves out; the last one with an end.
-    await this.send(this.down.size ? 'touchMove' : 'touchEnd');
-    if (settle) await framesPass(this.page, 2);
-  }
-  async tap(at, settle = true) {
-    await this.press(99, at);
-    await this.release(99, settle);
-  }
-  async drag(id, from, to, steps = 8) {
-    for (let i = 1; i <= steps; ++i)
-      await this.move(id, [from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps]);
-  }
-}
-
-// Waits for the object at `objectPath` to show at its full size (no longer popping in).
-async function waitObject(page, objectPath, timeout = LONG) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const found = objectAt(await dump(page), objectPath);
-    if (found && found.activeInHierarchy && found.rect.width > 0) {
-      await framesPass(page, 2);
-      const again = objectAt(await dump(page), objectPath);
-      if (again && again.activeInHierarchy && Math.abs(again.rect.width - found.rect.width) < 0.5) return again;
-    }
-    if (Date.now() > deadline) throw new Error(`${objectPath} did not show within ${timeout / 1000} s`);
-    await framesPass(page, 5);
-  }
-}
-
-async function tapButton(page, fingers, method) {
-  const button = await waitButton(page, method);
-  await fingers.tap(button.center);
-  return button;
-}
 
 // ---- pictures -----------------------------------------------------------------------------------
 // Compares two PNGs (as base64) in the page: the share of pixels that differ by more than
@@ -274,53 +113,8 @@ function listPngs(dir, prefix = '') {
   return out;
 }
 
-// ---- the spa, by touch ----------------------------------------------------------------------------
-async function tools(page) {
-  return JSON.parse(await page.evaluate(() => Module.ccall('henna_web_tools', 'string')));
-}
-const centre = (r) => [r.x + r.width / 2, r.y + r.height / 2];
-const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-
-// Drags each revealed tool across its targets, as the player bot does: onto each target in
-// turn, and off and on again while it stays on one (a colour layer counts each touch that
-// begins), until the scene's Next button shows.
-async function playTaskScene(page, fingers) {
-  const deadline = Date.now() + 5 * LONG;
-  while (!buttonCalling(await dump(page), 'Next')) {
-    expect(Date.now() < deadline, 'the spa did not reach its Next button');
-    const tool = (await tools(page)).find((t) => t.targets.length > 0);
-    if (!tool) {
-      await framesPass(page, 10);
-      continue;
-    }
-    const rest = centre(tool.rect);
-    let at = rest;
-    await fingers.press(1, at);
-    let last = null;
-    for (let move = 0; move < 40; ++move) {
-      const now = (await tools(page)).find((t) => t.path === tool.path);
-      if (!now || now.targets.length === 0) break;
-      const target = now.targets[0];
-      const key = JSON.stringify(target);
-      let to = centre(target);
-      if (key === last && overlap(now.rect, target)) {
-        // Still on the same target: step off it, toward the tray, to touch it again.
-        const dx = rest[0] - to[0];
-        const dy = rest[1] - to[1];
-        const len = Math.hypot(dx, dy) || 1;
-        const away = Math.max(target.width, target.height) / 2 + Math.max(now.rect.width, now.rect.height) / 2 + 20;
-        to = [to[0] + (dx / len) * away, to[1] + (dy / len) * away];
-      }
-      last = key;
-      await fingers.drag(1, at, to, 6);
-      at = to;
-    }
-    await fingers.release(1);
-  }
-}
-
 // ---- the run ------------------------------------------------------------------------------------
-const { server, url } = await startServer();
+const { server, url } = await startServer(site);
 const query = '?seed=1&pinclock=1';
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
@@ -335,11 +129,11 @@ try {
     const page = await context.newPage();
     await page.goto(url + 'manifest.webmanifest');
     let worst = { psnr: 99 };
-    const names = listPngs(path.join(site, 'art'));
-    expect(names.length > 0, `no pictures in ${site}/art`);
+    const names = listPngs(path.join(renders, 'art'));
+    expect(names.length > 0, `no pictures in ${renders}/art`);
     for (const name of names) {
-      const full = fs.readFileSync(path.join(site, 'art', name));
-      const small = fs.readFileSync(path.join(site, 'art-web', name));
+      const full = fs.readFileSync(path.join(renders, 'art', name));
+      const small = fs.readFileSync(path.join(renders, 'art-web', name));
       const d = await comparePictures(page, full, small);
       expect(!d.sizes, `${name}: sizes differ ${d.sizes}`);
       if (d.psnr < worst.psnr) worst = { ...d, name };
