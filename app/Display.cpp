@@ -77,7 +77,8 @@ std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
         // Drawn offscreen, so the game's pictures work headless as in the window.
         parts_->Load(world);
         parts_->painter = std::make_unique<sdl::ScenePainter>(*parts_->art, *parts_->fonts);
-        parts_->painter->Install();
+        // A window's frames must not wait for a photo: its pictures are resized ahead.
+        parts_->painter->Install(/*prepareAhead=*/!headless_);
     }
     if (headless_) {
         if (options_.fps) Log::Info("--fps: a headless run has no window to show the overlay in");

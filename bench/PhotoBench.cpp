@@ -1,6 +1,6 @@
 // The wedding photo: drawing the stage at 1080 x 1920 with the software renderer, which the
-// frame the camera is pressed does (the painter's one-off canvas and the copy handed to the
-// encoder), and encoding it as PNG, which a worker does.
+// frame the camera is pressed does (the painter's canvas, its pictures resized ahead as in the
+// window, and the copy handed to the encoder), and encoding it as PNG, which a worker does.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/OffscreenCanvas.h"
 #include "engine/backends/sdl/ScenePainter.h"
+#include "engine/services/Background.h"
 #include "engine/testing/TestWorld.h"
 
 namespace henna::sdl {
@@ -37,7 +38,11 @@ void WeddingPhoto(benchmark::State& state, Part part) {
     request.hidden = {panel};
     ScenePainter painter(art, fonts);
     std::string error;
-    (void)painter.Paint(tw.world(), request, error);  // textures made before the clock starts
+    // As in the window: the photo's pictures resized and made into textures ahead.
+    for (int i = 0; i < 1000 && !painter.Prepare(tw.world(), request); ++i) {
+        Background::Finish();
+        tw.Step(1);
+    }
     OffscreenCanvas canvas(art, fonts, request.size);
     DrawFilter filter{request.roots, {panel}};
     canvas.Render(tw.world(), &filter);

@@ -10,6 +10,11 @@ ScenePicture::Painter& InstalledPainter() {
     return painter;
 }
 
+ScenePicture::Preparer& InstalledPreparer() {
+    static ScenePicture::Preparer preparer;
+    return preparer;
+}
+
 ScenePicture::Encoder Paint(const World& world, const ScenePictureRequest& request,
                             std::string& error) {
     ScenePicture::Encoder encoder;
@@ -27,6 +32,15 @@ ScenePicture::Encoder Paint(const World& world, const ScenePictureRequest& reque
 
 void ScenePicture::SetPainter(Painter painter) {
     InstalledPainter() = std::move(painter);
+}
+
+void ScenePicture::SetPreparer(Preparer preparer) {
+    InstalledPreparer() = std::move(preparer);
+}
+
+bool ScenePicture::Prepare(const World& world, const ScenePictureRequest& request) {
+    const Preparer& preparer = InstalledPreparer();
+    return !preparer || preparer(world, request);
 }
 
 bool ScenePicture::Available() {

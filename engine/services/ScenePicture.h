@@ -7,7 +7,8 @@
 //
 // Only the drawing happens in the frame that asks: the PNG is encoded off the frame (on a
 // worker, Background; a build without threads does it at the start of the next frame) and
-// handed back on the main thread.
+// handed back on the main thread. Where frames must not wait (a window), Prepare gets a
+// picture that will be asked for ready beforehand, so its drawing is quick too.
 //
 //   ScenePictureRequest request;
 //   request.roots = {stage};            // only the stage, nothing kept across loads
@@ -45,11 +46,19 @@ class ScenePicture {
     /// Draws `request` of `world` now and returns its encoder, or an empty one with `error`.
     using Painter = std::function<Encoder(const World& world, const ScenePictureRequest& request,
                                           std::string& error)>;
+    /// Gets a later picture of the request ready, a little each call; true once it is.
+    using Preparer = std::function<bool(const World& world, const ScenePictureRequest& request)>;
     /// Takes the PNG bytes, or nothing and why, on the main thread.
     using PngReady = std::function<void(std::optional<std::string> png, const std::string& error)>;
 
     /// Installs the painter for every later request; an empty function removes it.
     static void SetPainter(Painter painter);
+    /// Installs what gets pictures ready ahead (a window's painter); empty: nothing is.
+    static void SetPreparer(Preparer preparer);
+    /// Gets a picture of `request` ready to be drawn quickly later (its pictures resized on
+    /// workers, a few made into textures each call). Call it once a frame while it says false,
+    /// now and then afterwards; true when ready or when there is nothing to get ready.
+    static bool Prepare(const World& world, const ScenePictureRequest& request);
     /// True when a painter is installed.
     [[nodiscard]] static bool Available();
     /// Draws the picture now and encodes it off the frame; `ready` gets the bytes on the main

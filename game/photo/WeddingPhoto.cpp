@@ -27,12 +27,25 @@ std::tm LocalTime(Clock::TimePoint when) {
 
 }  // namespace
 
-void WeddingPhoto::TakePhoto() {
-    const std::tm when = LocalTime(Clock::UtcNow());
+ScenePictureRequest WeddingPhoto::PhotoRequest() const {
     ScenePictureRequest request;
     if (GameObject* shown = stage.get()) request.roots.push_back(shown);
     for (const Ref<GameObject>& part : hiddenInPhoto)
         if (GameObject* o = part.get()) request.hidden.push_back(o);
+    return request;
+}
+
+void WeddingPhoto::Update() {
+    // The tap's frame then only draws: every picture the photo scales is resized by then.
+    const double now = world().time().realtime;
+    if (now < prepareAt_) return;
+    const bool ready = ScenePicture::Prepare(world(), PhotoRequest());
+    prepareAt_ = ready ? now + kPrepareAgainSeconds : now;
+}
+
+void WeddingPhoto::TakePhoto() {
+    const std::tm when = LocalTime(Clock::UtcNow());
+    const ScenePictureRequest request = PhotoRequest();
 
     // Runs that must play out the same every time (replays) get each step a frame later,
     // exactly, instead of whenever the worker is done.

@@ -22,6 +22,7 @@
 #include "engine/core/Ref.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/Background.h"
+#include "engine/services/ScenePicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -54,12 +55,18 @@ class WeddingPhoto final : public Component {
         v("toastSeconds", toastSeconds);
     }
 
+    /// Keeps the photo's pictures ready to be drawn at once (where the platform does that).
+    void Update() override;
     /// Takes the photo (bound to the camera button).
     void TakePhoto();
 
   private:
     // A name taken meanwhile (another copy of the game) is tried again with the next one.
     static constexpr int kWriteAttempts = 3;
+    // Once ready, how often to look again whether the stage still is (a new look, a move).
+    static constexpr double kPrepareAgainSeconds = 0.5;
+
+    [[nodiscard]] ScenePictureRequest PhotoRequest() const;
 
     // The steps after the drawing; `self` may be gone by then (the scene was left).
     static void Save(Ref<WeddingPhoto> self, const std::string& stem,
@@ -72,7 +79,8 @@ class WeddingPhoto final : public Component {
     Routine Flash();
     Routine ShowToast(std::string text);
 
-    int toasts_ = 0;  ///< toasts shown, so an older one does not hide a newer one
+    int toasts_ = 0;          ///< toasts shown, so an older one does not hide a newer one
+    double prepareAt_ = 0.0;  ///< real time of the next preparation
 };
 
 }  // namespace henna::game

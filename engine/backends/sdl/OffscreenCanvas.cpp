@@ -20,7 +20,7 @@ OffscreenCanvas::OffscreenCanvas(ArtLibrary& art, FontLibrary& fonts, Vec2 size,
         return;
     }
     world_ = std::make_unique<WorldRenderer>(renderer_, art, fonts);
-    if (use == CanvasUse::OneOff) world_->SetResizedCopies(ResizedCopies::Never);
+    if (use == CanvasUse::OneOff) world_->SetResizedCopies(ResizedCopies::Prepared);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
@@ -33,6 +33,11 @@ void OffscreenCanvas::Render(const World& world, const DrawFilter* filter) {
     if (!renderer_) return;
     world_->Draw(world, camera_, filter);
     SDL_RenderFlush(renderer_);
+}
+
+bool OffscreenCanvas::Prepare(const World& world, const DrawFilter* filter,
+                              std::size_t budgetPixels) {
+    return !renderer_ || world_->Prepare(world, camera_, filter, budgetPixels);
 }
 
 namespace {

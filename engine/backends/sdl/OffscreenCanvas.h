@@ -2,8 +2,9 @@
 //
 // Needs no display and no video driver: screenshots, render tests and the render benchmark
 // use it. The canvas has its own camera (default 540 x 960 pixels, canvas points = pixels).
-// A canvas for one-off pictures (photos) makes no resized copies of pictures, which only pay
-// for themselves when the same size is drawn again and again.
+// A canvas for one-off pictures (photos) makes no resized copies of pictures while it draws;
+// it uses those Prepare had made ahead on workers, so every picture draws as quickly, and the
+// same.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +61,9 @@ class OffscreenCanvas {
     [[nodiscard]] bool ok() const { return renderer_ != nullptr; }
     /// Draws the world as it stands now.
     void Render(const World& world, const DrawFilter* filter = nullptr);
+    /// Gets the next Render of the same picture ready (WorldRenderer::Prepare); true once it
+    /// is.
+    bool Prepare(const World& world, const DrawFilter* filter, std::size_t budgetPixels);
     /// The last picture as the bytes of a PNG file; nothing (with `error` set) on failure.
     [[nodiscard]] std::optional<std::string> EncodePng(std::string& error) const;
     /// A copy of the last picture, to encode elsewhere; nullptr when there is none.

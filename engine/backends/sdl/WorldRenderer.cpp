@@ -21,6 +21,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
 #include "engine/services/Background.h"
+#include "engine/services/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PaintedImage.h"
 #include "engine/ui/ScrollRect.h"
@@ -125,6 +126,8 @@ SDL_Texture* WorldRenderer::ResizedTexture(SDL_Surface* surface, int w, int h) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
+    // Only what Prepare made ahead: this picture is drawn once, and must not wait.
+    if (resizedCopies_ == ResizedCopies::Prepared) return nullptr;
     auto [asked, fresh] = askedAt_.try_emplace(key, frame_);
     const bool askedLastFrame = !fresh && asked->second + 1 == frame_;
     asked->second = frame_;
@@ -236,6 +239,79 @@ void WorldRenderer::DrawAreas(const World& world, const Camera& camera,
     for (const SDL_Rect& area : areas)
         DrawArea(world, area);
     painted_->EndFrame();
+}
+
+bool WorldRenderer::Prepare(const World& world, const Camera& camera, const DrawFilter* filter,
+                            std::size_t budgetPixels) {
+    ++prepares_;
+    bool ready = true;
+    // Copies back from the workers become textures first.
+    while (!arrived_.empty() && budgetPixels > 0) {
+        auto [key, surface] = arrived_.front();
+        arrived_.pop_front();
+        resizing_.erase(key);
+        budgetPixels -= std::min(budgetPixels, static_cast<std::size_t>(key.w) * key.h);
+        AdoptResized(key, surface);
+    }
+    if (!arrived_.empty()) ready = false;
+
+    // What a drawing would use, without drawing: the same walk, every drawn picture noted.
+    camera_ = &camera;
+    filter_ = filter;
+    collecting_ = true;
+    wishes_.clear();
+    const RenderStats drawn = stats_;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const Clip all{SDL_Rect{0, 0, outW, outH}};
+    if (filter && !filter->roots.empty()) {
+        for (const GameObject* root : filter->roots)
+            if (root) DrawObject(*root, all);
+    } else {
+        for (std::size_t i = 0; i < world.rootCount(); ++i)
+            DrawObject(*world.root(i), all);
+    }
+    collecting_ = false;
+    filter_ = nullptr;
+    stats_ = drawn;
+
+    // Runs that must play out the same every time take each copy in at a fixed frame.
+    const ReportAt at = Clock::pinned() ? ReportAt::NextFrame : ReportAt::WhenDone;
+    for (const Wish& wish : wishes_) {
+        const std::size_t pixels = static_cast<std::size_t>(wish.w) * wish.h;
+        if (!wish.copy) {
+            if (textures_.contains(wish.surface)) continue;
+            if (budgetPixels == 0) {
+                ready = false;
+                continue;
+            }
+            budgetPixels -= std::min(budgetPixels, pixels);
+            (void)TextureOf(wish.surface);
+            continue;
+        }
+        const ResizedKey key{wish.surface, wish.w, wish.h};
+        if (resized_.contains(key) || pixels > kMaxResizedPixels / 4) continue;
+        ready = false;
+        // A size seen in two preparations running, not one a tween passes through.
+        auto [seen, fresh] = preparedAt_.try_emplace(key, prepares_);
+        const bool seenLastTime = !fresh && seen->second + 1 == prepares_;
+        seen->second = prepares_;
+        if (!seenLastTime || !resizing_.insert(key).second) continue;
+        auto copy = std::make_shared<OwnedSurface>();
+        SDL_Surface* surface = wish.surface;
+        const int w = wish.w, h = wish.h;
+        Background::Post(
+            Lane::Pictures,
+            [surface, w, h, copy] { copy->surface = ResampleSurface(surface, w, h); },
+            [this, alive = alive_, key, copy] {
+                if (!*alive) return;
+                arrived_.push_back({key, std::exchange(copy->surface, nullptr)});
+            },
+            at);
+    }
+    if (preparedAt_.size() > 512)
+        std::erase_if(preparedAt_, [&](const auto& e) { return e.second + 1 < prepares_; });
+    return ready;
 }
 
 void WorldRenderer::BeginFrame() {
@@ -532,6 +608,7 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
     const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b);
 
     const bool plainPanel = sprite.empty();
+    if (collecting_ && plainPanel) return;
     if (plainPanel && q.angle == 0.0f && fillMethod != static_cast<int>(FillMethod::Radial)) {
         // An image with no sprite is a flat panel of its colour.
         float u1 = 1.0f, v0 = 0.0f;
@@ -562,10 +639,19 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
         q.flip == SDL_FLIP_NONE) {
         const int w = static_cast<int>(std::lround(q.w));
         const int h = static_cast<int>(std::lround(q.h));
+        if (collecting_) {
+            const bool scaled = w != texW || h != texH;
+            wishes_.push_back({surface, scaled ? w : texW, scaled ? h : texH, scaled});
+            return;
+        }
         if ((w != texW || h != texH) && (texture = ResizedTexture(surface, w, h))) {
             texW = w;
             texH = h;
         }
+    }
+    if (collecting_) {
+        wishes_.push_back({surface, texW, texH, false});
+        return;
     }
     if (!texture) texture = TextureOf(surface);
     if (!texture) return;
@@ -600,6 +686,7 @@ void WorldRenderer::DrawImage(const Image& image, const Clip& clip) {
 }
 
 void WorldRenderer::DrawPainted(const Image& image, const PaintedImage& paint, const Clip& clip) {
+    if (collecting_) return;
     Quad q = QuadOf(image.transform());
     if (!Visible(q, clip)) return;
     SpritePicture* picture = image.sprite.empty() ? nullptr : art_.Find(image.sprite.name);
@@ -640,6 +727,7 @@ void WorldRenderer::DrawMesh(const MeshRenderer& mesh, const Clip& clip) {
 }
 
 void WorldRenderer::DrawText(const Text& text, const Clip& clip) {
+    if (collecting_) return;
     const Uint8 alpha = Channel(text.color.a);
     if (text.text.empty() || alpha == 0) return;
     const Quad q = QuadOf(text.transform());
@@ -682,6 +770,7 @@ void WorldRenderer::DrawText(const Text& text, const Clip& clip) {
 }
 
 void WorldRenderer::DrawParticles(const ParticleSystem& particles, const Clip& clip) {
+    if (collecting_) return;
     if (!particles.isPlaying()) return;
     const float duration = std::max(0.05f, particles.duration);
     const double age = std::max(0.0, particles.age());

@@ -69,7 +69,8 @@ struct DrawFilter {
 enum class ResizedCopies {
     InFrame,   ///< in the frame a size is asked for the second time running (screenshots)
     OnWorker,  ///< on a worker, the scaled picture drawn until the copy is there (the window)
-    Never,     ///< one-off pictures (photos): a copy would never be drawn again
+    Prepared,  ///< only those Prepare made ahead (photos: each drawn quickly, and the same)
+    Never,     ///< never
 };
 
 class WorldRenderer {
@@ -85,6 +86,13 @@ class WorldRenderer {
     void Draw(const World& world, const Camera& camera, const DrawFilter* filter = nullptr);
     /// The same inside `areas` only (window pixels), the rest of the target left as it is.
     void DrawAreas(const World& world, const Camera& camera, const std::vector<SDL_Rect>& areas);
+    /// Gets a later Draw of the same picture ready, drawing nothing: resized copies of the
+    /// pictures it scales are made on workers (for sizes seen in two calls running; in runs
+    /// that must play out the same every time they come in exactly a frame later), and up to
+    /// `budgetPixels` of its pictures and copies become textures. Call it again, a frame
+    /// apart, until it says everything is ready.
+    bool Prepare(const World& world, const Camera& camera, const DrawFilter* filter,
+                 std::size_t budgetPixels);
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
     /// The pictures of the painted images drawn (tests and benchmarks read it).
     [[nodiscard]] const PaintedLayers& paintedLayers() const { return *painted_; }
@@ -161,6 +169,16 @@ class WorldRenderer {
     uint64_t frame_ = 0;
     std::unordered_map<ResizedKey, Resized, ResizedKeyHash> resized_;
     std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> askedAt_;
+    std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> preparedAt_;  ///< by Prepare
+    uint64_t prepares_ = 0;
+    // While Prepare walks the scene: what a drawing would draw, and whether it scales it.
+    struct Wish {
+        SDL_Surface* surface;
+        int w, h;
+        bool copy;
+    };
+    bool collecting_ = false;
+    std::vector<Wish> wishes_;
     std::unordered_set<ResizedKey, ResizedKeyHash> resizing_;  ///< on a worker now
     std::deque<std::pair<ResizedKey, SDL_Surface*>> arrived_;  ///< back, not yet textures
     ResizedCopies resizedCopies_ = ResizedCopies::InFrame;

@@ -235,5 +235,51 @@ TEST_F(WeddingPhotoTest, TwoPhotosInARowAreTheSamePicture) {
     EXPECT_TRUE(*first == *second) << "the second photo differs from the first";
 }
 
+// Where frames must not wait (a window), the photo's pictures are resized ahead on workers:
+// the tap then draws from those copies, each photo the same, and as a canvas drawn again and
+// again (which makes the same copies in its frames) draws it.
+TEST_F(WeddingPhotoTest, APreparedPhotoIsDrawnFromCopiesMadeAhead) {
+    painter.Install(/*prepareAhead=*/true);
+    const double until = tw->world().time().realtime + 30.0;
+    bool ready = false;
+    ScenePictureRequest request;
+    request.roots = {Find("/Canvas")};
+    request.hidden = {Find("/Canvas/FinalPanel"), Find("/PhotoFeedback")};
+    while (!ready && tw->world().time().realtime < until) {
+        ready = ScenePicture::Prepare(tw->world(), request);
+        tw->Step(1);
+    }
+    ASSERT_TRUE(ready);
+    std::string error;
+    const auto first = ScenePicture::RenderPngNow(tw->world(), request, &error);
+    ASSERT_TRUE(first) << error;
+    const auto second = ScenePicture::RenderPngNow(tw->world(), request, &error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_TRUE(*first == *second) << "the second photo differs from the first";
+
+    sdl::OffscreenCanvas repeated(art, fonts, {1080, 1920});
+    const sdl::DrawFilter filter{request.roots, {request.hidden.begin(), request.hidden.end()}};
+    repeated.Render(tw->world(), &filter);
+    repeated.Render(tw->world(), &filter);  // its copies made, and drawn
+    SDL_RWops* rw = SDL_RWFromConstMem(first->data(), static_cast<int>(first->size()));
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* photo = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    int differing = 0;
+    for (int y = 0; y < photo->h; y += 3) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(photo->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * photo->pitch);
+        for (int x = 0; x < photo->w; x += 3) {
+            sdl::Pixel p;
+            SDL_GetRGBA(row[x], photo->format, &p.r, &p.g, &p.b, &p.a);
+            differing += p == repeated.At(x, y) ? 0 : 1;
+        }
+    }
+    SDL_FreeSurface(photo);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace henna::game
