@@ -83,6 +83,16 @@ add_dependencies(henna henna_locale)
 
 set(HENNA_WEB_LIBRARY_JS "${CMAKE_SOURCE_DIR}/engine/backends/web/HennaWeb.js")
 set(HENNA_WEB_PRE_JS "${CMAKE_SOURCE_DIR}/engine/backends/web/webPre.js")
+# The page's own notices in every language, from the same catalogues as the game's texts.
+set(HENNA_WEB_PAGE_TEXTS_JS "${CMAKE_BINARY_DIR}/pageTexts.js")
+file(GLOB _pagePoFiles CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/po/*.po")
+add_custom_command(OUTPUT "${HENNA_WEB_PAGE_TEXTS_JS}"
+  COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/web/page_texts.py" "${HENNA_WEB_PAGE_TEXTS_JS}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/page_texts.py" "${CMAKE_SOURCE_DIR}/po/henna.pot"
+          ${_pagePoFiles}
+  VERBATIM)
+add_custom_target(henna_web_page_texts DEPENDS "${HENNA_WEB_PAGE_TEXTS_JS}")
+add_dependencies(henna henna_web_page_texts)
 target_link_options(henna PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
@@ -90,6 +100,7 @@ target_link_options(henna PRIVATE
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   "--js-library=${HENNA_WEB_LIBRARY_JS}"
+  "--pre-js=${HENNA_WEB_PAGE_TEXTS_JS}"
   "--pre-js=${HENNA_WEB_PRE_JS}"
   "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ccall\"]"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@${HENNA_WEB_ASSET_DIR}/scenes"
@@ -104,7 +115,8 @@ option(HENNA_WEB_PROFILING "keep function names in henna.wasm for profiling" OFF
 if(HENNA_WEB_PROFILING)
   target_link_options(henna PRIVATE --profiling-funcs)
 endif()
-set_property(TARGET henna APPEND PROPERTY LINK_DEPENDS "${HENNA_WEB_LIBRARY_JS}" "${HENNA_WEB_PRE_JS}")
+set_property(TARGET henna APPEND PROPERTY LINK_DEPENDS
+  "${HENNA_WEB_LIBRARY_JS}" "${HENNA_WEB_PRE_JS}" "${HENNA_WEB_PAGE_TEXTS_JS}")
 add_dependencies(henna henna_web_art)
 
 # The page, the web app's manifest and service worker, and the icons, beside the program.

@@ -3,8 +3,9 @@
 // The page has read the data folder from IndexedDB before main runs (webPre.js). main builds
 // the world, opens the canvas as SDL's window, starts the first scene and hands the frames to
 // the browser; it returns at once and the page keeps running the frames. Options come from
-// the page's address: --seed N, --pin-clock (the browser test's repeatable runs) and
-// --log-level LEVEL.
+// the page's address: --seed N, --pin-clock (the browser test's repeatable runs),
+// --log-level LEVEL and --lang CODE (as on the desktop: this visit only). Without a language
+// chosen in the settings the game speaks the browser's (navigator.languages).
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "engine/backends/web/WebPage.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/core/World.h"
+#include "engine/i18n/StartLanguage.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Clock.h"
@@ -43,6 +45,7 @@ struct WebOptions {
     uint64_t seed = Random::kDefaultSeed;
     bool pinClock = false;
     LogLevel logLevel = LogLevel::Info;
+    std::string language;  // empty: the stored choice, else the browser's
 };
 
 // The page only passes what it checked; anything else is reported and ignored.
@@ -60,6 +63,8 @@ WebOptions ParseWebOptions(int argc, char** argv) {
             options.logLevel = level == "error"     ? LogLevel::Error
                                : level == "warning" ? LogLevel::Warning
                                                     : LogLevel::Info;
+        } else if (arg == "--lang" && hasValue) {
+            options.language = argv[++i];
         } else {
             std::cerr << "henna: ignoring the page's option " << Excerpt(arg) << "\n";
         }
@@ -135,6 +140,7 @@ int main(int argc, char** argv) {
     game::PhotoFolder::SetOverride(web::WebPlatform::kPhotoDir);
     if (!running->platform.storageKept())
         Log::Warning("The data folder lives in memory only: progress will not be kept");
+    UseStartLanguage(options.language);
 
     WorldConfig config;
     config.assetDir = RunningGameFolders().assets;

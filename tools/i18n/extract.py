@@ -8,7 +8,8 @@ The template holds every text a player reads:
   - texts kept in scene fields and shown by the game (a level's instruction, a guard's name,
     a reward's unit), without a context, as the game looks them up with _();
   - the texts the code marks with _(), n_() and p_() (found by xgettext), with the comment
-    written right before them as "TRANSLATORS: ...".
+    written right before them as "TRANSLATORS: ...";
+  - the browser page's notices, marked with pageText() in its script the same way.
 Texts that stay the same in every language (the game's name, each language's own name,
 the names of our other games) are in it too, marked "Kept as it is in every language", so
 a check can tell them from texts nobody translated.
@@ -35,6 +36,9 @@ import po  # noqa: E402
 import texts  # noqa: E402
 
 POT = os.path.join(ROOT, "po", "henna.pot")
+# The browser page's scripts whose texts a player reads, and the function that marks them.
+PAGE_SOURCES = ["engine/backends/web/webPre.js"]
+PAGE_MARKER = "pageText"
 KEPT_MARK = "Kept as it is in every language"
 
 # Where a scene is, in the words a translator knows it by.
@@ -250,24 +254,32 @@ def add_promoted_games(t):
                     e.extracted.append(f"{KEPT_MARK}: a game's name.")
 
 
+def marked_texts(sources, language, keywords):
+    """The texts xgettext finds marked in `sources` (paths from the root)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        listing = os.path.join(tmp, "files")
+        with open(listing, "w", encoding="utf-8") as f:
+            f.write("\n".join(sources) + "\n")
+        out = os.path.join(tmp, "code.pot")
+        subprocess.run(["xgettext", f"--language={language}", "--from-code=UTF-8", "--keyword="]
+                       + [f"--keyword={k}" for k in keywords]
+                       + ["--add-comments=TRANSLATORS:", "--omit-header", "--no-wrap",
+                          "--sort-by-file", "--force-po", "-f", listing, "-o", out],
+                       cwd=ROOT, check=True)
+        with open(out, encoding="utf-8") as f:
+            return po.parse(f.read())
+
+
 def add_code_texts(t):
     sources = []
     for folder in ("app", "game", "engine", "sdk"):
         for ext in ("cpp", "h"):
             sources += glob.glob(os.path.join(ROOT, folder, "**", "*." + ext), recursive=True)
     sources = sorted(os.path.relpath(s, ROOT) for s in sources)
-    with tempfile.TemporaryDirectory() as tmp:
-        listing = os.path.join(tmp, "files")
-        with open(listing, "w", encoding="utf-8") as f:
-            f.write("\n".join(sources) + "\n")
-        out = os.path.join(tmp, "code.pot")
-        subprocess.run(["xgettext", "--language=C++", "--from-code=UTF-8", "--keyword=",
-                        "--keyword=_", "--keyword=n_:1,2", "--keyword=p_:1c,2",
-                        "--add-comments=TRANSLATORS:", "--omit-header", "--no-wrap",
-                        "--sort-by-file", "--force-po", "-f", listing, "-o", out],
-                       cwd=ROOT, check=True)
-        with open(out, encoding="utf-8") as f:
-            found = po.parse(f.read())
+    found = marked_texts(sources, "C++", ["_", "n_:1,2", "p_:1c,2"])
+    # The browser page's own notices, marked with pageText() (tools/web/page_texts.py gives
+    # the page their translations).
+    found += marked_texts(PAGE_SOURCES, "JavaScript", [PAGE_MARKER])
     for e in found:
         notes = [c[len("TRANSLATORS:"):].strip() if c.startswith("TRANSLATORS:") else c
                  for c in e.extracted]

@@ -50,6 +50,19 @@ mergeInto(LibraryManager.library, {
     Module.henna.report(UTF8ToString(scene), coins, frame, seconds);
   },
 
+  // The browser's languages, most wanted first, joined by commas, into the game's buffer;
+  // returns the bytes the whole list takes (more than `size` - 1: it was cut short).
+  henna_web_languages: function (out, size) {
+    var list = Module.henna.browserLanguages().join(',');
+    stringToUTF8(list, out, size);
+    return lengthBytesUTF8(list);
+  },
+
+  // The language the game speaks, for the page's own notices.
+  henna_web_set_language: function (code) {
+    Module.henna.setLanguage(UTF8ToString(code));
+  },
+
   // Seconds since the page started loading, for the start-up figures.
   henna_web_page_seconds: function () {
     return performance.now() / 1000;

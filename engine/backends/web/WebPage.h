@@ -20,4 +20,9 @@ void henna_web_keep_awake(int on);
 void henna_web_report(const char* scene, int coins, int frame, double seconds);
 /// Seconds since the page began to load.
 double henna_web_page_seconds();
+/// The browser's languages (navigator.languages), most wanted first, joined by commas, into
+/// `out` (`size` bytes, cut short if need be); returns the bytes the whole list takes.
+int henna_web_languages(char* out, int size);
+/// Tells the page the language the game speaks ("hi", "pt_BR"), for its own notices.
+void henna_web_set_language(const char* code);
 }

@@ -7,8 +7,12 @@
 // Addresses open in a new tab (http, https and mailto only, as on the desktop); a photo the
 // game saved is offered to the player to share or download; the game has no Exit, since a
 // page is left by the browser; the screen is kept awake through the Wake Lock API while the
-// game asks for it; the data folder's changes reach IndexedDB after each frame.
+// game asks for it; the data folder's changes reach IndexedDB after each frame. The system's
+// languages are the browser's (navigator.languages), and the page hears which one the game
+// speaks, so its own notices speak it too.
 #pragma once
+
+#include <string>
 
 #include "engine/backends/web/WebDataFolder.h"
 
@@ -28,7 +32,8 @@ class WebPlatform {
 
     /// True when the page keeps the data folder in IndexedDB.
     [[nodiscard]] bool storageKept() const;
-    /// Syncs the data folder and follows the game's wish to keep the screen awake.
+    /// Syncs the data folder, follows the game's wish to keep the screen awake, and tells the
+    /// page when the game's language has changed.
     void AfterFrame();
     /// The data folder (for changes made without a write: a file deleted or moved aside).
     [[nodiscard]] WebDataFolder& dataFolder() { return dataFolder_; }
@@ -36,6 +41,7 @@ class WebPlatform {
   private:
     WebDataFolder dataFolder_;
     bool awake_ = false;
+    std::string toldLanguage_;  // the language the page last heard of (none yet)
 };
 
 }  // namespace henna::web

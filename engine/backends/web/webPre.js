@@ -15,6 +15,62 @@
     console.warn('henna: ' + text);
   }
 
+  // ---- the page's own texts, in the game's language ---------------------------------------------
+  // The translations come from the game's catalogues (pageTexts.js, made from po/*.po when the
+  // game is built): {code: {English: translation}}. Until the game says which language it
+  // speaks (a second tab never starts it), the page speaks the one this browser's game spoke
+  // last, else the first of the browser's languages the game has.
+  var texts = henna.pageTexts || {};
+  var LANGUAGE_KEY = 'henna-language';
+  henna.browserLanguages = function () {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return Array.prototype.filter.call(list, function (tag) {
+      return typeof tag === 'string' && /^[A-Za-z0-9_-]{1,35}$/.test(tag);
+    });
+  };
+  // A browser's tag to a shipped language as the game matches it: "pt-PT" has the Brazilian
+  // texts, "in" is the old tag for Indonesian.
+  function shippedLanguage(tag) {
+    var wanted = tag.toLowerCase().replace(/_/g, '-');
+    var language = wanted.split('-')[0];
+    if (language === 'in') language = 'id';
+    var codes = ['en'].concat(Object.keys(texts));
+    var exact = codes.filter(function (code) {
+      return code.toLowerCase().replace(/_/g, '-') === wanted;
+    });
+    if (exact.length) return exact[0];
+    var same = codes.filter(function (code) {
+      return code.toLowerCase().split('_')[0] === language;
+    });
+    return same.length ? same[0] : null;
+  }
+  function firstLanguage() {
+    try {
+      var last = localStorage.getItem(LANGUAGE_KEY);
+      if (last && (last === 'en' || texts[last])) return last;
+    } catch (e) {}
+    var tags = henna.browserLanguages();
+    for (var i = 0; i < tags.length; ++i) {
+      var code = shippedLanguage(tags[i]);
+      if (code) return code;
+    }
+    return 'en';
+  }
+  henna.language = firstLanguage();
+  document.documentElement.lang = henna.language.replace('_', '-');
+  henna.setLanguage = function (code) {
+    henna.language = code;
+    document.documentElement.lang = code.replace('_', '-');
+    try {
+      localStorage.setItem(LANGUAGE_KEY, code);
+    } catch (e) {}
+  };
+  // The page's text in the game's language (English where there is no translation).
+  function pageText(english) {
+    var table = texts[henna.language];
+    return (table && table[english]) || english;
+  }
+
   // What the browser test and the page read: the game's state as the program reports it.
   henna.state = { started: false, scene: '', coins: 0, frame: 0, seconds: 0 };
   henna.storageKept = false;
@@ -25,7 +81,8 @@
   henna.offeredHow = []; // how each went: 'shared', 'not shared' (the player said no), 'downloaded'
 
   // ---- options from the page's address --------------------------------------------------------
-  // ?seed=N and ?pinclock=1 (the browser test's repeatable runs), ?log=info|warning|error.
+  // ?seed=N and ?pinclock=1 (the browser test's repeatable runs), ?log=info|warning|error,
+  // ?lang=CODE (a language for this visit, as --lang on the desktop).
   // Anything else is ignored, and a value that does not fit is dropped with a warning.
   var params = new URLSearchParams(location.search);
   var args = [];
@@ -39,6 +96,11 @@
   if (log !== null) {
     if (/^(info|warning|error)$/.test(log)) args.push('--log-level', log);
     else console.warn('henna: ignoring log=' + log.slice(0, 40));
+  }
+  var lang = params.get('lang');
+  if (lang !== null) {
+    if (/^[A-Za-z]{2,3}([_-][A-Za-z0-9]{2,8})?$/.test(lang)) args.push('--lang', lang);
+    else console.warn('henna: ignoring lang=' + lang.slice(0, 40));
   }
   Module.arguments = args;
 
@@ -147,7 +209,11 @@
     }
     navigator.locks.request('henna-data-folder', { ifAvailable: true }, function (lock) {
       if (!lock) {
-        notice('Henna is already open in another tab. Close it there, then reload this page.');
+        notice(
+          // TRANSLATORS: The page's notice in a second browser tab, which does not start the
+          // game. Room: about 120 characters.
+          pageText('Henna is already open in another tab. Close it there, then reload this page.')
+        );
         henna.secondTab = true;
         return undefined;
       }
@@ -292,7 +358,11 @@
     }
     if (!henna.storageKept && !storageNoticeShown && scene === 'MyMainMenu') {
       storageNoticeShown = true;
-      notice('Progress will not be kept: this browser does not let the game store it.');
+      notice(
+        // TRANSLATORS: The page's notice on the main menu where the browser keeps nothing
+        // (some private windows). Room: about 120 characters.
+        pageText('Progress will not be kept: this browser does not let the game store it.')
+      );
     }
   };
 

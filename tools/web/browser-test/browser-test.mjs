@@ -11,8 +11,11 @@
 //    by dragging its tools, then a reload: the coins, the consent and the reward are kept, and
 //    the save the browser wrote loads in the desktop game;
 //  - the exit button is not shown; an outbound link opens a tab; the back gesture closes the
-//    top dialog; turning the phone keeps the canvas filled; a second tab does not start;
-//  - without IndexedDB the game plays on in memory and says so on the menu;
+//    top dialog; a tap presses once (no mouse event made of it presses again); turning the
+//    phone keeps the canvas filled; a second tab does not start;
+//  - a Hindi browser gets the game and the page's notices in Hindi on a first visit;
+//  - without IndexedDB the game plays on in memory and says so on the menu (in Spanish, for a
+//    Spanish browser);
 //  - Wedding Guard with two fingers at once: one holds a move button, the other throws;
 //  - after the first visit the game starts with no network.
 // The clock and the seed are pinned (?seed=1&pinclock=1); every wait is for a state the page
@@ -113,6 +116,25 @@ function listPngs(dir, prefix = '') {
   return out;
 }
 
+// ---- languages ----------------------------------------------------------------------------------
+// The page's notices, as its script writes them.
+const SECOND_TAB = 'Henna is already open in another tab. Close it there, then reload this page.';
+const NO_STORAGE = 'Progress will not be kept: this browser does not let the game store it.';
+
+// The browser's languages (navigator.languages) for this page, as a browser set to them sends.
+async function speaks(page, acceptLanguage) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage });
+}
+async function translated(page, code, english) {
+  return page.evaluate((c, e) => (window.henna.pageTexts[c] || {})[e] || e, code, english);
+}
+function textOf(scene, objectPath) {
+  const o = objectAt(scene, objectPath);
+  const text = o && o.components.find((c) => c.type === 'Text');
+  return text ? text.text : '';
+}
+
 // ---- the run ------------------------------------------------------------------------------------
 const { server, url } = await startServer(site);
 const query = '?seed=1&pinclock=1';
@@ -167,20 +189,43 @@ try {
     await context.close();
   });
 
+  await check('a Hindi browser gets the game in Hindi on a first visit, and the page\'s notices too', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await speaks(page, 'hi-IN,hi;q=0.9,en;q=0.8');
+    await page.setViewport(PHONE);
+    await page.goto(url + query);
+    await waitState(page, (s) => s.started, 'the game to start');
+    expect((await page.evaluate(() => window.henna.language)) === 'hi', 'the game does not speak Hindi');
+    const body = textOf(await dump(page), '/Canvas/Dialog/Body');
+    expect(/[\u0900-\u097F]/.test(body), `the consent question reads "${body}"`);
+    // A second tab never starts the game, yet speaks the language this browser's game spoke.
+    const second = await context.newPage();
+    await second.goto(url + query);
+    await second.waitForFunction(() => window.henna && window.henna.secondTab === true, { timeout: LONG });
+    const notice = await second.evaluate(() => document.getElementById('notice').textContent);
+    expect(notice === (await translated(second, 'hi', SECOND_TAB)), `the second tab says "${notice}"`);
+    await context.close();
+  });
+
   await check('without storage the game plays on in memory and says so once, on the menu', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
-    // As in a private window that gives a page no IndexedDB.
+    // As in a private window that gives a page no IndexedDB; a Latin American Spanish browser
+    // has the game's Spanish.
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
     });
+    await speaks(page, 'es-419,es;q=0.9');
     await page.setViewport(PHONE);
     await page.goto(url + query);
     await waitState(page, (s) => s.started, 'the game to start without storage');
     const fingers = new Fingers(page, await pointScale(page));
     await tapButton(page, fingers, 'Yes');
     await waitState(page, (s) => s.scene === 'MyMainMenu', 'the main menu');
-    await page.waitForFunction(() => /not be kept/.test(document.getElementById('notice').textContent), { timeout: LONG });
+    const spanish = await translated(page, 'es', NO_STORAGE);
+    expect(spanish !== NO_STORAGE, 'the storage notice has no Spanish');
+    await page.waitForFunction((text) => document.getElementById('notice').textContent === text, { timeout: LONG }, spanish);
     expect(!(await page.evaluate(() => window.henna.storageKept)), 'storage counted as kept');
     await context.close();
   });
@@ -239,6 +284,31 @@ try {
     }
     expect((await state(page)).scene === 'MyMainMenu', 'going back left the menu');
     expect(page.url().startsWith(url), `going back left the page for ${page.url()}`);
+  });
+
+  await check('a tap is one press: no mouse event the browser makes of a touch presses again', async () => {
+    await page.evaluate(() => {
+      window.mouseEventsSeen = 0;
+      for (const type of ['mousedown', 'mouseup', 'click'])
+        document.addEventListener(type, () => window.mouseEventsSeen++, true);
+    });
+    await fingers.tap((await waitObject(page, '/Canvas/MenuPanel/Settings')).center);
+    await waitObject(page, '/Canvas/SettingsPanel/Panel/Vibration');
+    const on = async () => objectAt(await dump(page), '/Canvas/SettingsPanel/Panel/Vibration/On').activeInHierarchy;
+    const before = await on();
+    for (const expected of [!before, before]) {
+      await fingers.tap((await waitObject(page, '/Canvas/SettingsPanel/Panel/Vibration')).center);
+      // A second press would come with the mouse events, right after the touch's end.
+      await framesPass(page, 10);
+      expect((await on()) === expected, `one tap on the vibration switch left it ${expected ? 'off' : 'on'}`);
+    }
+    expect((await page.evaluate(() => window.mouseEventsSeen)) === 0, 'the page saw mouse events from taps');
+    await fingers.tap((await waitObject(page, '/Canvas/SettingsPanel/Panel/Close')).center);
+    const deadline = Date.now() + LONG;
+    while (objectAt(await dump(page), '/Canvas/SettingsPanel').activeInHierarchy) {
+      expect(Date.now() < deadline, 'the settings did not close');
+      await framesPass(page, 5);
+    }
   });
 
   await check('turning the phone keeps the canvas filled and sharp', async () => {
