@@ -79,6 +79,7 @@
   henna.opened = []; // addresses the game opened, in order
   henna.offered = []; // names of the pictures offered to the player
   henna.offeredHow = []; // how each went: 'shared', 'not shared' (the player said no), 'downloaded'
+  henna.screenKeptAwake = false; // a screen wake lock is held
 
   // ---- options from the page's address --------------------------------------------------------
   // ?seed=N and ?pinclock=1 (the browser test's repeatable runs), ?log=info|warning|error,
@@ -324,8 +325,10 @@
         function (lock) {
           askingWake = false;
           wakeLock = lock;
+          henna.screenKeptAwake = true;
           lock.addEventListener('release', function () {
             wakeLock = null;
+            henna.screenKeptAwake = false;
           });
           if (!wantAwake) updateWakeLock();
         },
@@ -336,6 +339,7 @@
     } else if (!wantAwake && wakeLock) {
       wakeLock.release();
       wakeLock = null;
+      henna.screenKeptAwake = false;
     }
   }
   henna.keepAwake = function (on) {

@@ -17,7 +17,8 @@
 //  - without IndexedDB the game plays on in memory and says so on the menu (in Spanish, for a
 //    Spanish browser);
 //  - Wedding Guard with two fingers at once: one holds a move button, the other throws;
-//  - after the first visit the game starts with no network.
+//  - after the first visit the game starts with no network; a new build replaces the cached
+//    one, so the visit after the one that finds it plays it, offline too.
 // The clock and the seed are pinned (?seed=1&pinclock=1); every wait is for a state the page
 // reports, with a generous deadline. Prints "N passed, N failed" last.
 import { spawnSync, execFileSync } from 'node:child_process';
@@ -339,9 +340,11 @@ try {
     await framesPass(page, 3);
   });
 
-  await check('the first spa scene played by touch drags', async () => {
+  await check('the first spa scene played by touch drags, the screen kept awake', async () => {
     await tapButton(page, fingers, 'PlayBtn');
     await waitState(page, (s) => s.scene === 'GirlSpa', 'the spa');
+    // The screen stays on while the player works (Chromium grants the lock without asking).
+    await page.waitForFunction(() => window.henna.screenKeptAwake === true, { timeout: LONG });
     await playTaskScene(page, fingers);
     // The scene's bonus is counted in; it is saved as it arrives.
     await waitState(page, (s) => s.coins > 50, 'the spa\'s coins');
@@ -446,6 +449,47 @@ try {
   });
 
   await phone.close();
+
+  await check('a new build replaces the cached one: the next visit plays it, offline too', async () => {
+    // A copy of the site to publish a "new build" into: its page marked, its worker restamped,
+    // the worker last, as a publish does.
+    const copy = path.join(work, 'site');
+    fs.cpSync(site, copy, { recursive: true });
+    const second = await startServer(copy);
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await openGame(context, second.url + query, PHONE);
+      await page.waitForFunction(() => window.henna.offlineReady === true, { timeout: LONG });
+      const index = fs.readFileSync(path.join(copy, 'index.html'), 'utf8');
+      fs.writeFileSync(path.join(copy, 'index.html'), index.replace('<head>', '<head>\n<meta name="henna-build" content="next">'));
+      const worker = fs.readFileSync(path.join(copy, 'sw.js'), 'utf8');
+      const stamp = /var BUILD = '([^']+)'/.exec(worker);
+      expect(stamp, 'the service worker names no build');
+      const next = stamp[1].split('').reverse().join('');
+      fs.writeFileSync(path.join(copy, 'sw.js'), worker.replace(stamp[0], `var BUILD = '${next}'`));
+      // The visit that finds the new build plays the cached one while the worker takes the new
+      // files; once it has taken over, the old build's cache is gone.
+      await page.reload();
+      await waitState(page, (s) => s.started, 'the game to start again');
+      await page.waitForFunction(
+        async (cache) => {
+          const names = (await caches.keys()).filter((n) => n.startsWith('henna-'));
+          return names.length === 1 && names[0] === cache;
+        },
+        { timeout: LONG, polling: 200 },
+        'henna-' + next
+      );
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitState(page, (s) => s.started && s.frame > 30, 'the new build to start offline');
+      const marked = await page.evaluate(() => !!document.querySelector('meta[name="henna-build"]'));
+      expect(marked, 'the visit after the new build was found still played the old one');
+      await page.setOfflineMode(false);
+    } finally {
+      await context.close();
+      second.server.kill();
+    }
+  });
 } finally {
   await browser.close();
   server.kill();
