@@ -17,8 +17,10 @@ group package     file lintian appstream desktop-file-utils
 group format      clang-format
 group languages   gettext fonts-noto-core libharfbuzz-dev
 # The browser build (Debian's emscripten, art made smaller, sources of the libraries it builds)
-# and its test (Debian's Chromium driven from node).
-group web         emscripten pngquant dpkg-dev chromium nodejs
+# and its test (Debian's Chromium driven from node). Chromium's sandbox helper is only a
+# recommendation of chromium, but where the kernel lets no user make namespaces (a chroot, some
+# containers) the browser does not start without it.
+group web         emscripten pngquant dpkg-dev chromium chromium-sandbox nodejs
 # Debian's npm, unless node came with its own (NodeSource's nodejs ships npm inside).
 command -v npm >/dev/null 2>&1 || group web npm
 

@@ -26,6 +26,9 @@ export function startServer(site) {
     env: { ...process.env, HENNA_SERVE_QUIET: '1' },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
+  // However the script ends (a browser that cannot start included), the server goes with it: it
+  // holds the script's output open, and a test runner would wait for it to its timeout.
+  process.on('exit', () => server.kill());
   return new Promise((resolve, reject) => {
     const lines = readline.createInterface({ input: server.stdout });
     const timer = setTimeout(() => reject(new Error('the server did not start')), 30000);
