@@ -160,15 +160,18 @@ run test "'$test_command'" "$test_command"
 run play "'$play_command'" "$play_command"
 if [ "$package" -eq 1 ]; then
   # What a Debian user does with the packages: install them with apt, play the installed game,
-  # purge them; afterwards nothing of theirs may be left but the player's data. (A user's
-  # PATH has /usr/games; root's has not.)
+  # purge them; afterwards nothing of theirs may be left but the player's data. What the setup
+  # step made before (its list of source packages) is not the packages'. (A user's PATH has
+  # /usr/games; root's has not.)
   run package "the packages (build, install, play, purge)" '
+    ours() { sudo find /usr /etc /var/lib/dpkg/info -name "henna*" | sort; } &&
     make package &&
+    ours >~/before-install.txt &&
     sudo apt-get install -y -qq ./build/henna_*.deb ./build/henna-data_*.deb &&
     (cd ~ && PATH="$PATH:/usr/games" && henna --version &&
       henna --headless --autoplay --data-dir ~/installed-data) &&
     sudo apt-get purge -y -qq henna henna-data &&
-    left="$(sudo find /usr /etc /var/lib/dpkg/info -name "henna*")" &&
+    left="$(ours | comm -13 ~/before-install.txt -)" &&
     if [ -n "$left" ]; then echo "left after purge: $left"; false; fi &&
     test -f ~/installed-data/SavedGame.json'
 fi
