@@ -26,10 +26,13 @@ void ChoicesLeft::Refresh() {
     for (const DressUpCategory& c : s->categories()) {
         const bool done = c.done && *c.done;
         if (c.required && !done) left.push_back(c.tab);
+        // A press on an item that was not bought, or whose video was not watched, counts
+        // for going on, but she wears nothing new: the tick waits for something put on.
+        const bool worn = s->WornIndex(c.tab) >= 0;
         const auto i = static_cast<std::size_t>(c.tab - 1);
         if (i < ticks.size()) {
             GameObject* tick = ticks[i].get();
-            if (tick && tick->activeSelf() != done) tick->SetActive(done);
+            if (tick && tick->activeSelf() != worn) tick->SetActive(worn);
         }
     }
     const bool waiting = !s->allDone && !left.empty();

@@ -1,9 +1,11 @@
 // ChoicesLeft: what is left to choose in a dress-up scene before Next appears.
 //
-// A tick shows on each category's tab once a choice is made there, and a line says which
-// choices Next still waits for ("Choose 2 more: eye shade, lashes") until the scene's
-// completion check has fired; then the line goes. It only reads the scene's categories (their
-// done flags and which are required), every frame, so the rules stay in the scene.
+// A tick shows on each category's tab once something of it is put on in this visit, and a
+// line says which choices Next still waits for ("Choose 2 more: eye shade, lashes") until the
+// scene's completion check has fired; then the line goes. The two can differ: a press on an
+// item the player could not buy counts for going on, yet puts nothing on, so it ticks nothing.
+// It only reads the scene's categories (their done flags, which are required, what is worn),
+// every frame, so the rules stay in the scene.
 //
 //   {"type": "ChoicesLeft", "scene": "/Controller",
 //    "ticks": ["/Canvas/Tabs/Tab1/Tick", ...],        // one per tab, in tab order
@@ -25,11 +27,12 @@ class DressUpScene;
 
 class ChoicesLeft final : public Component {
   public:
-    Ref<DressUpScene> scene;             ///< whose categories are watched
-    std::vector<Ref<GameObject>> ticks;  ///< tab n's tick at n - 1; shown once it is done
-    std::vector<std::string> names;      ///< tab n's name at n - 1, as the line says it
-    Ref<GameObject> line;                ///< shown while required choices are left
-    Ref<Text> text;                      ///< the line's words
+    Ref<DressUpScene> scene;  ///< whose categories are watched
+    std::vector<Ref<GameObject>>
+        ticks;                       ///< tab n's tick at n - 1; shown once one of its items is worn
+    std::vector<std::string> names;  ///< tab n's name at n - 1, as the line says it
+    Ref<GameObject> line;            ///< shown while required choices are left
+    Ref<Text> text;                  ///< the line's words
     /// "{0}" becomes how many are left, "{1}" their names joined by ", ". The names and the
     /// format are shown in the player's language.
     std::string lineFormat = "Choose {0} more: {1}";

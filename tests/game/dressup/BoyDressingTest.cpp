@@ -37,7 +37,8 @@ TEST_F(GroomScene, FirstPressEvenOfALockedDressCompletesOnceWithBlinkAndBonus) {
     run().TapItem("DressScroller", 2);  // coin-locked, not affordable
     run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
     EXPECT_EQ(Look(2), "item_default") << "not bought, so not worn";
-    EXPECT_TRUE(run().Shown("/Canvas/Tabs/Tab1/Tick")) << "the choice counts for going on";
+    EXPECT_FALSE(run().Shown("/Canvas/Tabs/Tab1/Tick"))
+        << "the press counts for going on, but he wears no dress of the list";
     run().tw().StepSeconds(0.2);
     EXPECT_TRUE(run().Shown("/Canvas/Groom/EyeBlinks")) << "blinking from the press on";
     run().tw().StepSeconds(0.4);

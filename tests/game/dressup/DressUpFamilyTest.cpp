@@ -10,6 +10,7 @@
 
 #include "engine/records/Json.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/dressup/GirlMakeup.h"
 #include "game/dressup/ItemCatalogue.h"
 #include "tests/game/dressup/DressUpPlay.h"
@@ -464,6 +465,38 @@ TEST_F(Makeup, RunStateChangesOnlyWhenAnUnlockedItemIsWorn) {
     run().TapItem("ShadeScroller", FirstOf(Shades(), Kind::Video));  // pending, then skipped
     run().WaitForAdToEnd();
     EXPECT_EQ(DressUpRun::Run().selectedShade, 2);
+}
+
+// A press that puts nothing on (an item the player cannot afford, a video skipped) still
+// counts for going on, so the line stops naming its category, but its tab gets no tick: the
+// tick says she wears something of it. Buying the item then ticks it.
+TEST_F(Makeup, ATabIsTickedOnlyOnceSomethingOfItIsWorn) {
+    run().Enter("GirlMakeup");
+    DressUpRun::Coins() = 0;
+    auto ticked = [&](int tab) {
+        return run().Shown("/Canvas/Tabs/Tab" + std::to_string(tab) + "/Tick");
+    };
+    auto line = [&] { return run().Find("/Canvas/ChoicesLeft/Text")->GetComponent<Text>()->text; };
+
+    run().Tap("/Canvas/Tabs/Tab5");
+    const int lipstick = FirstOf(*run().List("LipstickScroller"), Kind::Coins);
+    run().TapItem("LipstickScroller", lipstick);
+    run().Tap("/Canvas/NotEnoughPanel/Panel/Close");
+    Video().nextResults = {sdk::ShowResult::Skipped};
+    run().Tap("/Canvas/Tabs/Tab2");
+    run().TapItem("ShadeScroller", FirstOf(Shades(), Kind::Video));
+    run().WaitForAdToEnd();
+    run().tw().Step();
+    EXPECT_FALSE(ticked(5)) << "the lipstick was not bought";
+    EXPECT_FALSE(ticked(2)) << "the video was skipped";
+    EXPECT_EQ(line(), "Choose 2 more: hair style, lashes");
+
+    DressUpRun::Coins() = 5000;
+    run().Tap("/Canvas/Tabs/Tab5");
+    run().TapItem("LipstickScroller", lipstick);
+    run().tw().Step();
+    EXPECT_TRUE(ticked(5)) << "bought and worn";
+    EXPECT_FALSE(ticked(2));
 }
 
 TEST_F(Makeup, StartGrowsEveryStoredListWithTheConfiguredStatesAndSaves) {
