@@ -87,7 +87,8 @@ void WeddingPhoto::Save(Ref<WeddingPhoto> self, const std::string& stem,
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        Failed(self, folder, "the folder " + folder.string() + " cannot be made: " + ec.message());
+        // The message names the folder already.
+        Failed(self, folder, "the folder cannot be made: " + ec.message());
         return;
     }
     Write(self, folder, stem, std::make_shared<const std::string>(std::move(*png)), 0, at);
@@ -104,8 +105,9 @@ void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& fo
         [self, folder, stem, png, attempt, at, file](const WriteOutcome& written) {
             if (written.ok || written.inPlace) {
                 // Only the folder's flush failed: the photo is there all the same.
-                if (!written.ok) Log::Warning("Photo " + file.string() + ": " + written.error);
-                Log::Info("Photo saved: " + file.string());
+                if (!written.ok)
+                    Log::Warning("Photo " + Excerpt(file.string()) + ": " + written.error);
+                Log::Info("Photo saved: " + Excerpt(file.string()));
                 // Where the platform gives pictures to the player some other way (the browser
                 // shares or downloads them), it does so now that the file is there: a frame or
                 // two after the tap, while the tap still counts as the player's.
@@ -131,7 +133,7 @@ void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& fo
 
 void WeddingPhoto::Failed(Ref<WeddingPhoto> self, const std::filesystem::path& where,
                           const std::string& error) {
-    Log::Error("Photo could not be saved to " + where.string() + ": " + error);
+    Log::Error("Photo could not be saved to " + Excerpt(where.string()) + ": " + error);
     if (WeddingPhoto* shown = self.get()) {
         // TRANSLATORS: a toast over the wedding when a photo could not be written; room for
         // about 30 characters.

@@ -197,6 +197,9 @@ TEST_F(WeddingPhotoTest, APhotoThatCannotBeSavedSaysSoAndTheSceneGoesOn) {
          [] { Files::ClearWriteFailure(); }, true},
         {"the folder cannot be made", [&] { PhotoFolder::SetOverride(blocker / "photos"); },
          [&] { PhotoFolder::SetOverride(folder()); }, true},
+        {"the folder cannot be made, and its name is too long to quote whole",
+         [&] { PhotoFolder::SetOverride(blocker / std::string(200, 'd') / std::string(200, 'e')); },
+         [&] { PhotoFolder::SetOverride(folder()); }, true},
         {"nothing can draw the picture", [&] { painter.Uninstall(); }, [&] { painter.Install(); },
          false},
     };
@@ -212,12 +215,32 @@ TEST_F(WeddingPhotoTest, APhotoThatCannotBeSavedSaysSoAndTheSceneGoesOn) {
         c.mendIt();
         EXPECT_TRUE(Files().empty()) << "no photo and no temporary file";
         EXPECT_TRUE(tw->log().Contains("Photo could not be saved", LogLevel::Error));
+        // The failure and the file it happened to, each quoted short.
+        for (const LogLine& line : tw->log().lines())
+            EXPECT_LT(line.text.size(), 2 * kMaxQuotedChars + 100) << line.text;
         EXPECT_TRUE(Find("/Canvas/FinalPanel")->activeSelf());
         EXPECT_FALSE(Find("/Canvas/PhotoMark")->activeSelf());
     }
     TapCamera();
     ASSERT_TRUE(StepUntilToast("Saved to ", /*prefixOnly=*/true));
     EXPECT_EQ(Files().size(), 1u) << "the next photo is saved";
+}
+
+// A folder name of hundreds of characters is the player's to choose (--photos); the photo
+// is saved there all the same, and the messages quote the start of the name only.
+TEST_F(WeddingPhotoTest, APhotoIsSavedInAFolderWithALongNameAndItsMessageQuotesItShort) {
+    const fs::path deep = folder() / std::string(200, 'd') / std::string(200, 'e');
+    PhotoFolder::SetOverride(deep);
+    tw->log().Clear();
+    TapCamera();
+    ASSERT_TRUE(StepUntilToast("Saved to ", /*prefixOnly=*/true));
+    std::size_t saved = 0;
+    for (const auto& entry : fs::directory_iterator(deep))
+        saved += entry.path().extension() == ".png" ? 1 : 0;
+    EXPECT_EQ(saved, 1u);
+    ASSERT_TRUE(tw->log().Contains("Photo saved: "));
+    for (const LogLine& line : tw->log().lines())
+        EXPECT_LT(line.text.size(), kMaxQuotedChars + 100) << line.text;
 }
 
 // A photo is drawn on a canvas of its own once: drawing it again must not find resized copies
