@@ -2,9 +2,10 @@
 // mouse reaches buttons, scroll views and tools, Escape closes the top dialog, and the bride's
 // spa pays its bonus once the tweezer has plucked every eyebrow hair.
 //
-// Where to click comes from the game itself: each scene is loaded headless with a fresh data
-// folder (as the window's run has) and the objects' canvas positions are read there; the
-// window is 540 x 960, so canvas points are window pixels.
+// Where to click comes from the game itself: each scene is loaded headless with a data folder
+// like the window's run has and the objects' canvas positions are read there; the window is
+// 540 x 960, so canvas points are window pixels. Nothing waits for the window by the clock:
+// a test waits for what its input does to show (in the game's log or its data folder).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,11 +26,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Background.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "sdk/daily_rewards/RoundTripTime.h"
 #include "tests/e2e/WindowDriver.h"
 #include "tests/support/HennaRun.h"
 #include "tests/support/TempAssets.h"
@@ -41,8 +44,14 @@ namespace {
 
 const fs::path kAssets = fs::path(HENNA_SOURCE_DIR) / "assets";
 constexpr Vec2 kWindow{540, 960};
-// Scenes reveal and slide things in when they start; act once that is over.
+// Scenes reveal and slide things in when they start; the headless copies act once that is
+// over. The window is never waited for by the clock: each press is repeated until what it
+// does shows (ClickUntilTheNextScene).
 constexpr double kSettle = 1.5;
+// A press that shows nothing by then is made again.
+constexpr double kPressAgainSeconds = 3.0;
+// However loaded the machine, a scene answers its presses well within this.
+constexpr double kPressDeadlineSeconds = 90.0;
 
 void Sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -53,9 +62,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// The centre of the active button named or labelled `label` (any case), if there is one.
-std::optional<Vec2> ButtonLabelled(World& world, const std::string& label) {
-    std::optional<Vec2> found;
+// The active button named or labelled `label` (any case), if there is one.
+GameObject* ButtonLabelled(World& world, const std::string& label) {
+    GameObject* found = nullptr;
     world.ForEachObject(
         [&](GameObject& o) {
             const Button* b = o.GetComponent<Button>();
@@ -65,10 +74,19 @@ std::optional<Vec2> ButtonLabelled(World& world, const std::string& label) {
             o.GetComponentsInChildren<Text>(texts);
             for (const Text* t : texts)
                 match = match || Lower(t->text) == Lower(label);
-            if (match) found = o.transform().position().xy();
+            if (match) found = &o;
         },
         false);
     return found;
+}
+
+// True when a press at `point` reaches no button: pressing there again does nothing.
+bool NothingPressableAt(World& world, Vec2 point) {
+    for (GameObject* o = world.pointer().HitTest(point); o; o = o->parent()) {
+        const Button* b = o->GetComponent<Button>();
+        if (b && b->isActiveAndEnabled()) return false;
+    }
+    return true;
 }
 
 int CoinsIn(const fs::path& saveFile) {
@@ -86,6 +104,17 @@ int CoinsOnceThey(const fs::path& saveFile, int expected, double seconds) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int coins = CoinsIn(saveFile);
     while (coins != expected && std::chrono::steady_clock::now() < giveUp) {
+        Sleep(0.1);
+        coins = CoinsIn(saveFile);
+    }
+    return coins;
+}
+
+// The coins in `saveFile` once there is one, or -1 when none came within `seconds`.
+int CoinsOnceSaved(const fs::path& saveFile, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int coins = CoinsIn(saveFile);
+    while (coins < 0 && std::chrono::steady_clock::now() < giveUp) {
         Sleep(0.1);
         coins = CoinsIn(saveFile);
     }
@@ -153,17 +182,21 @@ TEST_F(WindowPlay, ClicksDragsAndEscapeReachTheGame) {
     auto game =
         Start({"--assets", assets.dir().string(), "--scene", "Probe", "--data-dir", data.string()});
     ASSERT_TRUE(game->WaitForLog("Scene loaded: Probe", 30)) << game->Log();
-    Sleep(0.5);
     EXPECT_EQ(game->Log().find("probe_"), std::string::npos) << "nothing shown before input";
 
+    // Each picture shows in a frame drawn after its input: the ones not asked for yet must not
+    // have shown in the frames before.
     ASSERT_TRUE(game->Click({135, 200}));
-    EXPECT_TRUE(game->WaitForLog("'probe_clicked'", 10)) << "the click reached the button\n"
+    EXPECT_TRUE(game->WaitForLog("'probe_clicked'", 60)) << "the click reached the button\n"
                                                          << game->Log();
+    EXPECT_EQ(game->Log().find("'probe_scrolled'"), std::string::npos) << game->Log();
+    EXPECT_EQ(game->Log().find("'probe_escaped'"), std::string::npos) << game->Log();
     ASSERT_TRUE(game->Drag({{350, 600}, {0, 600}}));
-    EXPECT_TRUE(game->WaitForLog("'probe_scrolled'", 10)) << "the drag scrolled the list\n"
+    EXPECT_TRUE(game->WaitForLog("'probe_scrolled'", 60)) << "the drag scrolled the list\n"
                                                           << game->Log();
+    EXPECT_EQ(game->Log().find("'probe_escaped'"), std::string::npos) << game->Log();
     ASSERT_TRUE(game->Key("Escape"));
-    EXPECT_TRUE(game->WaitForLog("'probe_escaped'", 10))
+    EXPECT_TRUE(game->WaitForLog("'probe_escaped'", 60))
         << "Escape used the dialog's close button\n"
         << game->Log();
     EXPECT_EQ(game->Close(), 0) << game->Log();
@@ -238,10 +271,34 @@ TEST_F(WindowPlay, TheDiagnosticsOverlayShowsInTheWindowAndNeverInScreenshots) {
     SDL_FreeSurface(rgba);
 }
 
-// What a player presses, in order, to get from each scene of the start towards the bride's
-// spa. A first start opens the menu's daily reward window: claim it, close the announcement.
-const std::map<std::string, std::vector<std::string>> kPathToTheSpa = {
-    {"Consent", {"Yes"}}, {"MyMainMenu", {"Claim", "OK", "Play"}}};
+// What a player presses in each scene of the start to get towards the bride's spa. Each
+// press leads to another scene, which is how the window shows that it was taken.
+const std::map<std::string, std::string> kPathToTheSpa = {{"Consent", "Yes"},
+                                                          {"MyMainMenu", "Play"}};
+
+// Today's daily reward taken already, so the menu opens no reward window: closing it leaves
+// a button under the pointer (Wedding Guard under its OK), and a press made again there, as
+// ClickUntilTheNextScene makes them, would not be harmless.
+void ClaimTodaysReward(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    const nlohmann::json prefs = {
+        {"LastReward", 1},
+        {"LastRewardTime", sdk::FormatRoundTripTime(std::chrono::system_clock::now())}};
+    henna::testing::WriteText(dataDir / "prefs.json", prefs.dump(2));
+}
+
+// Clicks `point` until the game's log shows a scene loaded after `logFrom`: again whenever
+// nothing has shown for a while, since a window slow to show its buttons may take the first
+// click before they are there. True once it shows.
+bool ClickUntilTheNextScene(GameWindow& game, Vec2 point, std::size_t logFrom) {
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kPressDeadlineSeconds);
+    while (std::chrono::steady_clock::now() < giveUp && game.Running()) {
+        if (!game.Click(point)) return false;
+        if (game.WaitForLog("Scene loaded: ", kPressAgainSeconds, logFrom)) return true;
+    }
+    return game.WaitForLog("Scene loaded: ", 0, logFrom).has_value();
+}
 
 // Where the tweezer is picked up and the way it is dragged so that its collider passes over
 // every eyebrow hair, read from the spa scene run headless.
@@ -298,6 +355,7 @@ TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
             << "the planned drag does not finish the tweezer task headless";
     }
 
+    ClaimTodaysReward(data);
     auto game = Start({"--data-dir", data.string()});
     std::size_t seen = 0;
     std::string scene;
@@ -311,25 +369,44 @@ TEST_F(WindowPlay, TheTweezerPlucksEveryEyebrowHairForTheBonus) {
         seen = *at;
         const auto press = kPathToTheSpa.find(scene);
         if (press == kPathToTheSpa.end()) continue;
-        // The same scene headless, on a fresh folder like the game's, follows every press.
-        TestWorld headless;
+        // The same scene headless, on a folder like the game's, follows the press.
+        henna::testing::ScratchFolder twinData("window-twin");
+        ClaimTodaysReward(twinData.path());
+        TestWorldOptions options;
+        options.dataDir = twinData.path();
+        TestWorld headless(options);
         ASSERT_TRUE(headless.LoadScene(scene));
-        headless.StepSeconds(kSettle);
-        for (const std::string& label : press->second) {
-            const auto button = ButtonLabelled(headless.world(), label);
-            ASSERT_TRUE(button) << "no \"" << label << "\" button in " << scene;
-            Sleep(kSettle);
-            ASSERT_TRUE(game->Click(*button));
-            headless.Tap(*button);
-            headless.StepSeconds(kSettle);
+        GameObject* button = ButtonLabelled(headless.world(), press->second);
+        for (int frame = 0; !button && frame < 600; ++frame) {
+            headless.Step();
+            button = ButtonLabelled(headless.world(), press->second);
         }
+        ASSERT_TRUE(button) << "no \"" << press->second << "\" button in " << scene;
+        ASSERT_TRUE(headless.WaitUntilTappable(button)) << press->second << " in " << scene;
+        const Vec2 point = button->transform().position().xy();
+        const Ref<GameObject> pressed(button);
+        headless.Tap(point);
+        // A click made again in the window lands on this scene or the next: it may only reach
+        // the same button or none.
+        for (int frame = 0; frame < 120; ++frame) {
+            GameObject* hit = headless.world().pointer().HitTest(point);
+            while (hit && hit != pressed.get())
+                hit = hit->parent();
+            ASSERT_TRUE(hit || NothingPressableAt(headless.world(), point))
+                << "a click again on " << scene << "'s \"" << press->second
+                << "\" would reach another button " << frame << " frames after it";
+            headless.Step();
+        }
+        ASSERT_NE(headless.world().scenes().activeScene(), scene) << "the press led nowhere";
+        ASSERT_TRUE(ClickUntilTheNextScene(*game, point, seen))
+            << "\"" << press->second << "\" in " << scene << " led nowhere\n"
+            << game->Log();
     }
 
     // The scene's first frame creates the save file; a busy machine may take a while to it.
-    ASSERT_TRUE(game->WaitForLog("Successful --> ", 60)) << game->Log();
-    Sleep(kSettle);
+    // Its tools are in place from that frame on.
     const fs::path save = data / "SavedGame.json";
-    const int before = CoinsIn(save);
+    const int before = CoinsOnceSaved(save, 60);
     ASSERT_GE(before, 0) << "no save file yet\n" << game->Log();
     ASSERT_TRUE(game->Drag(plan.path));
     EXPECT_EQ(CoinsOnceThey(save, before + 300, 60), before + 300) << game->Log();
@@ -349,10 +426,9 @@ TEST_F(WindowPlay, ATapOnTheTweezerPlucksEveryHairByItselfForTheSameBonus) {
     auto game = Start({"--data-dir", data.string(), "--scene", "GirlSpa"});
     ASSERT_TRUE(game->WaitForLog("Scene loaded: GirlSpa", 60)) << game->Log();
     // The scene's first frame creates the save file; a busy machine may take a while to it.
-    ASSERT_TRUE(game->WaitForLog("Successful --> ", 60)) << game->Log();
-    Sleep(kSettle);
+    // Its tools are in place from that frame on.
     const fs::path save = data / "SavedGame.json";
-    const int before = CoinsIn(save);
+    const int before = CoinsOnceSaved(save, 60);
     ASSERT_GE(before, 0) << "no save file yet\n" << game->Log();
     // A real click: press and release within a few milliseconds at one point.
     ASSERT_TRUE(game->Click(plan.grip));

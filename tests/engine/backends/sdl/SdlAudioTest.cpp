@@ -62,12 +62,17 @@ TEST_F(SdlAudioTest, AOneShotPlaysToItsEndAndStops) {
 }
 
 TEST_F(SdlAudioTest, ALoopGoesOnUntilStopped) {
-    AudioSource* music = Source("menu_music", true);
-    music->Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(music->isPlaying());
-    music->Stop();
-    EXPECT_FALSE(music->isPlaying());
+    AudioSource* loop = Source("click", true);
+    // The same clip once, twice over, beside it: when it is done, the loop has passed its end.
+    AudioSource* once = Source("click");
+    loop->Play();
+    for (int time = 0; time < 2; ++time) {
+        once->Play();
+        ASSERT_TRUE(Within(kDeadline, [&] { return !once->isPlaying(); }));
+    }
+    EXPECT_TRUE(loop->isPlaying());
+    loop->Stop();
+    EXPECT_FALSE(loop->isPlaying());
 }
 
 // A sound started during the pause waits for its end. Nothing may play it out meanwhile,

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -232,10 +233,17 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsTheRunAndReleasesTheDrag) {
 }
 
 TEST_F(SdlBackendTest, AStalledFrameCountsAsATenthOfASecondAtMost) {
+    using Clock = std::chrono::steady_clock;
     (void)backend->FrameDelta();
+    // A stall of at least this long (a busy machine only makes it longer).
     SDL_Delay(150);
+    const Clock::time_point before = Clock::now();
     EXPECT_DOUBLE_EQ(backend->FrameDelta(), SdlBackend::kMaxFrameSeconds);
-    EXPECT_LT(backend->FrameDelta(), 0.05);
+    // The next frame's own time, however long the machine took between the two.
+    const double quick = backend->FrameDelta();
+    const std::chrono::duration<double> atMost = Clock::now() - before;
+    EXPECT_LE(quick, std::min(atMost.count(), SdlBackend::kMaxFrameSeconds) + 1e-6);
+    EXPECT_GT(quick, 0.0);
 }
 
 TEST_F(SdlBackendTest, TheCameraFollowsTheWindowSize) {
