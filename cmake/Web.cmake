@@ -107,6 +107,9 @@ target_link_options(henna PRIVATE
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/prefabs@${HENNA_WEB_ASSET_DIR}/prefabs"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/fonts@${HENNA_WEB_ASSET_DIR}/fonts"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/CrossPromotion/Developers@${HENNA_WEB_ASSET_DIR}/CrossPromotion/Developers"
+  # The icons' sources too: a listed game shows its icon (drawn from the art) only where its
+  # source is there, as in the desktop's assets.
+  "--preload-file=${CMAKE_SOURCE_DIR}/assets/CrossPromotion/Icons@${HENNA_WEB_ASSET_DIR}/CrossPromotion/Icons"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets/game.json@${HENNA_WEB_ASSET_DIR}/game.json"
   "--preload-file=${HENNA_WEB_PACKED_ART}@${HENNA_WEB_ART_DIR}"
   "--preload-file=${HENNA_LOCALE_DIR}@${HENNA_WEB_LOCALE_DIR}")

@@ -253,10 +253,21 @@ try {
     if (close && close.activeInHierarchy) await fingers.tap(close.center);
   });
 
-  await check('the menu shows no exit button, and a link opens a tab', async () => {
+  await check('the menu shows no exit button but our other games\' icons, and a link opens a tab', async () => {
     const scene = await dump(page);
     const exit = scene.objects.find((o) => o.path.endsWith('/ExitButton'));
     expect(exit && !exit.activeInHierarchy, 'the exit button is shown');
+    // The banner shows one game after another, each with its icon, from a few seconds in.
+    const bannerIcon = async () => {
+      const icon = objectAt(await dump(page), '/Canvas/MenuPanel/PromoBanner/Banner/Icon');
+      const image = icon && icon.activeInHierarchy && icon.components.find((c) => c.type === 'Image');
+      return image && image.sprite && image.alpha > 0.5;
+    };
+    const deadline = Date.now() + LONG;
+    while (!(await bannerIcon())) {
+      expect(Date.now() < deadline, 'the banner never showed a game\'s icon');
+      await framesPass(page, 10);
+    }
     const tabs = new Promise((resolve) => browser.once('targetcreated', resolve));
     await fingers.tap((await waitButton(page, 'MoreFunBtn')).center, false);
     const tab = await Promise.race([
