@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test web serve-web install package asan bench fuzz format clean
+.PHONY: setup build play test web web-story serve-web install package asan bench fuzz format clean
 
 setup:
 	@bash tools/setup.sh
@@ -28,6 +28,13 @@ WEB_DIR ?= build-web
 WEB_BUILD_DIR ?= build-wasm
 web: setup
 	@JOBS=$(JOBS) bash tools/web/build.sh $(WEB_DIR) $(WEB_BUILD_DIR)
+
+# Plays the browser game's whole story in Chromium by touch, to the wedding's photo and back
+# (about 10 minutes: longer than the browser test in `make test`, which plays the first spa).
+# SHOTS=DIR keeps a picture of every scene.
+web-story: web
+	@node tools/web/browser-test/play-story.mjs --site $(WEB_DIR) --query '?seed=1&pinclock=1' \
+	  $(if $(SHOTS),--shots $(SHOTS))
 
 # Serves WEB_DIR on HOST:PORT; HOST=0.0.0.0 lets a phone on the same network play it.
 HOST ?= 127.0.0.1

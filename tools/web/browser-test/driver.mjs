@@ -60,12 +60,13 @@ export async function state(page) {
   return page.evaluate(() => window.henna.state);
 }
 
-export async function waitState(page, test, what, timeout = LONG) {
+// `polling`: how often to look, in ms, or 'raf' for every display frame (for a few frames).
+export async function waitState(page, test, what, timeout = LONG, polling = 100) {
   const source = test.toString();
   try {
     await page.waitForFunction(
       (src) => window.henna && window.henna.state && new Function('return ' + src)()(window.henna.state),
-      { timeout, polling: 100 },
+      { timeout, polling },
       source
     );
   } catch (e) {
@@ -75,7 +76,7 @@ export async function waitState(page, test, what, timeout = LONG) {
 
 export async function framesPass(page, count = 3) {
   const from = (await state(page)).frame;
-  await waitState(page, new Function('s', `return s.frame >= ${from + count}`), `${count} frames`);
+  await waitState(page, new Function('s', `return s.frame >= ${from + count}`), `${count} frames`, LONG, 'raf');
 }
 
 export async function dump(page) {

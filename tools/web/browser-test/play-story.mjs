@@ -105,8 +105,12 @@ async function playDressUp(page, fingers) {
   const deadline = Date.now() + 5 * LONG;
   for (let round = 0; !buttonCalling(await dump(page), 'Next'); ++round) {
     expect(Date.now() < deadline && round < 4, 'the scene never offered Next');
+    // The tabs call ShowScrollers, or (the bride's dressing) are the buttons of its selection row.
     const tabs = (await dump(page)).objects.filter(
-      (o) => shown(o) && /^\/Canvas\/Tabs\/[^/]+$/.test(o.path) && buttonCalling({ objects: [o] }, 'ShowScrollers')
+      (o) =>
+        shown(o) &&
+        ((/^\/Canvas\/Tabs\/[^/]+$/.test(o.path) && buttonCalling({ objects: [o] }, 'ShowScrollers')) ||
+          (/^\/Canvas\/SelectionContent\/[^/]+$/.test(o.path) && o.components.some((c) => c.type === 'Button')))
     );
     expect(tabs.length > 0, 'no category tabs');
     for (const tab of tabs) {
