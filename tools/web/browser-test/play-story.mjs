@@ -1,8 +1,9 @@
 // Plays the browser game's whole story by touch, as a phone's player would, and says what it
 // met on the way: consent, the daily reward, the nine story scenes (tools dragged, looks chosen
 // from the lists, ads closed), the wedding's photo (offered to share, else downloaded), the
-// menu's thumbnail of it, and a reload that keeps everything. Not part of `make test` (it takes
-// minutes); the browser test covers the same pieces quickly.
+// menu's thumbnail of it, and a reload that keeps everything. `make web-story` runs it. Not part
+// of `make test`: it plays in real time (10-14 minutes here), and the browser test covers the
+// same pieces in two or three.
 //
 //   node tools/web/browser-test/play-story.mjs --site build-web [--shots DIR]
 //        [--phone 393x852@2.75] [--query '?seed=1&pinclock=1']
