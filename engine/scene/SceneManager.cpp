@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/World.h"
@@ -26,18 +27,27 @@ bool IsSceneName(const std::string& name) {
            name.find('/') == std::string::npos && name.find("..") == std::string::npos;
 }
 
-// Every distinct short text of a scene file, in the order first met.
-void CollectTexts(const nlohmann::ordered_json& node, std::unordered_set<std::string>& seen,
+// Every distinct short text of a scene file, in the order first met. Walked with a stack of
+// its own: this runs before the loader has judged the file, so its nesting may be as deep as
+// the file is long (a million levels in a few megabytes), far past what a worker's stack takes.
+void CollectTexts(const nlohmann::ordered_json& root, std::unordered_set<std::string>& seen,
                   std::vector<std::string>& out) {
-    if (node.is_string()) {
-        const auto& text = node.get_ref<const std::string&>();
-        if (!text.empty() && text.size() <= kMaxPictureNameLength && seen.insert(text).second)
-            out.push_back(text);
-        return;
+    std::vector<const nlohmann::ordered_json*> pending{&root};
+    while (!pending.empty()) {
+        const nlohmann::ordered_json& node = *pending.back();
+        pending.pop_back();
+        if (node.is_string()) {
+            const auto& text = node.get_ref<const std::string&>();
+            if (!text.empty() && text.size() <= kMaxPictureNameLength && seen.insert(text).second)
+                out.push_back(text);
+        } else if (node.is_structured()) {
+            // Pushed last first, so the first child is met first.
+            const std::size_t before = pending.size();
+            for (const auto& child : node)
+                pending.push_back(&child);
+            std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(before), pending.end());
+        }
     }
-    if (node.is_structured())
-        for (const auto& child : node)
-            CollectTexts(child, seen, out);
 }
 
 }  // namespace

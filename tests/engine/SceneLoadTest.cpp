@@ -216,6 +216,22 @@ TEST_F(SceneFixture, APreparedSceneIsReadOffTheFrameAndTheBackendGivenItsTexts) 
     EXPECT_FALSE(tw.world().scenes().prepared("Two")) << "a preparation is used once";
 }
 
+// A scene read ahead (the one a loading bar leads to) is looked through for its pictures
+// before the loader has judged it: a file nesting as deep as its few megabytes allow comes to
+// the loader's one message when it is switched to, and the scene before it plays on.
+TEST_F(SceneFixture, AScenePreparedAheadThatNestsFarTooDeepIsRefusedAtTheSwitch) {
+    assets.Scene("One", kTwoObjects);
+    assets.Scene("Deep", NestedObjects(120000));
+    TestWorld tw(Options());
+    ASSERT_TRUE(tw.LoadScene("One"));
+    SceneManager::Prepare("Deep");
+    Background::Finish();
+    SceneManager::LoadScene("Deep");
+    tw.Step();
+    EXPECT_TRUE(tw.log().Contains("objects nest deeper than 256 levels", LogLevel::Error));
+    EXPECT_EQ(tw.world().scenes().activeScene(), "One");
+}
+
 // The switch comes at the end of the frame it was asked for, however long the preparation
 // takes, and waits for what is left of it.
 TEST_F(SceneFixture, ASwitchWaitsForWhatIsLeftOfItsPreparation) {
