@@ -55,7 +55,7 @@ fs::path FontLibrary::FileOf(Face face, bool bold) const {
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, Face face) {
-    pixelSize = std::clamp(pixelSize, 4, 400);
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const auto key = std::make_tuple(pixelSize, bold, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     fs::path file = FileOf(face, bold);

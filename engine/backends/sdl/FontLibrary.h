@@ -30,7 +30,12 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    /// The font at `pixelSize` (held to 4..400), or nullptr when its file cannot be opened.
+    /// The smallest and largest pixel sizes fonts are opened at.
+    static constexpr int kMinPixelSize = 4;
+    static constexpr int kMaxPixelSize = 400;
+
+    /// The font at `pixelSize` (held to kMinPixelSize..kMaxPixelSize), or nullptr when its file
+    /// cannot be opened.
     [[nodiscard]] TTF_Font* Get(int pixelSize, bool bold, Face face = Face::Latin);
     /// The file a face is read from (regular weight), empty when none is found.
     [[nodiscard]] std::filesystem::path FileOf(Face face, bool bold) const;

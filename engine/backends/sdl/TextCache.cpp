@@ -9,6 +9,7 @@
 
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/TextRender.h"
+#include "engine/services/Log.h"
 
 namespace henna::sdl {
 
@@ -35,9 +36,12 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     entry.lastUsed = frame_;
     const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                            static_cast<Uint8>(rgb), 255};
+    const std::optional<int> size = SizeWithinBounds(text, pixelSize, bold, wrapWidth);
+    if (!size)
+        Log::Warning("A text of " + std::to_string(text.size()) +
+                     " bytes is too long to draw in its picture and is left out: " + Excerpt(text));
     SDL_Surface* surface =
-        RenderText(fonts_, text, SizeWithinBounds(text, pixelSize, bold, wrapWidth), bold, align,
-                   wrapWidth, colour);
+        size ? RenderText(fonts_, text, *size, bold, align, wrapWidth, colour) : nullptr;
     if (surface && (surface->w > kMaxSide || surface->h > kMaxSide)) {
         // Should the estimate have been short: never a picture past the bound.
         SDL_FreeSurface(surface);
@@ -54,11 +58,14 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
     return it->second.texture ? &it->second : nullptr;
 }
 
-int TextCache::SizeWithinBounds(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+std::optional<int> TextCache::SizeWithinBounds(const std::string& text, int pixelSize, bool bold,
+                                               int wrapWidth) {
+    if (text.size() > kMaxTextBytes) return std::nullopt;
     const int breaks = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const Face face = FaceOf(text);
+    pixelSize = std::clamp(pixelSize, FontLibrary::kMinPixelSize, FontLibrary::kMaxPixelSize);
     // A few tries: each brings the estimate within the bound, give or take the font's steps.
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
         TTF_Font* font = fonts_.Get(pixelSize, bold, face);
         if (!font) return pixelSize;
         const int lineWidth = TextWidth(fonts_, text, pixelSize, bold);
@@ -70,9 +77,10 @@ int TextCache::SizeWithinBounds(const std::string& text, int pixelSize, bool bol
         const double height = lines * TTF_FontLineSkip(font);
         const double over = std::max(width, height) / kMaxSide;
         if (over <= 1.0) return pixelSize;
-        const int smaller = static_cast<int>(pixelSize / over * 0.9);
-        if (smaller >= pixelSize || smaller < 1) return pixelSize;
-        pixelSize = smaller;
+        if (pixelSize == FontLibrary::kMinPixelSize) return std::nullopt;
+        // Never below the smallest size, which then has the last word.
+        pixelSize = std::clamp(static_cast<int>(pixelSize / over * 0.9), FontLibrary::kMinPixelSize,
+                               pixelSize - 1);
     }
     return pixelSize;
 }

@@ -6,7 +6,9 @@
 // grows past its bound (counters and countdowns make many).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -33,8 +35,13 @@ class TextCache {
     /// Largest side of a text's picture, in pixels. A text that would come out larger (a font
     /// size of hundreds on a long text) is rendered at a smaller size; it is shrunk to its
     /// rectangle when drawn anyway. SDL's software scaler overflows past 32767 pixels, and
-    /// such a picture would take gigabytes.
+    /// such a picture would take gigabytes. A text too long to fit even at the fonts'
+    /// smallest size (thousands of line breaks) is not drawn: it is logged once and shows
+    /// nothing, since laying it out alone would hold the frame for minutes.
     static constexpr int kMaxSide = 4096;
+    /// Longer texts are not drawn either: laying out a wrapped text costs the square of its
+    /// length, and no text of the game comes near (the longest is a few hundred bytes).
+    static constexpr std::size_t kMaxTextBytes = 8192;
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextCache();
@@ -51,8 +58,9 @@ class TextCache {
 
   private:
     // `pixelSize`, or a smaller size when the text would come out larger than kMaxSide on a
-    // side.
-    int SizeWithinBounds(const std::string& text, int pixelSize, bool bold, int wrapWidth);
+    // side; nothing when no size the fonts have keeps it within.
+    std::optional<int> SizeWithinBounds(const std::string& text, int pixelSize, bool bold,
+                                        int wrapWidth);
     void EvictOldest();
 
     SDL_Renderer* renderer_;

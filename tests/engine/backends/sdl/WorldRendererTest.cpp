@@ -280,6 +280,47 @@ TEST_F(WorldRendererTest, TheLargestFontSizeOnALongTextDrawsInsideItsRectangle) 
     }
 }
 
+// Texts far past any the game has, whose layout alone would hold the frame for minutes or whose
+// picture would take gigabytes: each is left out with one warning however many frames draw
+// it, and the rest of the scene is drawn.
+TEST_F(WorldRendererTest, TextsTooLongToLayOutAreLeftOutWithOneWarning) {
+    std::string words;
+    for (int i = 0; i < 20000; ++i)
+        words += "Henna ";
+    std::string lines;
+    for (int i = 0; i < 4000; ++i)
+        lines += "a\n";
+    struct Case {
+        const char* what;
+        const std::string& text;
+        float fontSize;
+    };
+    const Case cases[] = {
+        {"twenty thousand words at the largest size", words, Text::kMaxFontSize},
+        {"four thousand lines, too tall even at the smallest size", lines, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld fresh;
+        GameObject* o = fresh.Create("Label");
+        o->transform().SetPosition({270, 480, 0});
+        o->transform().SetSize({420, 150});
+        Text* text = o->AddComponent<Text>();
+        text->text = c.text;
+        text->fontSize = c.fontSize;
+        text->color = kRed;
+        GameObject* panel = fresh.Create("Panel");
+        panel->transform().SetPosition({270, 100, 0});
+        panel->transform().SetSize({100, 100});
+        panel->AddComponent<Image>()->color = kRed;
+        for (int frame = 0; frame < 2; ++frame)
+            canvas->Render(fresh.world());
+        EXPECT_EQ(canvas->stats().texts, 0);
+        EXPECT_EQ(canvas->At(270, 100), kRedPixel) << "the rest is drawn";
+        EXPECT_EQ(fresh.log().Count("too long to draw"), 1);
+    }
+}
+
 TEST_F(WorldRendererTest, AParticleBurstSparklesWhilePlayingAndIsGoneAfterwards) {
     GameObject* o = tw.Create("Burst");
     o->transform().SetPosition({270, 480, 0});
