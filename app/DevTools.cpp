@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
@@ -11,6 +10,7 @@
 #include "engine/services/Random.h"
 #include "engine/tools/FixedStepBackend.h"
 #include "engine/tools/SceneDump.h"
+#include "engine/world/World.h"
 
 namespace henna::app {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/World.h"
 #include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/world/World.h"
 
 #ifdef HENNA_HAVE_SDL
 #include "engine/backends/sdl/ArtLibrary.h"

@@ -9,7 +9,6 @@
 #include "app/Options.h"
 #include "app/autoplay/Bot.h"
 #include "engine/backends/RunLoop.h"
-#include "engine/core/World.h"
 #include "engine/i18n/StartLanguage.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +19,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Prefs.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "game/photo/PhotoFolder.h"
 

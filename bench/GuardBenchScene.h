@@ -2,8 +2,8 @@
 // with 40 gate-crashers on the field and 20 petals in flight, none of which meet or leave.
 #pragma once
 
-#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/world/World.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/MyEnemySpawner.h"
 #include "game/gameplay/ZNT_GameController.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/ui_anim/UIAnimationsManager.h"
 
 namespace henna::bench {

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/RunReset.h"
 #include "engine/digest/PortableSha256.h"
 #include "engine/digest/Sha256.h"
 #include "engine/records/Json.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/RunReset.h"
 #include "game/core/IndentedJsonText.h"
 #include "game/core/SaveData.h"
 #include "game/core/ZNT_SaveLoad.h"

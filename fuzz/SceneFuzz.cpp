@@ -3,9 +3,9 @@
 // build leaves no object or component behind.
 #include <filesystem>
 
-#include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/world/World.h"
 #include "fuzz/FuzzTargets.h"
 #include "game/RegisterGame.h"
 
@@ -25,13 +25,13 @@ std::string CheckScene(std::string_view bytes) {
     options.assetDir = assetDir;
     TestWorld tw(options);
     World& world = tw.world();
-    const std::filesystem::path file = SceneFilePath(world, "Fuzz");
+    const std::filesystem::path file = SceneFilePath(assetDir, "Fuzz");
     WriteBytes(file, bytes);
 
     std::string error;
     auto json = ReadJsonFile(file, error);
     if (json) {
-        SceneLoadResult result = BuildScene(world, *json, file.string());
+        SceneLoadResult result = BuildScene(world, assetDir, *json, file.string());
         if (result.ok) {
             // The fuzzed fields are not meant to make a playable scene: tear it down unrun.
             for (GameObject* root : result.roots)

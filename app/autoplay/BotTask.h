@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/Coroutine.h"
+#include "engine/routines/Coroutine.h"
 
 namespace henna::autoplay {
 

@@ -1,8 +1,8 @@
 #include "app/autoplay/ToolView.h"
 
 #include "app/autoplay/SceneView.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/world/World.h"
 #include "game/story/Drag.h"
 
 namespace henna::autoplay {

@@ -12,10 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/web/WebGame.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tools/SceneDump.h"
+#include "engine/world/World.h"
 #include "game/story/Drag.h"
 #include "game/story/ToolTargets.h"
 

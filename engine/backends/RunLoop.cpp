@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/core/World.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ProcessorWait.h"
+#include "engine/world/World.h"
 
 namespace henna {
 

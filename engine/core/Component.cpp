@@ -1,34 +1,33 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/World.h"
-#include "engine/routines/RoutineScheduler.h"
+#include "engine/core/ObjectTree.h"
 
 namespace henna {
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    World& w = owner_->world();
-    w.RefreshUpdate(*this);
+    ObjectTree& tree = owner_->tree();
+    tree.RefreshUpdate(*this);
     if (destroyed_ || !owner_->activeInHierarchy()) return;
-    if (w.lifecycleSuspended_ > 0) return;
+    if (tree.lifecycleSuspended_ > 0) return;
     if (enabled) {
         if (!awoken_) {
             awoken_ = true;
             Awake();
         }
-        w.EnableComponent(*this);
+        tree.EnableComponent(*this);
     } else {
-        w.DisableComponent(*this);
+        tree.DisableComponent(*this);
     }
 }
 
 void Component::StartCoroutine(Routine routine) {
-    world().routines().Start(*this, std::move(routine));
+    tree().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopAllCoroutines() {
-    world().routines().StopAll(id());
+    tree().routines().StopAll(id());
 }
 
 }  // namespace henna

@@ -1,6 +1,6 @@
 // Component: behaviour attached to a GameObject.
 //
-// Lifecycle, as the world runs it:
+// Lifecycle, as its object tree runs it (ObjectTree.h):
 //   Awake      once, when the object is first active in the hierarchy (after configuration);
 //   OnEnable   each time the component becomes enabled and active;
 //   Start      once, before its first Update (in the frame after it was created);
@@ -37,6 +37,9 @@ class Component : public Object {
 
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
     [[nodiscard]] Transform& transform() const { return owner_->transform(); }
+    /// The tree its object lives in: its clocks, routines and the other objects.
+    [[nodiscard]] ObjectTree& tree() const { return owner_->tree(); }
+    /// The world of that tree (include engine/world/World.h to use it).
     [[nodiscard]] World& world() const { return owner_->world(); }
     /// The registered type name ("Image", "GirlSpa" ...).
     [[nodiscard]] std::string_view typeName() const { return typeName_; }
@@ -73,7 +76,7 @@ class Component : public Object {
 
   private:
     friend class GameObject;
-    friend class World;
+    friend class ObjectTree;
     friend class UpdateList;
     static constexpr std::uint32_t kNotListed = UINT32_MAX;
     GameObject* owner_ = nullptr;
@@ -85,7 +88,7 @@ class Component : public Object {
     bool destroyPending_ = false;
     bool destroyed_ = false;
     UpdateCall update_ = nullptr;  // how the frame calls Update; nullptr: it keeps the empty one
-    std::uint32_t updateSlot_ = kNotListed;  // its entry in the world's update list
+    std::uint32_t updateSlot_ = kNotListed;  // its entry in the tree's update list
     std::uint64_t serial_ = 0;               // its place in the order components were added
 };
 

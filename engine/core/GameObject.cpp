@@ -1,13 +1,18 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentTypeNames.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/services/Current.h"
 
 namespace henna {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), transform_(*this) {
+GameObject::GameObject(ObjectTree& tree, std::string name) : tree_(tree), transform_(*this) {
     SetName(std::move(name));
+}
+
+World& GameObject::world() const {
+    return tree_.world();
 }
 
 GameObject::~GameObject() {
@@ -17,14 +22,14 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    World* w = World::Current();
-    return w ? w->CreateObject(std::move(name), parent) : nullptr;
+    ObjectTree* tree = Current<ObjectTree>::Get();
+    return tree ? tree->CreateObject(std::move(name), parent) : nullptr;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    world_.UpdateActiveState(*this);
+    tree_.UpdateActiveState(*this);
 }
 
 void GameObject::SetParent(GameObject* newParent) {
@@ -32,14 +37,14 @@ void GameObject::SetParent(GameObject* newParent) {
     for (GameObject* p = newParent; p; p = p->parent_) {
         if (p == this) return;  // would make a cycle
     }
-    std::unique_ptr<GameObject> owned = world_.Detach(*this);
+    std::unique_ptr<GameObject> owned = tree_.Detach(*this);
     if (!owned) return;
     parent_ = newParent;
     if (newParent)
         newParent->children_.push_back(std::move(owned));
     else
-        world_.roots_.push_back(std::move(owned));
-    world_.UpdateActiveState(*this);
+        tree_.roots_.push_back(std::move(owned));
+    tree_.UpdateActiveState(*this);
 }
 
 GameObject* GameObject::Find(std::string_view relativePath) const {
@@ -72,9 +77,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, const std
     Component& c = *component;
     c.owner_ = this;
     c.update_ = update;
-    c.typeName_ = ComponentRegistry::NameOf(type);
+    c.typeName_ = ComponentTypeName(type);
     components_.push_back(std::move(component));
-    world_.OnComponentAttached(c);
+    tree_.OnComponentAttached(c);
 }
 
 }  // namespace henna

@@ -1,7 +1,8 @@
 // GameObject: a named node of the scene tree with a transform and components.
 //
-// A parent owns its children; the world owns the roots. Destroying is deferred to the end of
-// the frame. An object is active in the hierarchy when it and all its parents are active.
+// A parent owns its children; its tree (ObjectTree.h) owns the roots. Destroying is deferred to
+// the end of the frame. An object is active in the hierarchy when it and all its parents are
+// active.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 namespace henna {
 
 class Component;
+class ObjectTree;
 class World;
 
 /// How the frame calls a component's Update: straight to its type's own, with no look at the
@@ -48,13 +50,16 @@ constexpr UpdateCall UpdateCallOf() {
 
 class GameObject final : public Object {
   public:
-    GameObject(World& world, std::string name);
+    GameObject(ObjectTree& tree, std::string name);
     ~GameObject() override;
 
     /// Creates an object in the current world, under `parent` (or as a root), active.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
 
-    [[nodiscard]] World& world() const { return world_; }
+    /// The tree this object lives in.
+    [[nodiscard]] ObjectTree& tree() const { return tree_; }
+    /// The world of that tree (include engine/world/World.h to use it).
+    [[nodiscard]] World& world() const;
     [[nodiscard]] Transform& transform() { return transform_; }
     [[nodiscard]] const Transform& transform() const { return transform_; }
 
@@ -127,12 +132,12 @@ class GameObject final : public Object {
     [[nodiscard]] Component* component(std::size_t i) const { return components_[i].get(); }
 
   private:
-    friend class World;
+    friend class ObjectTree;
     friend class SceneManagerState;
     void AttachComponent(std::unique_ptr<Component> component, const std::type_info& type,
                          UpdateCall update);
 
-    World& world_;
+    ObjectTree& tree_;
     Transform transform_;
     std::string tag_;
     bool activeSelf_ = true;

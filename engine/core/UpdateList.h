@@ -3,8 +3,8 @@
 // Only components whose type overrides Update are listed, each with what the frame needs
 // beside it: whether its Update runs now (started, enabled, active in the hierarchy and not
 // destroyed), and a direct call to its type's Update. A frame then reads one dense array,
-// instead of every component, the object it sits on and its virtual table. The world keeps
-// each flag right whenever one of its inputs changes.
+// instead of every component, the object it sits on and its virtual table. The object tree
+// keeps each flag right whenever one of its inputs changes.
 //
 //   list.Add(component);               // when it is attached, flag off
 //   list.SetRuns(component, true);     // once it has started and while it is enabled and active

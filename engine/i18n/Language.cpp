@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/services/Current.h"
 #include "engine/services/Files.h"
 #include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
@@ -23,12 +24,12 @@ State& state() {
 }
 
 void TellTheWorld() {
-    World* world = World::Current();
-    if (!world) return;
+    const ObjectTree* tree = Current<ObjectTree>::Get();
+    if (!tree) return;
     // By id: a component may build or destroy objects while it rebuilds its texts.
     std::vector<ObjectId> ids;
-    ids.reserve(world->components().size());
-    for (const Component* c : world->components())
+    ids.reserve(tree->components().size());
+    for (const Component* c : tree->components())
         ids.push_back(c->id());
     for (ObjectId id : ids)
         if (auto* c = dynamic_cast<Component*>(Object::Resolve(id))) c->OnLanguageChanged();

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/services/Current.h"
 
 namespace henna {
 
 Camera* Camera::main() {
-    World* w = World::Current();
-    return w ? &w->camera() : nullptr;
+    return Current<Camera>::Get();
 }
 
 void Camera::SetScreenSize(Vec2 size) {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/core/World.h"
+#include "engine/services/Current.h"
 
 namespace henna {
 
@@ -56,8 +56,7 @@ void KeyboardState::BeginFrame() {
 
 namespace {
 const KeyboardState* State() {
-    World* w = World::Current();
-    return w ? &w->keyboard() : nullptr;
+    return Current<KeyboardState>::Get();
 }
 }  // namespace
 

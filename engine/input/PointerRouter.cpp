@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/input/Camera.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/services/Current.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -75,11 +76,15 @@ void PointerRouter::DispatchQueued() {
         Dispatch(e);
 }
 
-GameObject* PointerRouter::HitTest(Vec2 world) const {
+GameObject* HitTest(const ObjectTree& objects, Vec2 world) {
     GameObject* hit = nullptr;
-    for (std::size_t i = 0; i < world_.rootCount(); ++i)
-        Visit(*world_.root(i), world, {}, hit);
+    for (std::size_t i = 0; i < objects.rootCount(); ++i)
+        Visit(*objects.root(i), world, {}, hit);
     return hit;
+}
+
+GameObject* PointerRouter::HitTest(Vec2 world) const {
+    return henna::HitTest(objects_, world);
 }
 
 const PointerRouter::Held* PointerRouter::Find(int pointerId) const {
@@ -155,7 +160,7 @@ void PointerRouter::Dispatch(const PointerInput& input) {
     position_ = input.screen;
     PointerEvent event;
     event.screen = input.screen;
-    event.world = world_.camera().ScreenToWorldPoint({input.screen.x, input.screen.y, 0}).xy();
+    event.world = camera_.ScreenToWorldPoint({input.screen.x, input.screen.y, 0}).xy();
     event.pointerId = input.pointerId;
     switch (input.kind) {
         case PointerKind::Down: {
@@ -189,13 +194,13 @@ void PointerRouter::Dispatch(const PointerInput& input) {
 }
 
 Vec2 Input::mousePosition() {
-    World* w = World::Current();
-    return w ? w->pointer().position() : Vec2{};
+    const PointerRouter* router = Current<PointerRouter>::Get();
+    return router ? router->position() : Vec2{};
 }
 
 bool Input::isPointerDown() {
-    World* w = World::Current();
-    return w && w->pointer().isDown();
+    const PointerRouter* router = Current<PointerRouter>::Get();
+    return router && router->isDown();
 }
 
 }  // namespace henna

@@ -23,7 +23,8 @@
 
 namespace henna {
 
-class World;
+class ObjectTree;
+class Camera;
 class GameObject;
 class Component;
 struct PointerEvent;
@@ -44,7 +45,8 @@ class PointerRouter {
     /// thousands of made-up pointers and never lifting them cannot slow the game down.
     static constexpr std::size_t kMaxPointersDown = 20;
 
-    explicit PointerRouter(World& world) : world_(world) {}
+    /// Routes into `objects`, converting screen points with `camera`.
+    PointerRouter(ObjectTree& objects, const Camera& camera) : objects_(objects), camera_(camera) {}
 
     /// Queues an event in screen pixels; it is dispatched in the next frame's pointer step.
     void Push(PointerKind kind, Vec2 screen, int pointerId = 0);
@@ -89,12 +91,16 @@ class PointerRouter {
     template <class Call>
     void Deliver(const Held& held, Call&& call);
 
-    World& world_;
+    ObjectTree& objects_;
+    const Camera& camera_;
     std::vector<PointerInput> queue_;
     Listener listener_;
     std::vector<Held> held_;  ///< the pointers that are down, in the order they went down
     Vec2 position_{};
 };
+
+/// The object of `objects` a press at this canvas point would go to, or nullptr.
+[[nodiscard]] GameObject* HitTest(const ObjectTree& objects, Vec2 world);
 
 /// Static facade: the pointers of the current world.
 class Input {

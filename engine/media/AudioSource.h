@@ -1,8 +1,8 @@
 // AudioSource: plays a named sound clip; AudioListener: the global pause.
 //
 // A disabled source is silent: Play does nothing and disabling stops it. The sound itself is
-// made by the world's AudioDevice (the desktop backend); a silent world only keeps the state,
-// so tests can see what played.
+// made by the current world's AudioDevice (Current<AudioDevice>: the window backend's); a
+// silent world only keeps the state, so tests can see what played.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/services/Current.h"
 
 namespace henna {
 namespace {
@@ -20,22 +21,22 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;  // a disabled source stays silent
     playing_ = true;
-    startedAt_ = world().time().realtime;
+    startedAt_ = tree().time().realtime;
     ++playCount_;
-    if (AudioDevice* d = world().audio()) d->Play(*this);
+    if (AudioDevice* d = Current<AudioDevice>::Get()) d->Play(*this);
 }
 
 void AudioSource::Stop() {
     if (!playing_) return;
     playing_ = false;
-    if (AudioDevice* d = world().audio()) d->Stop(*this);
+    if (AudioDevice* d = Current<AudioDevice>::Get()) d->Stop(*this);
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
-    if (AudioDevice* d = world().audio()) return d->IsPlaying(*this);
+    if (AudioDevice* d = Current<AudioDevice>::Get()) return d->IsPlaying(*this);
     // Without a device a one-shot counts as playing for the frame it started in.
-    return loop || world().time().realtime <= startedAt_;
+    return loop || tree().time().realtime <= startedAt_;
 }
 
 void AudioSource::OnDisable() {
@@ -47,9 +48,7 @@ void AudioSource::OnDestroy() {
 
 void AudioListener::SetPause(bool paused) {
     gPaused = paused;
-    if (World* w = World::Current()) {
-        if (AudioDevice* d = w->audio()) d->SetPaused(paused);
-    }
+    if (AudioDevice* d = Current<AudioDevice>::Get()) d->SetPaused(paused);
 }
 
 bool AudioListener::paused() {
@@ -62,7 +61,7 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Play() {
     playing_ = true;
-    startedAt_ = world().time().time;
+    startedAt_ = tree().time().time;
     ++playCount_;
 }
 
@@ -76,7 +75,7 @@ bool ParticleSystem::isPlaying() const {
 }
 
 double ParticleSystem::age() const {
-    return world().time().time - startedAt_;
+    return tree().time().time - startedAt_;
 }
 
 }  // namespace henna

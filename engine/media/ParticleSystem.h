@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/ui/Sprite.h"
+#include "engine/media/Sprite.h"
 
 namespace henna {
 

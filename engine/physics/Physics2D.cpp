@@ -6,10 +6,10 @@
 #include <cmath>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/SensorContacts.h"
 
@@ -42,7 +42,9 @@ struct Physics2D::Impl {
         int group = 0;
     };
 
-    explicit Impl(World& w) : world(w) {}
+    Impl(const TimeState& clocks, const std::vector<Component*>& colliders,
+         const std::vector<Component*>& rigidbodies)
+        : clocks(clocks), colliders(colliders), rigidbodies(rigidbodies) {}
 
     static uint64_t Pack(ObjectId id) { return (uint64_t{id.generation} << 32) | id.index; }
     static ObjectId Unpack(uint64_t v) {
@@ -64,7 +66,7 @@ struct Physics2D::Impl {
                 ++it;
             }
         }
-        for (Component* c : world.colliders()) {
+        for (Component* c : colliders) {
             // Boxes are the only colliders there are (the type is final): a type check is
             // cheaper than a cast through the hierarchy, once per collider and frame.
             if (typeid(*c) != typeid(BoxCollider2D)) continue;
@@ -106,7 +108,7 @@ struct Physics2D::Impl {
 
     /// Falling bodies move by gravity; they are few and need nothing more than this.
     void Integrate(float dt) {
-        for (Component* c : world.rigidbodies()) {
+        for (Component* c : rigidbodies) {
             auto* rb = static_cast<Rigidbody2D*>(c);
             if (!rb || !rb->isActiveAndEnabled() || !rb->isSimulated()) continue;
             rb->velocity.y += kGravity * rb->gravityScale * dt;
@@ -144,17 +146,32 @@ struct Physics2D::Impl {
         }
     }
 
-    World& world;
+    const TimeState& clocks;
+    const std::vector<Component*>& colliders;
+    const std::vector<Component*>& rigidbodies;
     SensorContacts contacts;
     std::unordered_map<uint64_t, BodyState> bodies;
     std::vector<std::pair<ObjectId, ObjectId>> begun;
 };
 
-Physics2D::Physics2D(World& world) : impl_(std::make_unique<Impl>(world)) {}
+Physics2D::Physics2D(const TimeState& clocks)
+    : impl_(std::make_unique<Impl>(clocks, colliders_, rigidbodies_)) {}
 Physics2D::~Physics2D() = default;
 
+void Physics2D::Track(Component& component) {
+    if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);
+    if (dynamic_cast<Rigidbody2D*>(&component)) rigidbodies_.push_back(&component);
+}
+
+void Physics2D::Forget(const std::vector<Component*>& removed) {
+    if (removed.empty() || (colliders_.empty() && rigidbodies_.empty())) return;
+    std::unordered_set<const Component*> gone(removed.begin(), removed.end());
+    std::erase_if(colliders_, [&](Component* c) { return gone.contains(c); });
+    std::erase_if(rigidbodies_, [&](Component* c) { return gone.contains(c); });
+}
+
 void Physics2D::Step() {
-    const float dt = impl_->world.time().deltaTime;
+    const float dt = impl_->clocks.deltaTime;
     if (dt <= 0.0f) return;  // a paused game makes no contacts
     impl_->Integrate(dt);
     impl_->Sync();

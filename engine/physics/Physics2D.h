@@ -7,17 +7,29 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "engine/services/Time.h"
 
 namespace henna {
 
-class World;
+class Component;
 
 class Physics2D {
   public:
-    explicit Physics2D(World& world);
+    /// Contacts on `clocks` (the frame time of the tree they serve).
+    explicit Physics2D(const TimeState& clocks);
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
+
+    /// Takes note of a component that joined the tree, if it is a collider or a rigid body.
+    void Track(Component& component);
+    /// Forgets the colliders and rigid bodies among components that left the tree.
+    void Forget(const std::vector<Component*>& removed);
+    /// The live 2D colliders and rigid bodies, in the order they joined.
+    [[nodiscard]] const std::vector<Component*>& colliders() const { return colliders_; }
+    [[nodiscard]] const std::vector<Component*>& rigidbodies() const { return rigidbodies_; }
 
     /// Synchronises bodies with the scene, steps by the scaled frame time, reports contacts.
     void Step();
@@ -27,6 +39,8 @@ class Physics2D {
 
   private:
     struct Impl;
+    std::vector<Component*> colliders_;
+    std::vector<Component*> rigidbodies_;
     std::unique_ptr<Impl> impl_;
 };
 

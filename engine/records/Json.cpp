@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/FloatText.h"
+#include "engine/records/FloatText.h"
 
 namespace henna {
 

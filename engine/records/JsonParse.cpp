@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/records/Excerpt.h"
 #include "engine/records/Json.h"
-#include "engine/services/Log.h"
 
 namespace henna {
 namespace {

@@ -15,23 +15,19 @@
 
 #include <exception>
 #include <functional>
-#include <memory>
 #include <utility>
 
-#include "engine/core/Coroutine.h"
+#include "engine/routines/Coroutine.h"
+#include "engine/services/Time.h"
 
 namespace henna {
 
-class World;
-class AsyncOperation;
-
-enum class WaitKind { None, NextFrame, Scaled, Realtime, Operation, Predicate };
+enum class WaitKind { None, NextFrame, Scaled, Realtime, Predicate };
 
 /// What a suspended routine waits for.
 struct WaitState {
     WaitKind kind = WaitKind::None;
     double until = 0.0;
-    std::shared_ptr<AsyncOperation> operation;
     std::function<bool()> predicate;
 };
 
@@ -39,7 +35,8 @@ class Routine {
   public:
     struct promise_type {
         WaitState wait;
-        World* world = nullptr;
+        /// The clocks of the routine's world (set when it starts; nullptr reads as time 0).
+        const TimeState* clocks = nullptr;
         std::exception_ptr error;
 
         Routine get_return_object() {
@@ -79,9 +76,13 @@ class Routine {
 };
 
 /// Scaled time of the routine's world, in seconds since start.
-double RoutineScaledNow(const Routine::promise_type& p);
+inline double RoutineScaledNow(const Routine::promise_type& p) {
+    return p.clocks ? p.clocks->time : 0;
+}
 /// Real time of the routine's world, in seconds since start.
-double RoutineRealNow(const Routine::promise_type& p);
+inline double RoutineRealNow(const Routine::promise_type& p) {
+    return p.clocks ? p.clocks->realtime : 0;
+}
 
 /// Waits `seconds` of scaled game time.
 struct Wait {
@@ -89,7 +90,7 @@ struct Wait {
     explicit Wait(double s) : seconds(s) {}
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {WaitKind::Scaled, RoutineScaledNow(h.promise()) + seconds, {}, {}};
+        h.promise().wait = {WaitKind::Scaled, RoutineScaledNow(h.promise()) + seconds, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -100,7 +101,7 @@ struct WaitRealtime {
     explicit WaitRealtime(double s) : seconds(s) {}
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {WaitKind::Realtime, RoutineRealNow(h.promise()) + seconds, {}, {}};
+        h.promise().wait = {WaitKind::Realtime, RoutineRealNow(h.promise()) + seconds, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -109,7 +110,7 @@ struct WaitRealtime {
 struct NextFrame {
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().wait = {WaitKind::NextFrame, 0.0, {}, {}};
+        h.promise().wait = {WaitKind::NextFrame, 0.0, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -120,7 +121,7 @@ struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     [[nodiscard]] bool await_ready() const { return predicate(); }
     void await_suspend(Routine::Handle h) {
-        h.promise().wait = {WaitKind::Predicate, 0.0, {}, std::move(predicate)};
+        h.promise().wait = {WaitKind::Predicate, 0.0, std::move(predicate)};
     }
     void await_resume() const noexcept {}
 };

@@ -2,13 +2,14 @@
 
 #include <deque>
 
+#include "engine/core/ComponentTypeNames.h"
+
 namespace henna {
 namespace {
 
 struct Registry {
     std::deque<ComponentType> types;  // stable addresses
     std::unordered_map<std::string, ComponentType*> byName;
-    std::unordered_map<std::type_index, std::string_view> nameOf;
 };
 
 Registry& Types() {
@@ -27,7 +28,7 @@ ComponentType& ComponentRegistry::Insert(std::string_view name, const std::type_
     ComponentType& t = r.types.emplace_back();
     t.name = std::string(name);
     r.byName[t.name] = &t;
-    r.nameOf[std::type_index(type)] = t.name;
+    NameComponentType(type, t.name);
     return t;
 }
 
@@ -35,12 +36,6 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
     Registry& r = Types();
     auto it = r.byName.find(std::string(name));
     return it == r.byName.end() ? nullptr : it->second;
-}
-
-std::string_view ComponentRegistry::NameOf(const std::type_info& type) {
-    Registry& r = Types();
-    auto it = r.nameOf.find(std::type_index(type));
-    return it == r.nameOf.end() ? std::string_view("Component") : it->second;
 }
 
 }  // namespace henna

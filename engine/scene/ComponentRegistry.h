@@ -59,8 +59,6 @@ class ComponentRegistry {
 
     /// The type registered under `name`, or nullptr.
     [[nodiscard]] static const ComponentType* Find(std::string_view name);
-    /// The registered name of a C++ type ("Component" when it was never registered).
-    [[nodiscard]] static std::string_view NameOf(const std::type_info& type);
 
     static ComponentType& Insert(std::string_view name, const std::type_info& type);
 };

@@ -3,7 +3,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLimits.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,15 +15,14 @@ using Json = nlohmann::ordered_json;
 
 class CycleFinder {
   public:
-    explicit CycleFinder(const World& world) : world_(world) {}
+    explicit CycleFinder(const std::filesystem::path& assetDir) : assetDir_(assetDir) {}
 
     std::optional<std::string> FromFile(const std::string& name, int depth) {
         for (const std::string& on : chain_)
             if (on == name) return Describe(name);
         if (cleared_.contains(name)) return std::nullopt;
         std::string error;
-        const auto json =
-            ReadJsonFile(world_.config().assetDir / "prefabs" / (name + ".json"), error);
+        const auto json = ReadJsonFile(assetDir_ / "prefabs" / (name + ".json"), error);
         // A file that cannot be read fails where it is built, with its own message.
         if (!json) return std::nullopt;
         chain_.push_back(name);
@@ -90,16 +88,16 @@ class CycleFinder {
                " again: every copy would make another, without end";
     }
 
-    const World& world_;
+    const std::filesystem::path& assetDir_;
     std::vector<std::string> chain_;
     std::set<std::string> cleared_;
 };
 
 }  // namespace
 
-std::optional<std::string> PrefabCycle(const World& world, const Json& description,
-                                       const std::string& fileName) {
-    CycleFinder finder(world);
+std::optional<std::string> PrefabCycle(const std::filesystem::path& assetDir,
+                                       const Json& description, const std::string& fileName) {
+    CycleFinder finder(assetDir);
     if (!fileName.empty()) return finder.FromFile(fileName, 0);
     return finder.FromObject(description, 0);
 }

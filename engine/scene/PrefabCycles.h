@@ -6,6 +6,7 @@
 // before anything is built.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,12 +14,11 @@
 
 namespace henna {
 
-class World;
-
 /// How the object `description` leads back to a prefab file on its own way ("Cell names Cell",
 /// "Panel names Cell, which names Panel"), or nothing when it does not. `fileName` is the
-/// prefab file the description was read from, empty for one written inline in a scene.
-[[nodiscard]] std::optional<std::string> PrefabCycle(const World& world,
+/// prefab file the description was read from, empty for one written inline in a scene; the
+/// prefab files are read from `assetDir`/prefabs.
+[[nodiscard]] std::optional<std::string> PrefabCycle(const std::filesystem::path& assetDir,
                                                      const nlohmann::ordered_json& description,
                                                      const std::string& fileName);
 

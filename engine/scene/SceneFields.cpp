@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/PrefabCycles.h"
 #include "engine/scene/SceneLoader.h"
@@ -25,7 +25,7 @@ GameObject* SceneBuild::ResolvePath(std::string_view path) const {
         return path.empty() ? localRoot_ : localRoot_->Find(path);
     }
     if (path == ".") return localRoot_;
-    return world_.FindByPath(path);
+    return objects_.FindByPath(path);
 }
 
 void SceneBuild::RunFixups() {
@@ -42,7 +42,7 @@ Prefab SceneBuild::LoadPrefabFile(const std::string& name, const std::string& wh
         Fail(where, "a prefab is named by a plain name, not a path");
         return {};
     }
-    const auto file = world_.config().assetDir / "prefabs" / (name + ".json");
+    const auto file = assetDir_ / "prefabs" / (name + ".json");
     std::string error;
     auto json = ReadJsonFile(file, error);
     if (!json) {
@@ -54,7 +54,7 @@ Prefab SceneBuild::LoadPrefabFile(const std::string& name, const std::string& wh
 
 void SceneBuild::CheckNoCycle(const nlohmann::ordered_json& value, const std::string& where) {
     const std::string fileName = value.is_string() ? value.get<std::string>() : std::string();
-    if (auto cycle = PrefabCycle(world_, value, fileName)) Fail(where, *cycle);
+    if (auto cycle = PrefabCycle(assetDir_, value, fileName)) Fail(where, *cycle);
 }
 
 void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const std::string& where) {

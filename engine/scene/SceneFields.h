@@ -19,27 +19,29 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/media/Sprite.h"
+#include "engine/records/FloatText.h"
 #include "engine/scene/Enums.h"
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneLimits.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Sprite.h"
 
 namespace henna {
 
-class World;
+class ObjectTree;
 
 /// State of one scene (or prefab) build: the deferred reference fixups and the first error.
 class SceneBuild {
   public:
-    SceneBuild(World& world, std::string source) : world_(world), source_(std::move(source)) {}
+    /// A build into `objects` of the file `source`; its templates come from `assetDir`/prefabs.
+    SceneBuild(ObjectTree& objects, std::filesystem::path assetDir, std::string source)
+        : objects_(objects), assetDir_(std::move(assetDir)), source_(std::move(source)) {}
 
-    [[nodiscard]] World& world() const { return world_; }
+    [[nodiscard]] ObjectTree& objects() const { return objects_; }
     [[nodiscard]] const std::string& source() const { return source_; }
     [[nodiscard]] bool failed() const { return !error_.empty(); }
     [[nodiscard]] const std::string& error() const { return error_; }
@@ -59,7 +61,8 @@ class SceneBuild {
     void CheckNoCycle(const nlohmann::ordered_json& value, const std::string& where);
 
   private:
-    World& world_;
+    ObjectTree& objects_;
+    std::filesystem::path assetDir_;
     std::string source_;
     std::string error_;
     GameObject* localRoot_ = nullptr;

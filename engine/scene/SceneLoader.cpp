@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/records/Json.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFields.h"
 #include "engine/scene/SceneLimits.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Current.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 
@@ -56,8 +58,8 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
     t.SetSize(size);
 }
 
-GameObject* BuildNode(World& world, const Json& def, const std::string& where, GameObject* parent,
-                      SceneBuild& build, int depth) {
+GameObject* BuildNode(ObjectTree& objects, const Json& def, const std::string& where,
+                      GameObject* parent, SceneBuild& build, int depth) {
     if (depth > kMaxSceneDepth) {
         // Each level costs stack and a longer path text: refuse before either runs out.
         build.Fail(Excerpt(where),
@@ -78,7 +80,7 @@ GameObject* BuildNode(World& world, const Json& def, const std::string& where, G
         build.Fail(where + "/name", "a name cannot hold '/'");
         return nullptr;
     }
-    GameObject* o = world.CreateObject(name, parent);
+    GameObject* o = objects.CreateObject(name, parent);
     for (auto it = def.begin(); it != def.end(); ++it) {
         static const char* known[] = {"name",  "tag",  "active",     "position", "rotation",
                                       "scale", "size", "components", "children", "comment"};
@@ -126,7 +128,7 @@ GameObject* BuildNode(World& world, const Json& def, const std::string& where, G
             build.Fail(where + "/children", "expected a list");
         } else {
             for (std::size_t i = 0; i < it->size(); ++i) {
-                BuildNode(world, (*it)[i], where + "/children/" + std::to_string(i), o, build,
+                BuildNode(objects, (*it)[i], where + "/children/" + std::to_string(i), o, build,
                           depth + 1);
                 // The first error ends the build; the rest of a huge file need not be read.
                 if (build.failed()) break;
@@ -145,8 +147,9 @@ GameObject* BuildNode(World& world, const Json& def, const std::string& where, G
 
 }  // namespace
 
-std::filesystem::path SceneFilePath(const World& world, const std::string& name) {
-    return world.config().assetDir / "scenes" / (name + ".json");
+std::filesystem::path SceneFilePath(const std::filesystem::path& assetDir,
+                                    const std::string& name) {
+    return assetDir / "scenes" / (name + ".json");
 }
 
 std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string& error) {
@@ -166,10 +169,11 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string&
     return json;
 }
 
-SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& source) {
+SceneLoadResult BuildScene(ObjectTree& objects, const std::filesystem::path& assetDir,
+                           const Json& scene, const std::string& source) {
     SceneLoadResult result;
-    SceneBuild build(world, source);
-    world.SuspendLifecycle();
+    SceneBuild build(objects, assetDir, source);
+    objects.SuspendLifecycle();
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         build.Fail("", "a scene file holds {\"objects\": [...]}");
     } else {
@@ -177,9 +181,9 @@ SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& s
             if (it.key() != "objects" && it.key() != "comment")
                 build.Fail("/" + Excerpt(it.key()), "unknown field");
         }
-        const Json& objects = scene["objects"];
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (GameObject* o = BuildNode(world, objects[i], "/objects/" + std::to_string(i),
+        const Json& descriptions = scene["objects"];
+        for (std::size_t i = 0; i < descriptions.size(); ++i) {
+            if (GameObject* o = BuildNode(objects, descriptions[i], "/objects/" + std::to_string(i),
                                           nullptr, build, 1)) {
                 result.roots.push_back(o);
             }
@@ -188,9 +192,9 @@ SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& s
     }
     if (build.failed()) {
         for (GameObject* r : result.roots)
-            world.DestroyImmediate(r);
+            objects.DestroyImmediate(r);
         result.roots.clear();
-        world.ResumeLifecycle({});
+        objects.ResumeLifecycle({});
         result.error = build.error();
         return result;
     }
@@ -198,28 +202,30 @@ SceneLoadResult BuildScene(World& world, const Json& scene, const std::string& s
     return result;
 }
 
-GameObject* BuildObject(World& world, const Json& definition, const std::string& source,
-                        GameObject* parent, std::string& error) {
-    SceneBuild build(world, source);
-    world.SuspendLifecycle();
-    GameObject* o = BuildNode(world, definition, "", parent, build, 1);
+GameObject* BuildObject(ObjectTree& objects, const std::filesystem::path& assetDir,
+                        const Json& definition, const std::string& source, GameObject* parent,
+                        std::string& error) {
+    SceneBuild build(objects, assetDir, source);
+    objects.SuspendLifecycle();
+    GameObject* o = BuildNode(objects, definition, "", parent, build, 1);
     build.SetLocalRoot(o);
     if (!build.failed()) build.RunFixups();
     if (build.failed()) {
-        if (o) world.DestroyImmediate(o);
-        world.ResumeLifecycle({});
+        if (o) objects.DestroyImmediate(o);
+        objects.ResumeLifecycle({});
         error = build.error();
         return nullptr;
     }
-    world.ResumeLifecycle({o});
+    objects.ResumeLifecycle({o});
     return o;
 }
 
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
-    World* world = World::Current();
-    if (!world || prefab.empty()) return nullptr;
+    SceneManagerState* scenes = Current<SceneManagerState>::Get();
+    if (!scenes || prefab.empty()) return nullptr;
     std::string error;
-    GameObject* o = BuildObject(*world, *prefab.definition, prefab.source, parent, error);
+    GameObject* o = BuildObject(scenes->objects(), scenes->assetDir(), *prefab.definition,
+                                prefab.source, parent, error);
     if (!o) Log::Error("Could not build " + prefab.source + ": " + error);
     return o;
 }

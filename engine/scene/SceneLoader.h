@@ -17,7 +17,7 @@
 
 namespace henna {
 
-class World;
+class ObjectTree;
 class GameObject;
 
 struct SceneLoadResult {
@@ -26,17 +26,19 @@ struct SceneLoadResult {
     std::vector<GameObject*> roots;  ///< the new root objects
 };
 
-/// Path of the scene file for `name` under the world's asset folder.
-std::filesystem::path SceneFilePath(const World& world, const std::string& name);
+/// Path of the scene file for `name` under the asset folder `assetDir`.
+std::filesystem::path SceneFilePath(const std::filesystem::path& assetDir, const std::string& name);
 /// Reads and parses a JSON file; on failure sets `error` to one line naming the file.
 std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path& file,
                                                    std::string& error);
-/// Builds every object of a parsed scene. On failure nothing is left behind and no component
-/// has run. On success the lifecycle has not run yet: the caller resumes it.
-SceneLoadResult BuildScene(World& world, const nlohmann::ordered_json& scene,
-                           const std::string& source);
+/// Builds every object of a parsed scene into `objects`, its templates read from `assetDir`.
+/// On failure nothing is left behind and no component has run. On success the lifecycle has
+/// not run yet: the caller resumes it.
+SceneLoadResult BuildScene(ObjectTree& objects, const std::filesystem::path& assetDir,
+                           const nlohmann::ordered_json& scene, const std::string& source);
 /// Builds one object description under `parent`, lifecycle included; nullptr on error.
-GameObject* BuildObject(World& world, const nlohmann::ordered_json& definition,
-                        const std::string& source, GameObject* parent, std::string& error);
+GameObject* BuildObject(ObjectTree& objects, const std::filesystem::path& assetDir,
+                        const nlohmann::ordered_json& definition, const std::string& source,
+                        GameObject* parent, std::string& error);
 
 }  // namespace henna

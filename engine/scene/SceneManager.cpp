@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/Clock.h"
+#include "engine/services/Current.h"
 #include "engine/services/Log.h"
 
 namespace henna {
@@ -89,7 +90,7 @@ void SceneManagerState::Prepare(const std::string& name) {
     }
     auto prep = std::make_shared<Preparation>();
     prep->order = ++preparationCount_;
-    const std::filesystem::path file = SceneFilePath(world_, name);
+    const std::filesystem::path file = SceneFilePath(assetDir_, name);
     prep->fileJob = Background::Post(
         Lane::Pictures,
         [prep, file] {
@@ -173,7 +174,7 @@ bool SceneManagerState::LoadNow(const std::string& name) {
 }
 
 bool SceneManagerState::Switch(const std::string& name) {
-    const auto file = SceneFilePath(world_, name);
+    const auto file = SceneFilePath(assetDir_, name);
     std::string error;
     if (!IsSceneName(name)) {
         Log::Error("Scene '" + Excerpt(name) + "' could not be loaded: not a scene name");
@@ -190,14 +191,14 @@ bool SceneManagerState::Switch(const std::string& name) {
     // references find only kept objects; a scene that fails to build leaves them running.
     std::vector<ObjectId> leaving;
     std::vector<bool> wasPending;
-    for (std::size_t i = 0; i < world_.rootCount(); ++i) {
-        GameObject* r = world_.root(i);
+    for (std::size_t i = 0; i < objects_.rootCount(); ++i) {
+        GameObject* r = objects_.root(i);
         if (r->keptAcrossLoads()) continue;
         leaving.push_back(r->id());
         wasPending.push_back(r->destroyPending_);
         r->destroyPending_ = true;
     }
-    SceneLoadResult result = BuildScene(world_, *json, file.string());
+    SceneLoadResult result = BuildScene(objects_, assetDir_, *json, file.string());
     for (std::size_t i = 0; i < leaving.size(); ++i) {
         if (auto* r = static_cast<GameObject*>(Object::Resolve(leaving[i]))) {
             r->destroyPending_ = wasPending[i];
@@ -208,35 +209,35 @@ bool SceneManagerState::Switch(const std::string& name) {
         return false;
     }
     for (ObjectId id : leaving) {
-        if (auto* r = static_cast<GameObject*>(Object::Resolve(id))) world_.DestroyImmediate(r);
+        if (auto* r = static_cast<GameObject*>(Object::Resolve(id))) objects_.DestroyImmediate(r);
     }
     active_ = name;
     history_.push_back(name);
     Log::Info("Scene loaded: " + name);
-    world_.ResumeLifecycle(result.roots);
+    objects_.ResumeLifecycle(result.roots);
     return true;
 }
 
 void SceneManager::LoadScene(std::string_view name) {
-    if (World* w = World::Current()) w->scenes().RequestLoad(std::string(name));
+    if (SceneManagerState* s = Current<SceneManagerState>::Get()) s->RequestLoad(std::string(name));
 }
 
 void SceneManager::Prepare(std::string_view name) {
-    if (World* w = World::Current()) w->scenes().Prepare(std::string(name));
+    if (SceneManagerState* s = Current<SceneManagerState>::Get()) s->Prepare(std::string(name));
 }
 
 AsyncLoad SceneManager::LoadSceneAsync(std::string_view name) {
-    World* w = World::Current();
-    return w ? w->scenes().RequestLoadAsync(std::string(name)) : AsyncLoad();
+    SceneManagerState* s = Current<SceneManagerState>::Get();
+    return s ? s->RequestLoadAsync(std::string(name)) : AsyncLoad();
 }
 
 std::string SceneManager::ActiveSceneName() {
-    World* w = World::Current();
-    return w ? w->scenes().activeScene() : std::string();
+    const SceneManagerState* s = Current<SceneManagerState>::Get();
+    return s ? s->activeScene() : std::string();
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
-    if (World* w = World::Current()) w->DontDestroyOnLoad(object);
+    if (ObjectTree* objects = Current<ObjectTree>::Get()) objects->DontDestroyOnLoad(object);
 }
 
 }  // namespace henna

@@ -15,6 +15,7 @@
 // (a pinned clock: headless runs, recordings, replays) switch at their fixed frame.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,7 +31,7 @@
 
 namespace henna {
 
-class World;
+class ObjectTree;
 class GameObject;
 
 /// Progress of one asynchronous load.
@@ -59,7 +60,8 @@ class AsyncLoad {
 
     [[nodiscard]] bool await_ready() const noexcept { return isDone(); }
     void await_suspend(Routine::Handle h) const {
-        h.promise().wait = {WaitKind::Operation, 0.0, op_, {}};
+        // Checked once a frame like any condition; the check holds the operation alive.
+        h.promise().wait = {WaitKind::Predicate, 0.0, [op = op_] { return !op || op->isDone(); }};
     }
     void await_resume() const noexcept {}
 
@@ -76,7 +78,9 @@ using ScenePreparer =
 /// The scene state of one world.
 class SceneManagerState {
   public:
-    explicit SceneManagerState(World& world) : world_(world) {}
+    /// Loads scenes into `objects` from `assetDir`/scenes.
+    SceneManagerState(ObjectTree& objects, std::filesystem::path assetDir)
+        : objects_(objects), assetDir_(std::move(assetDir)) {}
     ~SceneManagerState();
     SceneManagerState(const SceneManagerState&) = delete;
     SceneManagerState& operator=(const SceneManagerState&) = delete;
@@ -97,6 +101,8 @@ class SceneManagerState {
     /// Loads a scene at once (start of the game, tests); returns false when it failed.
     bool LoadNow(const std::string& name);
 
+    [[nodiscard]] ObjectTree& objects() const { return objects_; }
+    [[nodiscard]] const std::filesystem::path& assetDir() const { return assetDir_; }
     [[nodiscard]] const std::string& activeScene() const { return active_; }
     /// Every scene name that was switched to, in order (tests read it).
     [[nodiscard]] const std::vector<std::string>& history() const { return history_; }
@@ -111,7 +117,8 @@ class SceneManagerState {
     /// True while the backend's part of the named scene's preparation has work left.
     [[nodiscard]] bool Preparing(const std::string& name) const;
 
-    World& world_;
+    ObjectTree& objects_;
+    std::filesystem::path assetDir_;
     std::unordered_map<std::string, std::shared_ptr<Preparation>> preparations_;
     uint64_t preparationCount_ = 0;
     ScenePreparer preparer_;

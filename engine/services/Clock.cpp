@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "engine/core/RunReset.h"
-#include "engine/core/World.h"
+#include "engine/services/Current.h"
+#include "engine/services/RunReset.h"
+#include "engine/services/Time.h"
 
 namespace henna {
 namespace {
@@ -21,8 +22,8 @@ std::optional<Clock::TimePoint>& PinnedStart() {
 Clock::TimePoint Clock::UtcNow() {
     const auto& start = PinnedStart();
     if (!start) return std::chrono::system_clock::now();
-    const World* world = World::Current();
-    const double seconds = world ? world->time().realtime : 0.0;
+    const TimeState* clocks = Current<TimeState>::Get();
+    const double seconds = clocks ? clocks->realtime : 0.0;
     return *start + std::chrono::round<std::chrono::system_clock::duration>(
                         std::chrono::duration<double>(seconds));
 }

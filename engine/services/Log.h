@@ -1,7 +1,8 @@
 // Log: the engine's diagnostic log with three levels.
 //
 // Lines go to every attached sink; the default sink writes "[info] text" to standard error.
-// Tests attach a capturing sink to read what the game reported.
+// Tests attach a capturing sink to read what the game reported. Messages quote outside text
+// through Excerpt, which comes with this header.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/records/Excerpt.h"
 
 namespace henna {
 
@@ -19,14 +22,6 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 [[nodiscard]] bool ParseLogLevel(std::string_view text, LogLevel& out);
 /// "info", "warning" or "error".
 [[nodiscard]] const char* LogLevelName(LogLevel level);
-
-/// Longest piece of outside text (a file's token, a command-line value) a message quotes.
-inline constexpr std::size_t kMaxQuotedChars = 80;
-
-/// `text` as a message quotes it: whole when short, else its first `limit` bytes (never
-/// cutting a UTF-8 character) and "...". Line breaks become spaces, so a message stays one
-/// line.
-[[nodiscard]] std::string Excerpt(std::string_view text, std::size_t limit = kMaxQuotedChars);
 
 /// One line as a sink receives it.
 struct LogLine {

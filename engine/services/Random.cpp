@@ -1,6 +1,6 @@
 #include "engine/services/Random.h"
 
-#include "engine/core/RunReset.h"
+#include "engine/services/RunReset.h"
 
 namespace henna {
 namespace {

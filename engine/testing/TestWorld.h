@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/world/World.h"
 
 namespace henna {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/World.h"
 
 namespace henna {
 

@@ -1,12 +1,12 @@
 #include "engine/tools/InputRecording.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/input/DialogCloser.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
 #include "engine/services/OutputTarget.h"
-#include "engine/ui/DialogCloser.h"
+#include "engine/world/World.h"
 
 namespace henna {
 

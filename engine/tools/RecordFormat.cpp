@@ -5,8 +5,8 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/core/FloatText.h"
 #include "engine/core/RunLimits.h"
+#include "engine/records/FloatText.h"
 #include "engine/services/Log.h"
 
 namespace henna {

@@ -3,11 +3,10 @@
 #include <cstdlib>
 
 #include "engine/core/Component.h"
-#include "engine/core/FloatText.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/records/FloatText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 
 namespace henna {
 namespace {

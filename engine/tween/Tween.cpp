@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/services/Current.h"
 #include "engine/services/Log.h"
 
 namespace henna {
@@ -154,7 +154,7 @@ std::size_t TweenRunner::EndingCount() const {
     return n;
 }
 
-TweensToCome::TweensToCome(World& world) : runner_(&world.tweens()) {
+TweensToCome::TweensToCome(TweenRunner& runner) : runner_(&runner) {
     ++runner_->toCome_;
 }
 
@@ -169,7 +169,7 @@ void TweenRunner::SetDelay(TweenId id, double seconds) {
 }
 
 void TweenRunner::Step() {
-    const TimeState& time = world_.time();
+    const TimeState& time = clocks_;
     for (Running& r : tweens_) {
         auto* o = static_cast<GameObject*>(Object::Resolve(r.object));
         if (!o || o->destroyPending()) {
@@ -208,8 +208,7 @@ void TweenRunner::Step() {
 
 namespace {
 TweenRunner* Runner() {
-    World* w = World::Current();
-    return w ? &w->tweens() : nullptr;
+    return Current<TweenRunner>::Get();
 }
 }  // namespace
 

@@ -23,10 +23,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/services/Ease.h"
+#include "engine/services/Time.h"
 
 namespace henna {
 
-class World;
 class GameObject;
 
 /// Named tween parameters.
@@ -70,7 +70,8 @@ struct TweenInfo {
 /// The tweens of one world.
 class TweenRunner {
   public:
-    explicit TweenRunner(World& world) : world_(world) {}
+    /// Tweens on `clocks` (the frame time of the tree whose objects they move).
+    explicit TweenRunner(const TimeState& clocks) : clocks_(clocks) {}
 
     TweenId Start(GameObject& object, TweenKind kind, const TweenArgs& args);
     /// Removes every running tween of the object.
@@ -110,7 +111,7 @@ class TweenRunner {
     static void Write(GameObject& o, TweenKind kind, bool local, Vec3 value);
 
     friend class TweensToCome;
-    World& world_;
+    const TimeState& clocks_;
     std::vector<Running> tweens_;
     TweenId nextId_ = 1;
     std::size_t toCome_ = 0;
@@ -120,10 +121,11 @@ class TweenRunner {
 /// the world's animations do not count as settled meanwhile. Kept in the routine: the
 /// announcement ends with it, also when the routine is cut short.
 ///
-///   Routine Appear() { TweensToCome coming(world()); for (...) { Pop(item); co_await ...; } }
+///   Routine Appear() { TweensToCome coming(world().tweens()); for (...) { Pop(item); co_await ...;
+///   } }
 class TweensToCome {
   public:
-    explicit TweensToCome(World& world);
+    explicit TweensToCome(TweenRunner& runner);
     ~TweensToCome();
     TweensToCome(const TweensToCome&) = delete;
     TweensToCome& operator=(const TweensToCome&) = delete;

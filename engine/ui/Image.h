@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/media/Sprite.h"
 #include "engine/scene/Enums.h"
-#include "engine/ui/Sprite.h"
 
 namespace henna {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/i18n/Translate.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "sdk/AdScreen.h"
 #include "sdk/banner_network/BannerView.h"
 

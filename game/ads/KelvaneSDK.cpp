@@ -6,14 +6,14 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/core/FloatText.h"
-#include "engine/core/RunReset.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/records/FloatText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/services/RunReset.h"
+#include "engine/services/Time.h"
+#include "engine/world/World.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/MainThreadQueue.h"
 #include "sdk/AdPlatform.h"

@@ -1,7 +1,7 @@
 // NoVideoPanel: closing the no-video panel.
 #include "game/ads/NoVideoPanel.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace henna::game {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 
 namespace henna::game {
 

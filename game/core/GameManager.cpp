@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/core/RunReset.h"
+#include "engine/services/RunReset.h"
 #include "game/core/SoundSettings.h"
 #include "game/core/ZNT_SaveLoad.h"
 

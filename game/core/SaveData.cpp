@@ -1,7 +1,7 @@
 // SaveData: the single progress record of a run.
 #include "game/core/SaveData.h"
 
-#include "engine/core/RunReset.h"
+#include "engine/services/RunReset.h"
 
 namespace henna::game {
 SaveData::SaveData(int32_t levelsUnlocked, int32_t eventsUnlocked, int32_t coins, bool soundOn,

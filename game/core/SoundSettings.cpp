@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/RunReset.h"
-#include "engine/core/World.h"
+#include "engine/services/RunReset.h"
+#include "engine/world/World.h"
 #include "game/core/SaveData.h"
 
 namespace henna::game {

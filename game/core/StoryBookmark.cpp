@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/RunReset.h"
 #include "engine/records/Json.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/RunReset.h"
 #include "game/core/GameManager.h"
 
 namespace henna::game {

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/RunReset.h"
 #include "engine/digest/Sha256.h"
 #include "engine/records/Json.h"
 #include "engine/services/FileWriter.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "engine/services/RunReset.h"
 #include "game/core/IndentedJsonText.h"
 #include "game/core/SaveData.h"
 

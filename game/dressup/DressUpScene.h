@@ -34,8 +34,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"

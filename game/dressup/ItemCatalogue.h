@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "game/dressup/ItemList.h"
 
 namespace henna::game {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Time.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"

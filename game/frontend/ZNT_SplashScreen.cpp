@@ -1,10 +1,10 @@
 // ZNT_SplashScreen: the splash screen.
 #include "game/frontend/ZNT_SplashScreen.h"
 
-#include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/ZNT_SaveLoad.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/i18n/Translate.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
+#include "engine/services/Time.h"
+#include "engine/world/World.h"
 #include "game/core/CoinMath.h"
 #include "game/core/GameManager.h"
 #include "game/core/Helper.h"

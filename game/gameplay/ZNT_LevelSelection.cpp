@@ -1,8 +1,8 @@
 #include "game/gameplay/ZNT_LevelSelection.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
+#include "engine/services/Time.h"
 #include "game/core/CoinMath.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"

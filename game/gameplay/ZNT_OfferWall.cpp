@@ -1,7 +1,7 @@
 #include "game/gameplay/ZNT_OfferWall.h"
 
-#include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "engine/world/World.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/gameplay/OfferWallTarget.h"
 

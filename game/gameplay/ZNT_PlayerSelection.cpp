@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/i18n/Translate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Time.h"
 #include "game/core/CoinMath.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"

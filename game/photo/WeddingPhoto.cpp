@@ -5,7 +5,6 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/core/World.h"
 #include "engine/i18n/Translate.h"
 #include "engine/services/Clock.h"
 #include "engine/services/FileWriter.h"
@@ -13,6 +12,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScenePicture.h"
+#include "engine/world/World.h"
 #include "game/photo/PhotoFolder.h"
 
 namespace henna::game {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/core/RunReset.h"
-#include "engine/core/World.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/services/RunReset.h"
+#include "engine/world/World.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/promo/PromoList.h"
 

@@ -16,9 +16,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/media/Sprite.h"
 #include "engine/scene/Enums.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace henna::game {

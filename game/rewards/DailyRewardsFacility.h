@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/Sprite.h"
+#include "engine/media/Sprite.h"
 #include "sdk/daily_rewards/DailyRewards.h"
 
 namespace henna::game {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/story/DragRows.h"
 
 namespace henna::game {

@@ -1,7 +1,7 @@
 #include "game/story/PauseDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 
 namespace henna::game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Time.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogEvents.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/services/Prefs.h"
+#include "engine/world/World.h"
 #include "game/story/Drag.h"
 #include "game/story/DragRows.h"
 #include "game/story/ToolTargets.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/world/World.h"
 #include "game/story/Drag.h"
 #include "game/story/DragRows.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "game/story/StoryScene.h"
 
 namespace henna::game {

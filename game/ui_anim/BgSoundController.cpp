@@ -1,7 +1,7 @@
 #include "game/ui_anim/BgSoundController.h"
 
-#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/world/World.h"
 
 namespace henna::game {
 

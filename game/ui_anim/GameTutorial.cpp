@@ -1,6 +1,6 @@
 #include "game/ui_anim/GameTutorial.h"
 
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 
 namespace henna::game {
 

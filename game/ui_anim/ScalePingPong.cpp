@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 
 namespace henna::game {
 namespace {

@@ -16,8 +16,8 @@ struct TimedWait {
     void await_suspend(Routine::Handle h) const noexcept {
         const Routine::promise_type& p = h.promise();
         h.promise().wait = realtime
-                               ? WaitState{WaitKind::Realtime, RoutineRealNow(p) + seconds, {}, {}}
-                               : WaitState{WaitKind::Scaled, RoutineScaledNow(p) + seconds, {}, {}};
+                               ? WaitState{WaitKind::Realtime, RoutineRealNow(p) + seconds, {}}
+                               : WaitState{WaitKind::Scaled, RoutineScaledNow(p) + seconds, {}};
     }
     void await_resume() const noexcept {}
 };

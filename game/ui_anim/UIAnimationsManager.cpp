@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/services/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/ui_anim/TimedWait.h"
 
 namespace henna::game {
@@ -98,7 +98,7 @@ void UIAnimationsManager::PopIn(GameObject& item) const {
 
 Routine UIAnimationsManager::Appear() {
     // Until the last item has started popping in, the scene is still on its way.
-    const TweensToCome coming(world());
+    const TweensToCome coming(world().tweens());
     if (isInitialDelay) co_await TimedWait(initialDelay, ignoreTime);
     for (std::size_t i = 0; i < scaleAbleItems.size(); ++i) {
         GameObject* item = scaleAbleItems[i].get();

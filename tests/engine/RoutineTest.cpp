@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
-#include "engine/core/Time.h"
-#include "engine/routines/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 
 namespace henna {

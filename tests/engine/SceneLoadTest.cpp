@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/RoutineScheduler.h"
 #include "engine/media/ParticleSystem.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Background.h"
@@ -400,7 +400,7 @@ TEST_F(SceneFixture, PrefabInstancesAreIndependentCopies) {
         "components": [{"type": "Probe", "target": "./"}]}]})");
     assets.Scene("Uses", R"({"objects": []})");
     TestWorld tw(Options());
-    SceneBuild build(tw.world(), "test");
+    SceneBuild build(tw.world(), tw.world().config().assetDir, "test");
     Prefab p = build.LoadPrefabFile("Panel", "/x");
     ASSERT_FALSE(build.failed()) << build.error();
     GameObject* a = Instantiate(p);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tools/InputRecording.h"
 #include "engine/tools/RecordFormat.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 
 namespace henna::game {

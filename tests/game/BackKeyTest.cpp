@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/input/DialogCloser.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DialogCloser.h"
 #include "game/RegisterGame.h"
 #include "tests/support/ShippedScenes.h"
 

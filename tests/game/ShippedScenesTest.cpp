@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/services/Log.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "tests/support/ShippedScenes.h"
 

@@ -28,28 +28,7 @@ const fs::path kRoot = HENNA_SOURCE_DIR;
 // Includes that still go up while the engine's floors are being reached; each one taken away
 // as it is fixed, until none is left.
 const std::vector<std::pair<std::string, std::string>> kNotYetDown = {
-    {"engine/core/World.cpp", "engine/input/Camera.h"},
-    {"engine/core/World.cpp", "engine/input/Keyboard.h"},
-    {"engine/core/World.cpp", "engine/input/PointerRouter.h"},
-    {"engine/core/World.cpp", "engine/physics/Collider2D.h"},
-    {"engine/core/World.cpp", "engine/physics/Physics2D.h"},
-    {"engine/core/GameObject.cpp", "engine/scene/ComponentRegistry.h"},
-    {"engine/core/World.cpp", "engine/scene/SceneManager.h"},
-    {"engine/core/World.cpp", "engine/tween/Tween.h"},
-    {"engine/media/ParticleSystem.h", "engine/ui/Sprite.h"},
-    {"engine/records/Json.cpp", "engine/core/FloatText.h"},
-    {"engine/records/JsonParse.cpp", "engine/services/Log.h"},
-    {"engine/routines/Routine.h", "engine/core/Coroutine.h"},
-    {"engine/routines/RoutineScheduler.cpp", "engine/core/Component.h"},
-    {"engine/routines/RoutineScheduler.cpp", "engine/core/World.h"},
-    {"engine/routines/RoutineScheduler.h", "engine/core/Object.h"},
-    {"engine/routines/RoutineScheduler.cpp", "engine/scene/SceneManager.h"},
-    {"engine/scene/SceneFields.h", "engine/ui/Sprite.h"},
-    {"engine/services/Clock.cpp", "engine/core/RunReset.h"},
-    {"engine/services/Clock.cpp", "engine/core/World.h"},
-    {"engine/services/Random.cpp", "engine/core/RunReset.h"},
     {"engine/services/ScenePicture.h", "engine/core/Math.h"},
-    {"engine/ui/DialogCloser.cpp", "engine/input/PointerRouter.h"},
 };
 
 bool NotYetDown(const FloorBreak& b) {

@@ -21,7 +21,7 @@ using Floors = std::map<std::string, int, std::less<>>;
 
 /// One include that goes up, or a file on no floor (then `include` is empty).
 struct FloorBreak {
-    std::string file;                       ///< "engine/core/World.cpp"
+    std::string file;                       ///< "engine/input/Camera.cpp"
     std::string include;                    ///< as written: "engine/input/Camera.h"
     std::string fileFolder, includeFolder;  ///< their folders in the table ("" for none)
     int fileFloor = -1, includeFloor = -1;  ///< their floors (-1 for none)
@@ -30,7 +30,7 @@ struct FloorBreak {
 
 /// The table of `file`; an unreadable file or a folder named twice throws std::runtime_error.
 [[nodiscard]] Floors ReadFloors(const std::filesystem::path& file);
-/// The folder of the table that `path` ("engine/core/World.cpp") belongs to, if any.
+/// The folder of the table that `path` ("engine/input/Camera.cpp") belongs to, if any.
 [[nodiscard]] std::optional<std::string> FolderOf(const Floors& floors, const std::string& path);
 /// Every break in the .h and .cpp files under the top folders the table names, in path order.
 /// Only quoted includes of files that exist in the tree count (<vector>, generated headers not).

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/backends/sdl/OutsidePicture.h"
+#include "engine/media/Sprite.h"
 #include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Sprite.h"
 
 namespace henna::sdl {
 namespace {

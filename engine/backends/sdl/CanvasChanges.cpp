@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/PaintedImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 
 namespace henna::sdl {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/WorldRenderer.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/services/Log.h"
+#include "engine/world/World.h"
 
 namespace henna::sdl {
 namespace {

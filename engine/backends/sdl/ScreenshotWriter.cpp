@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "engine/backends/sdl/OffscreenCanvas.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +13,7 @@
 #include "engine/services/OutputTarget.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 
 namespace henna::sdl {
 namespace {

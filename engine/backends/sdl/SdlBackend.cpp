@@ -16,14 +16,14 @@
 #include "engine/backends/sdl/SdlKeys.h"
 #include "engine/backends/sdl/SdlLibraries.h"
 #include "engine/backends/sdl/WorldRenderer.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
+#include "engine/input/DialogCloser.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "engine/ui/DialogCloser.h"
+#include "engine/world/World.h"
 
 namespace henna::sdl {
 namespace {

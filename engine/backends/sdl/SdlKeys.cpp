@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/SdlKeys.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
+#include "engine/world/World.h"
 
 namespace henna {
 namespace {

@@ -16,7 +16,6 @@
 #include "engine/backends/sdl/SparkleBurst.h"
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TextRender.h"
-#include "engine/core/World.h"
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/PaintedImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 
 namespace henna::sdl {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/services/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/gameplay/guard/GuardMatch.h"
 
 namespace henna::game {

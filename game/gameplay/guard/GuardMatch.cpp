@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/services/Random.h"
+#include "engine/services/Time.h"
+#include "engine/world/World.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/gameplay/LevelSceneSupport.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/services/Time.h"
+#include "engine/world/World.h"
 #include "game/core/SaveData.h"
 #include "game/gameplay/guard/GuardEnemy.h"
 #include "game/gameplay/guard/GuardMatch.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
+#include "engine/services/Time.h"
 #include "game/gameplay/guard/GuardMatch.h"
 #include "game/gameplay/guard/GuardPieces.h"
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/ads/NoVideoPanel.h"

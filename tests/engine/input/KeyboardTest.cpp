@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/world/World.h"
 
 namespace henna {
 namespace {

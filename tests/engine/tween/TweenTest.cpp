@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tween.h"
 
@@ -107,7 +107,7 @@ TEST(Tween, OnlyEndingTweensOfShownObjectsAndAnnouncedOnesKeepTheWorldUnsettled)
     tw.StepSeconds(0.6);
     EXPECT_TRUE(tweens.Settled()) << "the pop-in has ended";
     {
-        const TweensToCome coming(tw.world());
+        const TweensToCome coming(tw.world().tweens());
         EXPECT_FALSE(tweens.Settled());
     }
     EXPECT_TRUE(tweens.Settled());

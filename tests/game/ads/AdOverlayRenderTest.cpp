@@ -2,7 +2,7 @@
 // at its position.
 #include <gtest/gtest.h>
 
-#include "engine/ui/DialogCloser.h"
+#include "engine/input/DialogCloser.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/KelvaneSDK.h"
 #include "sdk/AdPlatform.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/support/TempAssets.h"

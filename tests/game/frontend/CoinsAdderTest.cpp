@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/records/Json.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGame.h"
 #include "game/core/SaveData.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
+#include "engine/input/DialogCloser.h"
 #include "engine/media/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Files.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"

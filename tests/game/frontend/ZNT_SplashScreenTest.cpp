@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGame.h"
 #include "game/ads/KelvaneSDK.h"

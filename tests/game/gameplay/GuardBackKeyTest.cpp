@@ -2,10 +2,10 @@
 // panel's close button, and does nothing once the level has ended.
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
+#include "engine/input/DialogCloser.h"
 #include "engine/services/Files.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/DialogCloser.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
 #include "game/gameplay/ZNT_GameController.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/services/Files.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Keyboard.h"
 #include "engine/services/Files.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"

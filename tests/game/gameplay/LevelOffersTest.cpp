@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/services/Files.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"

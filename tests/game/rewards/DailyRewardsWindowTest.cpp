@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/DialogCloser.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Files.h"
 #include "engine/services/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
 #include "game/core/SaveData.h"

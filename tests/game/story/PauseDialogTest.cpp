@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 #include "tests/game/dressup/DressUpPlay.h"
 
 namespace henna::game {

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/media/AudioSource.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/ads/KelvaneSDK.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"

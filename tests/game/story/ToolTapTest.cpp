@@ -11,11 +11,11 @@
 
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/SceneView.h"
-#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/services/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "game/core/SaveData.h"
 #include "game/story/Drag.h"

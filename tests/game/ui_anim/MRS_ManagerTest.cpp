@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "game/ui_anim/MRS_Manager.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/media/AudioSource.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"

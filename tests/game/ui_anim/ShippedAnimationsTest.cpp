@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/world/World.h"
 #include "game/RegisterGame.h"
 #include "game/core/GameManager.h"
 #include "game/story/PauseDialog.h"

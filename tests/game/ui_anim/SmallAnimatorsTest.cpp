@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGame.h"
 #include "game/ui_anim/BgSoundController.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "game/ui_anim/UIAnimationsManager.h"

@@ -9,8 +9,8 @@
 
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/OutsidePicture.h"
+#include "engine/media/Sprite.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Sprite.h"
 #include "tests/engine/backends/sdl/RenderFixture.h"
 
 namespace henna::sdl {

@@ -19,9 +19,9 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Camera.h"
+#include "engine/input/DialogCloser.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Image.h"
 #include "tests/support/Probe.h"
 

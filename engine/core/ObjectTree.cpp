@@ -1,61 +1,35 @@
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 
 #include <algorithm>
 #include <atomic>
 #include <unordered_set>
 
 #include "engine/core/Component.h"
-#include "engine/core/RunReset.h"
-#include "engine/input/Camera.h"
-#include "engine/input/Keyboard.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/Background.h"
-#include "engine/services/Log.h"
-#include "engine/tween/Tween.h"
 
 namespace henna {
 namespace {
-World* gCurrent = nullptr;
-// One sequence for every world, so no two worlds ever show the same component stamp.
+// One sequence for every tree, so no two trees ever show the same component stamp.
 std::atomic<std::uint64_t> gComponentStamps{0};
 }  // namespace
 
-World::World(WorldConfig config)
-    : config_(std::move(config)),
-      routines_(std::make_unique<RoutineScheduler>(*this)),
-      scenes_(std::make_unique<SceneManagerState>(*this)),
-      physics_(std::make_unique<Physics2D>(*this)),
-      pointer_(std::make_unique<PointerRouter>(*this)),
-      camera_(std::make_unique<Camera>(config_.screenSize)),
-      tweens_(std::make_unique<TweenRunner>(*this)),
-      keyboard_(std::make_unique<KeyboardState>()) {
-    previousCurrent_ = gCurrent;
-    gCurrent = this;
+ObjectTree::ObjectTree(World& world)
+    : world_(world), routines_(std::make_unique<RoutineScheduler>(time_)) {
     componentStamp_ = ++gComponentStamps;
 }
 
-World::~World() {
+ObjectTree::~ObjectTree() = default;
+
+void ObjectTree::DestroyEverything() {
     // Tear everything down with its callbacks, so components can let go of what they hold.
     std::vector<Component*> removed;
     for (auto& root : roots_)
         TearDown(*root, removed);
     RemoveFromComponentList(removed);
     roots_.clear();
-    physics_.reset();
     routines_.reset();
-    if (gCurrent == this) gCurrent = previousCurrent_;
-    RunResetHooks();
 }
 
-World* World::Current() {
-    return gCurrent;
-}
-
-GameObject* World::CreateObject(std::string name, GameObject* parent) {
+GameObject* ObjectTree::CreateObject(std::string name, GameObject* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = owned.get();
     if (parent) {
@@ -68,19 +42,19 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     return raw;
 }
 
-void World::Destroy(GameObject* object) {
+void ObjectTree::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
     object->destroyPending_ = true;
     destroyQueue_.push_back(object->id());
 }
 
-void World::Destroy(Component* component) {
+void ObjectTree::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
     componentDestroyQueue_.push_back(component->id());
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void ObjectTree::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = object;
     while (root->parent_)
@@ -88,7 +62,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
     root->keptAcrossLoads_ = true;
 }
 
-GameObject* World::FindByPath(std::string_view path) const {
+GameObject* ObjectTree::FindByPath(std::string_view path) const {
     if (path.empty()) return nullptr;
     if (path.front() == '/') path.remove_prefix(1);
     const auto slash = path.find('/');
@@ -110,21 +84,20 @@ void VisitTree(GameObject& o, const std::function<void(GameObject&)>& visit, boo
 }
 }  // namespace
 
-void World::ForEachObject(const std::function<void(GameObject&)>& visit,
-                          bool includeInactive) const {
+void ObjectTree::ForEachObject(const std::function<void(GameObject&)>& visit,
+                               bool includeInactive) const {
     for (const auto& root : roots_)
         VisitTree(*root, visit, includeInactive);
 }
 
 // ---- lifecycle ---------------------------------------------------------------
 
-void World::OnComponentAttached(Component& component) {
+void ObjectTree::OnComponentAttached(Component& component) {
     component.serial_ = nextSerial_++;
     componentStamp_ = ++gComponentStamps;
     components_.push_back(&component);
     if (component.update_) updates_.Add(component);
-    if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);
-    if (dynamic_cast<Rigidbody2D*>(&component)) rigidbodies_.push_back(&component);
+    ComponentAdded(component);
     if (lifecycleSuspended_ > 0) return;
     if (component.owner_->activeInHierarchy_) {
         component.awoken_ = true;
@@ -133,7 +106,7 @@ void World::OnComponentAttached(Component& component) {
     }
 }
 
-void World::ResumeLifecycle(const std::vector<GameObject*>& builtRoots) {
+void ObjectTree::ResumeLifecycle(const std::vector<GameObject*>& builtRoots) {
     if (lifecycleSuspended_ > 0) --lifecycleSuspended_;
     if (lifecycleSuspended_ > 0) return;
     std::vector<ObjectId> ids;
@@ -145,7 +118,7 @@ void World::ResumeLifecycle(const std::vector<GameObject*>& builtRoots) {
     }
 }
 
-void World::DestroyImmediate(GameObject* object) {
+void ObjectTree::DestroyImmediate(GameObject* object) {
     if (!object) return;
     std::vector<Component*> removed;
     TearDown(*object, removed);
@@ -154,7 +127,7 @@ void World::DestroyImmediate(GameObject* object) {
     owned.reset();
 }
 
-void World::EnableComponent(Component& c) {
+void ObjectTree::EnableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
     if (!c.started_) starts_.Push({c.serial_, c.id()});
@@ -162,25 +135,25 @@ void World::EnableComponent(Component& c) {
     c.OnEnable();
 }
 
-void World::DisableComponent(Component& c) {
+void ObjectTree::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
     RefreshUpdate(c);
     c.OnDisable();
 }
 
-void World::RefreshUpdate(Component& c) {
+void ObjectTree::RefreshUpdate(Component& c) {
     updates_.SetRuns(c, c.started_ && c.enableCalled_ && c.enabled_ && !c.destroyed_ &&
                             c.owner_->activeInHierarchy_);
 }
 
-void World::SetActiveInHierarchy(GameObject& object, bool active) {
+void ObjectTree::SetActiveInHierarchy(GameObject& object, bool active) {
     object.activeInHierarchy_ = active;
     for (const auto& c : object.components_)
         RefreshUpdate(*c);
 }
 
-void World::Activate(GameObject& object) {
+void ObjectTree::Activate(GameObject& object) {
     // Components may activate, deactivate or add things from their callbacks: re-check sizes.
     const ObjectId id = object.id();
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -202,7 +175,7 @@ void World::Activate(GameObject& object) {
     }
 }
 
-void World::Deactivate(GameObject& object) {
+void ObjectTree::Deactivate(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         DisableComponent(c);
@@ -217,7 +190,7 @@ void World::Deactivate(GameObject& object) {
     }
 }
 
-void World::UpdateActiveState(GameObject& object) {
+void ObjectTree::UpdateActiveState(GameObject& object) {
     const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
     const bool now = parentActive && object.activeSelf_;
     if (now == object.activeInHierarchy_) return;
@@ -239,7 +212,7 @@ void World::UpdateActiveState(GameObject& object) {
         Deactivate(object);
 }
 
-void World::RunStarts() {
+void ObjectTree::RunStarts() {
     // In the order the components were added, as one pass over all of them would take them: a
     // component enabled or added by a Start starts in this pass when it was added after the one
     // starting, else in the next frame.
@@ -262,7 +235,7 @@ void World::RunStarts() {
         starts_.Push(e);
 }
 
-void World::RunUpdates() {
+void ObjectTree::RunUpdates() {
     updates_.CloseHoles();
     // Components added by an Update wait for their Start: the pass covers the list as it was.
     // Entries are read by index, since an Update may add to the list.
@@ -273,7 +246,7 @@ void World::RunUpdates() {
     }
 }
 
-void World::TearDownComponent(Component& c) {
+void ObjectTree::TearDownComponent(Component& c) {
     if (c.destroyed_) return;
     DisableComponent(c);
     routines_->StopAll(c.id());
@@ -282,7 +255,7 @@ void World::TearDownComponent(Component& c) {
     if (c.awoken_) c.OnDestroy();
 }
 
-void World::TearDown(GameObject& object, std::vector<Component*>& removed) {
+void ObjectTree::TearDown(GameObject& object, std::vector<Component*>& removed) {
     object.destroyPending_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         TearDownComponent(*object.components_[i]);
@@ -293,15 +266,14 @@ void World::TearDown(GameObject& object, std::vector<Component*>& removed) {
         TearDown(*object.children_[i], removed);
 }
 
-void World::RemoveFromComponentList(const std::vector<Component*>& removed) {
+void ObjectTree::RemoveFromComponentList(const std::vector<Component*>& removed) {
     if (removed.empty()) return;
     std::unordered_set<const Component*> gone(removed.begin(), removed.end());
     std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
-    std::erase_if(colliders_, [&](Component* c) { return gone.contains(c); });
-    std::erase_if(rigidbodies_, [&](Component* c) { return gone.contains(c); });
+    ComponentsRemoved(removed);
 }
 
-std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+std::unique_ptr<GameObject> ObjectTree::Detach(GameObject& object) {
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
     if (it == list.end()) return nullptr;
@@ -310,7 +282,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
     return owned;
 }
 
-void World::FlushDestroys() {
+void ObjectTree::FlushDestroys() {
     // Destroy callbacks may destroy more: loop until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto objects = std::move(destroyQueue_);
@@ -331,22 +303,6 @@ void World::FlushDestroys() {
             DestroyImmediate(o);
         }
     }
-}
-
-void World::Frame(double realDelta) {
-    // What the workers finished (a save written, a photo encoded) reaches the game first.
-    Background::DeliverReports();
-    time_.Advance(realDelta);
-    RunStarts();
-    pointer_->DispatchQueued();
-    keyboard_->BeginFrame();
-    physics_->Step();
-    RunUpdates();
-    tweens_->Step();
-    routines_->ResumeReady();
-    FlushDestroys();
-    scenes_->EndOfFrame();
-    FlushDestroys();
 }
 
 }  // namespace henna

@@ -1,13 +1,13 @@
-#include "engine/core/Time.h"
+#include "engine/services/Time.h"
 
-#include "engine/core/World.h"
+#include "engine/services/Current.h"
 
 namespace henna {
 namespace {
 TimeState& Clocks() {
     static TimeState none;
-    World* w = World::Current();
-    return w ? w->time() : none;
+    TimeState* clocks = Current<TimeState>::Get();
+    return clocks ? *clocks : none;
 }
 }  // namespace
 

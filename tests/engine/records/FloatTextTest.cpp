@@ -1,7 +1,7 @@
 // Numbers are written the same in the desktop and the browser build: the browser's portable
 // conversions must give the desktop library's std::to_chars text, character for character, and
 // read numbers as its std::from_chars does.
-#include "engine/core/FloatText.h"
+#include "engine/records/FloatText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PortableFloatText.h"
+#include "engine/records/PortableFloatText.h"
 
 namespace henna {
 namespace {

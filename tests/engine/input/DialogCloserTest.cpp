@@ -2,9 +2,9 @@
 // it presses the scene's back control.
 #include <gtest/gtest.h>
 
+#include "engine/input/DialogCloser.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/DialogCloser.h"
 #include "engine/ui/Image.h"
 
 namespace henna {

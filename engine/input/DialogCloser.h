@@ -13,7 +13,7 @@
 #pragma once
 
 namespace henna {
-class World;
+class ObjectTree;
 class GameObject;
 class Button;
 
@@ -25,13 +25,13 @@ inline constexpr const char* kDialogCloseTag = "DialogClose";
 inline constexpr const char* kBackActionTag = "BackAction";
 
 /// The open dialog Escape would close, or nullptr.
-[[nodiscard]] GameObject* TopDialog(const World& world);
+[[nodiscard]] GameObject* TopDialog(const ObjectTree& objects);
 /// Closes the topmost open dialog; false when none is open.
-bool CloseTopDialog(World& world);
+bool CloseTopDialog(ObjectTree& objects);
 /// The back control Escape would press with no dialog open, or nullptr.
-[[nodiscard]] Button* BackActionButton(World& world);
+[[nodiscard]] Button* BackActionButton(ObjectTree& objects);
 /// The whole back-key rule: closes the top dialog, else presses the back control; false when
 /// the key did nothing.
-bool PressBackKey(World& world);
+bool PressBackKey(ObjectTree& objects);
 
 }  // namespace henna

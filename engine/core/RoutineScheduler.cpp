@@ -1,21 +1,12 @@
-#include "engine/routines/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <exception>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Log.h"
 
 namespace henna {
-
-double RoutineScaledNow(const Routine::promise_type& p) {
-    return p.world ? p.world->time().time : 0;
-}
-double RoutineRealNow(const Routine::promise_type& p) {
-    return p.world ? p.world->time().realtime : 0;
-}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_) {
@@ -32,8 +23,8 @@ void RoutineScheduler::Start(Component& owner, Routine routine) {
         h.destroy();
         return;
     }
-    h.promise().world = &world_;
-    entries_.push_back(Entry{h, owner.id(), world_.time().frameCount});
+    h.promise().clocks = &clocks_;
+    entries_.push_back(Entry{h, owner.id(), clocks_.frameCount});
     RunOnce(entries_.size() - 1);
     if (depth_ == 0) Compact();
 }
@@ -52,11 +43,9 @@ bool RoutineScheduler::IsReady(const Entry& e) const {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::Scaled:
-            return world_.time().time >= w.until - 1e-9;
+            return clocks_.time >= w.until - 1e-9;
         case WaitKind::Realtime:
-            return world_.time().realtime >= w.until - 1e-9;
-        case WaitKind::Operation:
-            return !w.operation || w.operation->isDone();
+            return clocks_.realtime >= w.until - 1e-9;
         case WaitKind::Predicate:
             return !w.predicate || w.predicate();
     }
@@ -73,7 +62,7 @@ void RoutineScheduler::RunOnce(std::size_t index) {
     --depth_;
     Entry& e = entries_[index];
     e.running = false;
-    e.lastFrame = world_.time().frameCount;
+    e.lastFrame = clocks_.frameCount;
     if (h.done()) {
         e.finished = true;
         if (auto error = h.promise().error) {
@@ -90,7 +79,7 @@ void RoutineScheduler::RunOnce(std::size_t index) {
 
 void RoutineScheduler::ResumeReady() {
     const std::size_t n = entries_.size();
-    const int64_t frame = world_.time().frameCount;
+    const int64_t frame = clocks_.frameCount;
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         if (e.finished || e.killed || e.running || e.lastFrame == frame) continue;

@@ -1,4 +1,4 @@
-#include "engine/core/RunReset.h"
+#include "engine/services/RunReset.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "engine/core/FloatText.h"
+#include "engine/records/FloatText.h"
 
 #include <charconv>
 #include <system_error>
 
-#include "engine/core/PortableFloatText.h"
+#include "engine/records/PortableFloatText.h"
 
 // The library's own conversions where it has them for floating point (it says so through
 // __cpp_lib_to_chars); the browser's library does not.

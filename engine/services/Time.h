@@ -25,7 +25,7 @@ struct TimeState {
     }
 };
 
-/// Static facade over the current world's clocks.
+/// Static facade over the current world's clocks (Current<TimeState>).
 class Time {
   public:
     [[nodiscard]] static float deltaTime();

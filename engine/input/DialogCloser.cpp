@@ -1,6 +1,6 @@
-#include "engine/ui/DialogCloser.h"
+#include "engine/input/DialogCloser.h"
 
-#include "engine/core/World.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 
@@ -20,9 +20,9 @@ Button* CloseButtonIn(GameObject& dialog) {
 
 }  // namespace
 
-GameObject* TopDialog(const World& world) {
+GameObject* TopDialog(const ObjectTree& objects) {
     GameObject* top = nullptr;
-    world.ForEachObject(
+    objects.ForEachObject(
         [&](GameObject& o) {
             if (o.CompareTag(kDialogTag) && !o.destroyPending()) top = &o;
         },
@@ -30,8 +30,8 @@ GameObject* TopDialog(const World& world) {
     return top;
 }
 
-bool CloseTopDialog(World& world) {
-    GameObject* dialog = TopDialog(world);
+bool CloseTopDialog(ObjectTree& objects) {
+    GameObject* dialog = TopDialog(objects);
     if (!dialog) return false;
     if (Button* close = CloseButtonIn(*dialog)) {
         close->Click();
@@ -41,16 +41,16 @@ bool CloseTopDialog(World& world) {
     return true;
 }
 
-Button* BackActionButton(World& world) {
+Button* BackActionButton(ObjectTree& objects) {
     Button* top = nullptr;
-    world.ForEachObject(
+    objects.ForEachObject(
         [&](GameObject& o) {
             if (!o.CompareTag(kBackActionTag) || o.destroyPending()) return;
             auto* b = o.GetComponent<Button>();
             if (!b || !b->isActiveAndEnabled() || !b->interactable) return;
             // A control under a panel (loading, a final panel) is out of reach for a finger,
             // so it is out of reach for the back key too.
-            const GameObject* hit = world.pointer().HitTest(o.transform().worldRect().center);
+            const GameObject* hit = HitTest(objects, o.transform().worldRect().center);
             while (hit && hit != &o)
                 hit = hit->parent();
             if (hit) top = b;
@@ -59,9 +59,9 @@ Button* BackActionButton(World& world) {
     return top;
 }
 
-bool PressBackKey(World& world) {
-    if (CloseTopDialog(world)) return true;
-    Button* back = BackActionButton(world);
+bool PressBackKey(ObjectTree& objects) {
+    if (CloseTopDialog(objects)) return true;
+    Button* back = BackActionButton(objects);
     if (!back) return false;
     back->Click();
     return true;

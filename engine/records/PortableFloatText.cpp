@@ -1,4 +1,4 @@
-#include "engine/core/PortableFloatText.h"
+#include "engine/records/PortableFloatText.h"
 
 #include <algorithm>
 #include <cmath>

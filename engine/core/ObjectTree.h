@@ -1,11 +1,15 @@
-// World: one running game. Owns the scene tree, the clocks, the timed routines, the scene
-// loader, 2D contacts, pointer routing and the main camera, and runs the frame.
+// ObjectTree: the objects of a running game, their components' lifecycle and timed routines,
+// and the clocks they run on.
 //
-// Frame order: sample time -> Start pending components -> pointer and key events -> 2D contacts ->
-// Update -> tweens -> timed routines -> end of frame (deferred destroys, scene switch).
+// The tree owns the roots; a parent owns its children. It runs the lifecycle of Component.h:
+// Awake and OnEnable as objects become active, Start before a component's first Update, the
+// Update pass, its components' routines, and the destroys deferred to the end of the frame.
+// It does not run a frame by itself: the world (engine/world/World.h) is the tree the game
+// runs in, adds input, contacts, tweens and scenes, and calls the passes below in its frame's
+// order. Every object and component knows its tree, and through it that world.
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,40 +17,27 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/StartQueue.h"
-#include "engine/core/Time.h"
 #include "engine/core/UpdateList.h"
+#include "engine/services/Time.h"
 
 namespace henna {
 
 class Component;
-class RoutineScheduler;
-class SceneManagerState;
-class Physics2D;
-class PointerRouter;
-class Camera;
-class AudioDevice;
-class TweenRunner;
-class KeyboardState;
+class World;
 
-/// Settings of a world; defaults suit tests and the headless game.
-struct WorldConfig {
-    std::filesystem::path assetDir;  ///< folder holding scenes/, prefabs/ ... (empty: built-in)
-    Vec2 screenSize{540, 960};       ///< screen in pixels; the canvas is letterboxed into it
-};
-
-class World {
+class ObjectTree {
   public:
-    explicit World(WorldConfig config = {});
-    ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
+    /// The tree of `world`, which is built on it (World derives from ObjectTree): the tree only
+    /// keeps it to hand on to the game, through world().
+    explicit ObjectTree(World& world);
+    virtual ~ObjectTree();
+    ObjectTree(const ObjectTree&) = delete;
+    ObjectTree& operator=(const ObjectTree&) = delete;
 
-    /// The world that static facades (Time, SceneManager ...) talk to; the newest one alive.
-    [[nodiscard]] static World* Current();
-
-    [[nodiscard]] const WorldConfig& config() const { return config_; }
+    /// The world this tree belongs to (include engine/world/World.h to use it).
+    [[nodiscard]] World& world() const { return world_; }
 
     // ---- objects -----------------------------------------------------------
     /// Creates an active object under `parent` (nullptr: a root, drawn above earlier roots).
@@ -65,41 +56,46 @@ class World {
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
     /// Every live component, in creation order.
     [[nodiscard]] const std::vector<Component*>& components() const { return components_; }
-    /// Changes whenever a component is added and is never the same in two worlds, so a
+    /// Changes whenever a component is added and is never the same in two trees, so a
     /// remembered lookup can tell whether a newcomer may have joined since.
     [[nodiscard]] std::uint64_t componentStamp() const { return componentStamp_; }
-    /// The live 2D colliders and rigid bodies (kept apart so physics does not scan everything).
-    [[nodiscard]] const std::vector<Component*>& colliders() const { return colliders_; }
-    [[nodiscard]] const std::vector<Component*>& rigidbodies() const { return rigidbodies_; }
 
-    // ---- frame -------------------------------------------------------------
-    /// Runs one frame that lasted `realDelta` seconds of real time.
-    void Frame(double realDelta);
+    // ---- clocks and routines -----------------------------------------------
     [[nodiscard]] TimeState& time() { return time_; }
     [[nodiscard]] const TimeState& time() const { return time_; }
-
-    // ---- subsystems --------------------------------------------------------
     [[nodiscard]] RoutineScheduler& routines() { return *routines_; }
-    [[nodiscard]] SceneManagerState& scenes() { return *scenes_; }
-    [[nodiscard]] Physics2D& physics() { return *physics_; }
-    [[nodiscard]] PointerRouter& pointer() { return *pointer_; }
-    [[nodiscard]] Camera& camera() { return *camera_; }
-    [[nodiscard]] TweenRunner& tweens() { return *tweens_; }
-    /// Keys held and pressed this frame (fed by the window backend; idle headless).
-    [[nodiscard]] KeyboardState& keyboard() { return *keyboard_; }
-    /// The sound output, or nullptr when the world runs silent (headless).
-    [[nodiscard]] AudioDevice* audio() const { return audio_; }
-    void SetAudioDevice(AudioDevice* device) { audio_ = device; }
 
+    // ---- building ----------------------------------------------------------
     /// Holds lifecycle calls back while a scene is being built; `ResumeLifecycle` replays them.
     void SuspendLifecycle() { ++lifecycleSuspended_; }
     void ResumeLifecycle(const std::vector<GameObject*>& builtRoots);
     /// Destroys an object and its subtree now, with its callbacks (scene switches, failed builds).
     void DestroyImmediate(GameObject* object);
 
+  protected:
+    // The passes of a frame, in the order the world runs them (with its own steps between).
+    /// Starts the components waiting for their Start.
+    void RunStarts();
+    /// Calls Update on every started, enabled and active component.
+    void RunUpdates();
+    /// Resumes the routines whose wait is over.
+    void ResumeRoutines() { routines_->ResumeReady(); }
+    /// Destroys what was destroyed during the frame, and what that destroyed in turn.
+    void FlushDestroys();
+
+    /// Destroys every object with its callbacks, then every routine (the world's destructor,
+    /// while its own parts are still there for the callbacks).
+    void DestroyEverything();
+
+    /// Told when a component joins the tree (before its Awake) and when components leave it
+    /// (after their OnDestroy), so the world's parts can keep lists of the kinds they serve.
+    virtual void ComponentAdded(Component& /*component*/) {}
+    virtual void ComponentsRemoved(const std::vector<Component*>& /*removed*/) {}
+
   private:
     friend class GameObject;
     friend class Component;
+    friend class SceneManagerState;
 
     void OnComponentAttached(Component& component);
     void UpdateActiveState(GameObject& object);
@@ -112,20 +108,15 @@ class World {
     void SetActiveInHierarchy(GameObject& object, bool active);
     /// Sets the component's flag in the update list from its state (after any change of it).
     void RefreshUpdate(Component& component);
-    void RunStarts();
-    void RunUpdates();
-    void FlushDestroys();
     void TearDown(GameObject& object, std::vector<Component*>& removed);
     void TearDownComponent(Component& component);
     void RemoveFromComponentList(const std::vector<Component*>& removed);
     std::unique_ptr<GameObject> Detach(GameObject& object);
 
-    WorldConfig config_;
+    World& world_;
     TimeState time_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> components_;
-    std::vector<Component*> colliders_;
-    std::vector<Component*> rigidbodies_;
     UpdateList updates_;
     StartQueue starts_;
     std::uint64_t nextSerial_ = 0;
@@ -133,17 +124,7 @@ class World {
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> componentDestroyQueue_;
     int lifecycleSuspended_ = 0;
-    World* previousCurrent_ = nullptr;
     std::unique_ptr<RoutineScheduler> routines_;
-    std::unique_ptr<SceneManagerState> scenes_;
-    std::unique_ptr<Physics2D> physics_;
-    std::unique_ptr<PointerRouter> pointer_;
-    std::unique_ptr<Camera> camera_;
-    std::unique_ptr<TweenRunner> tweens_;
-    std::unique_ptr<KeyboardState> keyboard_;
-    AudioDevice* audio_ = nullptr;
-
-    friend class SceneManagerState;
 };
 
 }  // namespace henna

@@ -1,11 +1,13 @@
-// RoutineScheduler: keeps every running timed routine of a world and resumes each one at most
-// once per frame, after the Update pass, when what it waits for has come.
+// RoutineScheduler: keeps every running timed routine of an object tree and resumes each one at
+// most once per frame, after the Update pass, when what it waits for has come. The routines
+// read the clocks their tree gives the scheduler.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "engine/services/Time.h"
 
 namespace henna {
 
@@ -13,7 +15,7 @@ class Component;
 
 class RoutineScheduler {
   public:
-    explicit RoutineScheduler(World& world) : world_(world) {}
+    explicit RoutineScheduler(const TimeState& clocks) : clocks_(clocks) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -40,7 +42,7 @@ class RoutineScheduler {
     void RunOnce(std::size_t index);
     void Compact();
 
-    World& world_;
+    const TimeState& clocks_;
     std::vector<Entry> entries_;
     int depth_ = 0;
 };
