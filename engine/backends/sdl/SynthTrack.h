@@ -1,4 +1,4 @@
-// SynthTrack: what the game's sounds are composed with (SoundSynth.cpp): tones, bells, drums,
+// SynthTrack: what the game's sounds are composed with (SoundScores.h): tones, bells, drums,
 // filtered noise and pitch glides, mixed into one mono track.
 //
 //   Track t(1.4, false);              // 1.4 s, a one-shot
