@@ -1,6 +1,7 @@
 #include "engine/i18n/MoCatalog.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace henna {
 namespace {
@@ -89,6 +90,7 @@ std::optional<MoCatalog> MoCatalog::Parse(std::string_view bytes, std::string* e
     // the same bytes again and again would be copied as often: a small file could ask for
     // terabytes.
     std::size_t textBytes = 0;
+    std::unordered_set<std::string> fromEmptyContext;
     for (uint32_t i = 0; i < count; ++i) {
         const auto original = r.String(std::size_t{originals} + 8u * i);
         const auto translation = r.String(std::size_t{translations} + 8u * i);
@@ -112,7 +114,15 @@ std::optional<MoCatalog> MoCatalog::Parse(std::string_view bytes, std::string* e
             catalogue.language_ = std::string(HeaderField(*translation, "Language"));
             continue;
         }
-        catalogue.entries_.emplace(std::string(key), std::string(*translation));
+        // An empty context ("\4text", msgctxt "") is the same as none to the game, which asks
+        // for no context with an empty one; an entry without any context goes first.
+        const bool emptyContext = key.front() == kContextGlue;
+        if (emptyContext) key.remove_prefix(1);
+        if (key.empty()) continue;
+        auto [at, added] = catalogue.entries_.try_emplace(std::string(key), *translation);
+        if (added && emptyContext) fromEmptyContext.emplace(key);
+        if (!added && !emptyContext && fromEmptyContext.erase(std::string(key)) > 0)
+            at->second = std::string(*translation);
     }
     return catalogue;
 }

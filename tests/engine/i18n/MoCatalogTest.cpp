@@ -76,6 +76,38 @@ TEST(MoCatalog, ReadsWhatMsgfmtWrites) {
     EXPECT_EQ(visited, static_cast<int>(catalogue->size()));
 }
 
+// An empty context (msgctxt "") is asked for as no context, as the game asks; where the same
+// text has an entry without a context too, that one is found. Every entry read is found again.
+TEST(MoCatalog, AnEmptyContextIsFoundAsNoContext) {
+    const std::string po = std::string(kPo).substr(0, std::string(kPo).find("msgid \"Next\"")) +
+                           R"(msgctxt ""
+msgid "Alone"
+msgstr "अकेला"
+
+msgctxt ""
+msgid "Next"
+msgstr "खाली संदर्भ"
+
+msgid "Next"
+msgstr "आगे"
+)";
+    std::string error;
+    const auto catalogue = MoCatalog::Parse(CompilePo(po), &error);
+    ASSERT_TRUE(catalogue) << error;
+    const std::string* alone = catalogue->Find("", "Alone");
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(*alone, "अकेला");
+    const std::string* next = catalogue->Find("", "Next");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(*next, "आगे");
+    catalogue->ForEach(
+        [&](std::string_view context, std::string_view msgid, std::string_view translation) {
+            const std::string* found = catalogue->Find(context, msgid);
+            ASSERT_TRUE(found) << msgid;
+            EXPECT_EQ(*found, translation);
+        });
+}
+
 // A file cut short anywhere, or with a table pointing past its end, is refused with a reason
 // (and, under the sanitizers, without one byte read outside it).
 TEST(MoCatalog, DamagedFilesAreRefusedWhole) {
