@@ -2,7 +2,8 @@
 # The README's two commands on a bare Debian: builds a minimal root with debootstrap (only git
 # and sudo added) from the archive this machine's apt sources name, clones the committed tree
 # into it, and runs the README's test command and then its play command there, as a normal
-# user with sudo (or as root with --user root). Prints each command's result and time.
+# user with sudo (or as root with --user root): the play command once as it is (no display:
+# the headless bot) and once in a virtual display (the window). Prints each result and time.
 #
 #   sudo tools/bare_machine_check.sh [--user NAME|root] [--keep] [--package] [ROOT_DIR]
 #
@@ -158,6 +159,15 @@ run() {
 
 run test "'$test_command'" "$test_command"
 run play "'$play_command'" "$play_command"
+# The root has no display, so the play command above fell back to the headless bot. The window
+# is tried too, in a virtual display (setup installed Xvfb): it must open, not fall back, and
+# draw its first scene.
+run window "'$play_command' in a virtual display" "
+  set -o pipefail && rm -rf ~/window-shots &&
+  xvfb-run -a -s '-screen 0 720x1280x24' $play_command --seconds 10 --screenshots ~/window-shots \
+    2>&1 | tee ~/window-play.log &&
+  grep -q '^\[info\] Window ' ~/window-play.log && ! grep -q '^play: ' ~/window-play.log &&
+  ls ~/window-shots/*.png"
 if [ "$package" -eq 1 ]; then
   # What a Debian user does with the packages: install them with apt, play the installed game,
   # purge them; afterwards nothing of theirs may be left but the player's data. What the setup
