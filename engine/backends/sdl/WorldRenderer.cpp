@@ -19,8 +19,6 @@
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
-#include "engine/services/Background.h"
-#include "engine/services/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PaintedImage.h"
 #include "engine/ui/ScrollRect.h"
@@ -37,24 +35,6 @@ constexpr SDL_Color kLetterboxColor{38, 22, 34, 255};
 constexpr float kSparkleReach = 60.0f;
 constexpr float kSparkleSize = 22.0f;
 constexpr int kMaxSparkles = 256;
-// Resized copies kept for the software renderer: about 64 MB of pixels at most.
-constexpr std::size_t kMaxResizedPixels = 16u << 20;
-// Resized copies made into textures in one frame, at most: about 4 MB of pixels to copy.
-constexpr std::size_t kAdoptedPixelsPerFrame = 1u << 20;
-// Translucent flat panels kept as pictures of their colour (a scene has a handful).
-constexpr std::size_t kMaxPanels = 16;
-
-// A surface made on a worker, freed with its job unless the renderer took it.
-struct OwnedSurface {
-    SDL_Surface* surface = nullptr;
-    OwnedSurface() = default;
-    OwnedSurface(const OwnedSurface&) = delete;
-    OwnedSurface& operator=(const OwnedSurface&) = delete;
-    ~OwnedSurface() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
-
 Uint8 Channel(float v) {
     if (!(v > 0.0f)) return 0;  // also NaN
     if (v >= 1.0f) return 255;
@@ -86,6 +66,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
       art_(art),
       text_(std::make_unique<TextCache>(renderer, fonts)),
       painted_(std::make_unique<PaintedLayers>(renderer)),
+      pictures_(std::make_unique<PictureTextures>(renderer)),
       placeholder_(MakePlaceholderSurface()),
       sparkle_(MakeSparkleSurface()),
       white_(MakeWhiteSurface()) {
@@ -96,72 +77,11 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
 }
 
 WorldRenderer::~WorldRenderer() {
-    *alive_ = false;
-    for (auto& [key, surface] : arrived_)
-        if (surface) SDL_FreeSurface(surface);
     text_.reset();
     painted_.reset();
-    for (auto& [surface, texture] : textures_)
-        SDL_DestroyTexture(texture);
-    for (auto& [key, copy] : resized_)
-        SDL_DestroyTexture(copy.texture);
-    for (auto& [key, texture] : panels_)
-        SDL_DestroyTexture(texture);
+    pictures_.reset();
     for (SDL_Surface* s : {placeholder_, sparkle_, white_})
         SDL_FreeSurface(s);
-}
-
-SDL_Texture* WorldRenderer::TextureOf(SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    if (auto it = textures_.find(surface); it != textures_.end()) return it->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_[surface] = texture;
-    return texture;
-}
-
-SDL_Texture* WorldRenderer::ResizedTexture(SDL_Surface* surface, int w, int h) {
-    const ResizedKey key{surface, w, h};
-    if (auto it = resized_.find(key); it != resized_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
-    }
-    // Only what Prepare made ahead: this picture is drawn once, and must not wait.
-    if (resizedCopies_ == ResizedCopies::Prepared) return nullptr;
-    auto [asked, fresh] = askedAt_.try_emplace(key, frame_);
-    const bool askedLastFrame = !fresh && asked->second + 1 == frame_;
-    asked->second = frame_;
-    if (!askedLastFrame) return nullptr;
-    const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    if (pixels > kMaxResizedPixels / 4) return nullptr;
-    if (resizedCopies_ == ResizedCopies::OnWorker) {
-        // The picture is drawn scaled until its copy comes back from the worker. The art
-        // library keeps the surface for as long as it lives, which outlasts every job.
-        if (!resizing_.insert(key).second) return nullptr;
-        auto copy = std::make_shared<OwnedSurface>();
-        Background::Post(
-            Lane::Pictures,
-            [surface, w, h, copy] { copy->surface = ResampleSurface(surface, w, h); },
-            [this, alive = alive_, key, copy] {
-                if (!*alive) return;
-                arrived_.push_back({key, std::exchange(copy->surface, nullptr)});
-            });
-        return nullptr;
-    }
-    return AdoptResized(key, ResampleSurface(surface, w, h));
-}
-
-SDL_Texture* WorldRenderer::AdoptResized(const ResizedKey& key, SDL_Surface* copy) {
-    if (!copy) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, copy);
-    SDL_FreeSurface(copy);
-    if (!texture) return nullptr;
-    const std::size_t pixels = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h);
-    resized_[key] = {texture, frame_, pixels};
-    askedAt_.erase(key);
-    resizedPixels_ += pixels;
-    if (resizedPixels_ > kMaxResizedPixels) EvictResized();
-    return texture;
 }
 
 bool WorldRenderer::CopyTranslucentPanel(const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b,
@@ -173,51 +93,12 @@ bool WorldRenderer::CopyTranslucentPanel(const SDL_FRect& rect, Uint8 r, Uint8 g
     SDL_RenderGetScale(renderer_, &sx, &sy);
     const int w = std::max(static_cast<int>(rect.w * sx), 1);
     const int h = std::max(static_cast<int>(rect.h * sy), 1);
-    if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxResizedPixels / 4)
-        return false;
-    const PanelKey key{w, h, static_cast<Uint32>(r << 16 | g << 8 | b)};
-    auto it = panels_.find(key);
-    if (it == panels_.end()) {
-        if (panels_.size() >= kMaxPanels) {
-            for (auto& [k, texture] : panels_)
-                SDL_DestroyTexture(texture);
-            panels_.clear();
-        }
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!texture) return false;
-        const std::vector<Uint32> pixels(static_cast<std::size_t>(w), key.rgb);
-        bool filled = true;
-        for (int y = 0; y < h && filled; ++y) {
-            const SDL_Rect row{0, y, w, 1};
-            filled = SDL_UpdateTexture(texture, &row, pixels.data(), w * 4) == 0;
-        }
-        if (!filled) {
-            SDL_DestroyTexture(texture);
-            return false;
-        }
-        it = panels_.emplace(key, texture).first;
-    }
-    SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(it->second, alpha);
-    SDL_SetTextureColorMod(it->second, 255, 255, 255);
-    return SDL_RenderCopyF(renderer_, it->second, nullptr, &rect) == 0;
-}
-
-void WorldRenderer::EvictResized() {
-    // Drop copies not used in the last frames, oldest first, until back under the budget.
-    std::vector<std::pair<uint64_t, ResizedKey>> byAge;
-    for (const auto& [key, copy] : resized_)
-        if (copy.lastUsed < frame_) byAge.emplace_back(copy.lastUsed, key);
-    std::sort(byAge.begin(), byAge.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [age, key] : byAge) {
-        if (resizedPixels_ <= kMaxResizedPixels * 3 / 4) break;
-        auto it = resized_.find(key);
-        resizedPixels_ -= it->second.pixels;
-        SDL_DestroyTexture(it->second.texture);
-        resized_.erase(it);
-    }
+    SDL_Texture* panel = pictures_->PanelTexture(w, h, static_cast<Uint32>(r << 16 | g << 8 | b));
+    if (!panel) return false;
+    SDL_SetTextureBlendMode(panel, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(panel, alpha);
+    SDL_SetTextureColorMod(panel, 255, 255, 255);
+    return SDL_RenderCopyF(renderer_, panel, nullptr, &rect) == 0;
 }
 
 void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFilter* filter) {
@@ -243,18 +124,6 @@ void WorldRenderer::DrawAreas(const World& world, const Camera& camera,
 
 bool WorldRenderer::Prepare(const World& world, const Camera& camera, const DrawFilter* filter,
                             std::size_t budgetPixels) {
-    ++prepares_;
-    bool ready = true;
-    // Copies back from the workers become textures first.
-    while (!arrived_.empty() && budgetPixels > 0) {
-        auto [key, surface] = arrived_.front();
-        arrived_.pop_front();
-        resizing_.erase(key);
-        budgetPixels -= std::min(budgetPixels, static_cast<std::size_t>(key.w) * key.h);
-        AdoptResized(key, surface);
-    }
-    if (!arrived_.empty()) ready = false;
-
     // What a drawing would use, without drawing: the same walk, every drawn picture noted.
     camera_ = &camera;
     filter_ = filter;
@@ -274,61 +143,12 @@ bool WorldRenderer::Prepare(const World& world, const Camera& camera, const Draw
     collecting_ = false;
     filter_ = nullptr;
     stats_ = drawn;
-
-    // Runs that must play out the same every time take each copy in at a fixed frame.
-    const ReportAt at = Clock::pinned() ? ReportAt::NextFrame : ReportAt::WhenDone;
-    for (const Wish& wish : wishes_) {
-        const std::size_t pixels = static_cast<std::size_t>(wish.w) * wish.h;
-        if (!wish.copy) {
-            if (textures_.contains(wish.surface)) continue;
-            if (budgetPixels == 0) {
-                ready = false;
-                continue;
-            }
-            budgetPixels -= std::min(budgetPixels, pixels);
-            (void)TextureOf(wish.surface);
-            continue;
-        }
-        const ResizedKey key{wish.surface, wish.w, wish.h};
-        if (resized_.contains(key) || pixels > kMaxResizedPixels / 4) continue;
-        ready = false;
-        // A size seen in two preparations running, not one a tween passes through.
-        auto [seen, fresh] = preparedAt_.try_emplace(key, prepares_);
-        const bool seenLastTime = !fresh && seen->second + 1 == prepares_;
-        seen->second = prepares_;
-        if (!seenLastTime || !resizing_.insert(key).second) continue;
-        auto copy = std::make_shared<OwnedSurface>();
-        SDL_Surface* surface = wish.surface;
-        const int w = wish.w, h = wish.h;
-        Background::Post(
-            Lane::Pictures,
-            [surface, w, h, copy] { copy->surface = ResampleSurface(surface, w, h); },
-            [this, alive = alive_, key, copy] {
-                if (!*alive) return;
-                arrived_.push_back({key, std::exchange(copy->surface, nullptr)});
-            },
-            at);
-    }
-    if (preparedAt_.size() > 512)
-        std::erase_if(preparedAt_, [&](const auto& e) { return e.second + 1 < prepares_; });
-    return ready;
+    return pictures_->Prepare(wishes_, budgetPixels);
 }
 
 void WorldRenderer::BeginFrame() {
-    ++frame_;
-    // Copies that came back from the workers become textures, a few each frame: making one
-    // copies its pixels, and many arrive together after a scene switch.
-    std::size_t budget = kAdoptedPixelsPerFrame;
-    while (!arrived_.empty() && budget > 0) {
-        auto [key, surface] = arrived_.front();
-        arrived_.pop_front();
-        resizing_.erase(key);
-        const std::size_t pixels = surface ? static_cast<std::size_t>(surface->w) * surface->h : 0;
-        budget -= std::min(budget, pixels);
-        if (AdoptResized(key, surface)) ++arrivedCopies_;
-    }
-    if (askedAt_.size() > 512)
-        std::erase_if(askedAt_, [&](const auto& e) { return e.second + 1 < frame_; });
+    // Copies that came back from the workers become textures first.
+    pictures_->BeginFrame();
     stats_ = {};
     text_->NextFrame();
 }
@@ -635,8 +455,8 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
     }
     SDL_Texture* texture = nullptr;
     int texW = surface->w, texH = surface->h;
-    if (resizeCopies_ && resizedCopies_ != ResizedCopies::Never && picture && q.angle == 0.0f &&
-        q.flip == SDL_FLIP_NONE) {
+    if (resizeCopies_ && pictures_->copies() != ResizedCopies::Never && picture &&
+        q.angle == 0.0f && q.flip == SDL_FLIP_NONE) {
         const int w = static_cast<int>(std::lround(q.w));
         const int h = static_cast<int>(std::lround(q.h));
         if (collecting_) {
@@ -644,7 +464,7 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
             wishes_.push_back({surface, scaled ? w : texW, scaled ? h : texH, scaled});
             return;
         }
-        if ((w != texW || h != texH) && (texture = ResizedTexture(surface, w, h))) {
+        if ((w != texW || h != texH) && (texture = pictures_->ResizedTexture(surface, w, h))) {
             texW = w;
             texH = h;
         }
@@ -653,7 +473,7 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
         wishes_.push_back({surface, texW, texH, false});
         return;
     }
-    if (!texture) texture = TextureOf(surface);
+    if (!texture) texture = pictures_->TextureOf(surface);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, alpha);
@@ -802,7 +622,7 @@ void WorldRenderer::DrawParticles(const ParticleSystem& particles, const Clip& c
         if (!Visible(q, clip)) continue;
         SDL_Surface* surface =
             picture ? art_.Level(*picture, art_.LevelFor(*picture, q.w, q.h)) : sparkle_;
-        SDL_Texture* texture = TextureOf(surface);
+        SDL_Texture* texture = pictures_->TextureOf(surface);
         if (!texture) return;
         SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(texture, alpha);

@@ -10,19 +10,18 @@
 // are clipped to its rectangle. A sprite with no picture draws as a soft placeholder panel in
 // the image's colour (logged once). The canvas is letterboxed into the camera's screen.
 // CanvasChanges.h follows the same rules to find what changed between two frames: a new kind
-// of drawn part, or a new field that changes how one looks, belongs there too.
+// of drawn part, or a new field that changes how one looks, belongs there too. The textures
+// it draws from (pictures, their resized copies, flat panels) are kept by PictureTextures.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/PictureTextures.h"
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
@@ -64,15 +63,6 @@ struct DrawFilter {
     std::unordered_set<const GameObject*> hidden;  ///< never these subtrees
 };
 
-/// When a software renderer makes its resized copies of pictures (a plain copy draws many
-/// times quicker than a scaled blend, but making one takes a while).
-enum class ResizedCopies {
-    InFrame,   ///< in the frame a size is asked for the second time running (screenshots)
-    OnWorker,  ///< on a worker, the scaled picture drawn until the copy is there (the window)
-    Prepared,  ///< only those Prepare made ahead (photos: each drawn quickly, and the same)
-    Never,     ///< never
-};
-
 class WorldRenderer {
   public:
     /// Draws with `renderer`; the libraries must outlive this renderer.
@@ -98,11 +88,11 @@ class WorldRenderer {
     [[nodiscard]] const PaintedLayers& paintedLayers() const { return *painted_; }
     /// Counts resized copies that arrived since asked last (what was drawn scaled before is
     /// drawn from them now, a little differently).
-    [[nodiscard]] int TakeArrivedCopies() { return std::exchange(arrivedCopies_, 0); }
+    [[nodiscard]] int TakeArrivedCopies() { return pictures_->TakeArrivedCopies(); }
     /// How resized copies are made from now on (InFrame to start with).
-    void SetResizedCopies(ResizedCopies when) { resizedCopies_ = when; }
+    void SetResizedCopies(ResizedCopies when) { pictures_->SetResizedCopies(when); }
     /// Resized copies being made on a worker (tests wait for them).
-    [[nodiscard]] std::size_t resizing() const { return resizing_.size(); }
+    [[nodiscard]] std::size_t resizing() const { return pictures_->resizing(); }
 
   private:
     struct Quad;
@@ -128,77 +118,21 @@ class WorldRenderer {
     void BeginFrame();
     /// The ground and letterbox, then every object, held to `area`.
     void DrawArea(const World& world, const SDL_Rect& area);
-    SDL_Texture* TextureOf(SDL_Surface* surface);
-    /// A copy of `surface` resized to `w` x `h`, once that size has been asked for in two
-    /// frames running (sizes that change every frame, as in a tween, are not worth copying).
-    SDL_Texture* ResizedTexture(SDL_Surface* surface, int w, int h);
-    void EvictResized();
     /// Software drawing only: a translucent flat panel drawn as a picture of its colour;
     /// false when it could not be, and the caller fills the rectangle instead.
     bool CopyTranslucentPanel(const SDL_FRect& rect, uint8_t r, uint8_t g, uint8_t b,
                               uint8_t alpha);
 
-    struct ResizedKey {
-        SDL_Surface* surface;
-        int w, h;
-        friend bool operator==(const ResizedKey&, const ResizedKey&) = default;
-    };
-    // The sizes are packed into 64 bits, then hashed down: size_t has only 32 in the browser.
-    struct ResizedKeyHash {
-        std::size_t operator()(const ResizedKey& k) const {
-            const uint64_t size =
-                uint64_t{static_cast<uint32_t>(k.w)} << 32 | static_cast<uint32_t>(k.h);
-            return std::hash<const void*>()(k.surface) ^ std::hash<uint64_t>()(size);
-        }
-    };
-    struct Resized {
-        SDL_Texture* texture = nullptr;
-        uint64_t lastUsed = 0;
-        std::size_t pixels = 0;
-    };
-    /// Keeps a resized copy made for `key` (frees the surface).
-    SDL_Texture* AdoptResized(const ResizedKey& key, SDL_Surface* copy);
-
     SDL_Renderer* renderer_;
     ArtLibrary& art_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<PaintedLayers> painted_;
-    std::unordered_map<SDL_Surface*, SDL_Texture*> textures_;
+    std::unique_ptr<PictureTextures> pictures_;
     // Software drawing only: a plain copy is many times quicker than a scaled blend.
     bool resizeCopies_ = false;
-    uint64_t frame_ = 0;
-    std::unordered_map<ResizedKey, Resized, ResizedKeyHash> resized_;
-    std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> askedAt_;
-    std::unordered_map<ResizedKey, uint64_t, ResizedKeyHash> preparedAt_;  ///< by Prepare
-    uint64_t prepares_ = 0;
     // While Prepare walks the scene: what a drawing would draw, and whether it scales it.
-    struct Wish {
-        SDL_Surface* surface;
-        int w, h;
-        bool copy;
-    };
     bool collecting_ = false;
-    std::vector<Wish> wishes_;
-    std::unordered_set<ResizedKey, ResizedKeyHash> resizing_;  ///< on a worker now
-    std::deque<std::pair<ResizedKey, SDL_Surface*>> arrived_;  ///< back, not yet textures
-    ResizedCopies resizedCopies_ = ResizedCopies::InFrame;
-    int arrivedCopies_ = 0;
-    // Cleared when this renderer goes, so a copy finished afterwards is dropped.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    std::size_t resizedPixels_ = 0;
-    struct PanelKey {
-        int w, h;
-        uint32_t rgb;
-        friend bool operator==(const PanelKey&, const PanelKey&) = default;
-    };
-    struct PanelKeyHash {
-        std::size_t operator()(const PanelKey& k) const {
-            const uint64_t size = uint64_t{static_cast<uint32_t>(k.w)} << 40 ^
-                                  uint64_t { static_cast<uint32_t>(k.h) } << 24;
-            return std::hash<uint64_t>()(size ^ k.rgb);
-        }
-    };
-    std::unordered_map<PanelKey, SDL_Texture*, PanelKeyHash> panels_;  ///< software drawing only
+    std::vector<PictureWish> wishes_;
     SDL_Surface* placeholder_ = nullptr;
     SDL_Surface* sparkle_ = nullptr;
     SDL_Surface* white_ = nullptr;
