@@ -1,6 +1,6 @@
 // The browser game, played in Debian's Chromium by touch, as a phone's player would.
 //
-//   node browser-test.mjs --site build-web --renders build-wasm --henna build/henna
+//   node browser-test.mjs --site build-web --renders build-wasm --henna build/henna [--only TEXT]
 //
 // (HENNA_WEB_SITE and HENNA_WEB_RENDERS in the environment stand for --site and --renders.)
 //
@@ -13,7 +13,8 @@
 //  - the exit button is not shown; an outbound link opens a tab; the back gesture closes the
 //    top dialog; a tap presses once (no mouse event made of it presses again); turning the
 //    phone keeps the canvas filled; a second tab does not start;
-//  - a Hindi browser gets the game and the page's notices in Hindi on a first visit;
+//  - a Hindi browser gets the game and the page's notices in Hindi on a first visit, and a
+//    language chosen in the settings outweighs it at the next;
 //  - without IndexedDB the game plays on in memory and says so on the menu (in Spanish, for a
 //    Spanish browser);
 //  - Wedding Guard with two fingers at once: one holds a move button, the other throws;
@@ -48,8 +49,12 @@ if (!fs.existsSync(path.join(site, 'henna.wasm'))) {
 }
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'henna-browser-'));
 
+// --only TEXT runs the checks whose names hold TEXT (while working on one; the phone's checks
+// follow on from one another).
+const only = args.only || null;
 const results = [];
 async function check(name, body) {
+  if (only && !name.includes(only)) return;
   const started = Date.now();
   try {
     await body();
@@ -130,6 +135,16 @@ async function speaks(page, acceptLanguage) {
 async function translated(page, code, english) {
   return page.evaluate((c, e) => (window.henna.pageTexts[c] || {})[e] || e, code, english);
 }
+// The first visit's daily reward, claimed by touch: its announcement, then the window closed.
+async function claimDailyReward(page, fingers) {
+  const claim = await waitObject(page, '/Canvas/DailyRewardWindow/Panel/Claim');
+  await fingers.tap(claim.center);
+  await waitState(page, (s) => s.coins === 50, 'the first day\'s 50 coins');
+  await fingers.tap((await waitObject(page, '/Canvas/DailyRewardWindow/RewardPanel/Panel/Ok')).center);
+  const close = objectAt(await dump(page), '/Canvas/DailyRewardWindow/Panel/CloseWindow');
+  if (close && close.activeInHierarchy) await fingers.tap(close.center);
+}
+
 function textOf(scene, objectPath) {
   const o = objectAt(scene, objectPath);
   const text = o && o.components.find((c) => c.type === 'Text');
@@ -190,7 +205,7 @@ try {
     await context.close();
   });
 
-  await check('a Hindi browser gets the game in Hindi on a first visit, and the page\'s notices too', async () => {
+  await check('a Hindi browser gets Hindi on a first visit, its notices too, until Spanish is chosen', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await speaks(page, 'hi-IN,hi;q=0.9,en;q=0.8');
@@ -206,6 +221,27 @@ try {
     await second.waitForFunction(() => window.henna && window.henna.secondTab === true, { timeout: LONG });
     const notice = await second.evaluate(() => document.getElementById('notice').textContent);
     expect(notice === (await translated(second, 'hi', SECOND_TAB)), `the second tab says "${notice}"`);
+    await second.close();
+    // Spanish chosen in the settings outweighs the browser's Hindi at the next visit.
+    await page.bringToFront();
+    const fingers = new Fingers(page, await pointScale(page));
+    await tapButton(page, fingers, 'Yes');
+    await waitState(page, (s) => s.scene === 'MyMainMenu', 'the main menu');
+    await claimDailyReward(page, fingers);
+    await fingers.tap((await waitObject(page, '/Canvas/MenuPanel/Settings')).center);
+    await fingers.tap((await waitObject(page, '/Canvas/SettingsPanel/Panel/Language')).center);
+    await fingers.tap((await waitObject(page, '/Canvas/LanguagePanel/Panel/es')).center);
+    await page.waitForFunction(() => window.henna.language === 'es', { timeout: LONG });
+    // Written to the data folder, then (the frame after it) on its way to IndexedDB.
+    await page.waitForFunction(
+      () => /"Language": "es"/.test(FS.readFile('/data/prefs.json', { encoding: 'utf8' })),
+      { timeout: LONG, polling: 100 }
+    );
+    await framesPass(page, 3);
+    await page.waitForFunction(() => !window.henna.syncing, { timeout: LONG });
+    await page.reload();
+    await waitState(page, (s) => s.started, 'the game to start again');
+    expect((await page.evaluate(() => window.henna.language)) === 'es', 'the choice in the settings was not kept');
     await context.close();
   });
 
@@ -244,13 +280,7 @@ try {
   await check('consent and the daily reward by touch', async () => {
     await tapButton(page, fingers, 'Yes');
     await waitState(page, (s) => s.scene === 'MyMainMenu', 'the main menu');
-    const claim = await waitObject(page, '/Canvas/DailyRewardWindow/Panel/Claim');
-    await fingers.tap(claim.center);
-    await waitState(page, (s) => s.coins === 50, 'the first day\'s 50 coins');
-    // Its announcement, then the window.
-    await fingers.tap((await waitObject(page, '/Canvas/DailyRewardWindow/RewardPanel/Panel/Ok')).center);
-    const close = objectAt(await dump(page), '/Canvas/DailyRewardWindow/Panel/CloseWindow');
-    if (close && close.activeInHierarchy) await fingers.tap(close.center);
+    await claimDailyReward(page, fingers);
   });
 
   await check('the menu shows no exit button but our other games\' icons, and a link opens a tab', async () => {
