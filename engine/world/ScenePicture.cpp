@@ -1,4 +1,4 @@
-#include "engine/services/ScenePicture.h"
+#include "engine/world/ScenePicture.h"
 
 #include <memory>
 

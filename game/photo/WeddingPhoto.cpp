@@ -11,7 +11,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
-#include "engine/services/ScenePicture.h"
+#include "engine/world/ScenePicture.h"
 #include "engine/world/World.h"
 #include "game/photo/PhotoFolder.h"
 

@@ -22,9 +22,9 @@
 #include "engine/core/Ref.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/Background.h"
-#include "engine/services/ScenePicture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/ScenePicture.h"
 
 namespace henna::game {
 

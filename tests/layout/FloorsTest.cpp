@@ -27,9 +27,7 @@ const fs::path kRoot = HENNA_SOURCE_DIR;
 
 // Includes that still go up while the engine's floors are being reached; each one taken away
 // as it is fixed, until none is left.
-const std::vector<std::pair<std::string, std::string>> kNotYetDown = {
-    {"engine/services/ScenePicture.h", "engine/core/Math.h"},
-};
+const std::vector<std::pair<std::string, std::string>> kNotYetDown = {};
 
 bool NotYetDown(const FloorBreak& b) {
     return std::find(kNotYetDown.begin(), kNotYetDown.end(), std::pair(b.file, b.include)) !=

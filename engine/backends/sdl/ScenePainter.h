@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/services/ScenePicture.h"
+#include "engine/world/ScenePicture.h"
 
 namespace henna::sdl {
 
