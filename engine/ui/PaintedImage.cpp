@@ -34,12 +34,13 @@ void PaintedImage::Awake() {
     Changed(All());
 }
 
-void PaintedImage::Changed(const MaskCells& cells) {
+void PaintedImage::Changed(const MaskCells& cells) const {
     ++revision_;
     recent_[revision_ % kKept] = cells;
 }
 
 MaskCells PaintedImage::ChangedSince(uint64_t since) const {
+    Settle();
     if (since >= revision_) return {};
     if (revision_ - since >= kKept) return All();
     MaskCells out;
@@ -61,14 +62,30 @@ void PaintedImage::Stamp(Vec2 centre, float radius, bool reveal) {
         std::min(width_, static_cast<int>(std::ceil((centre.x + radius - area.left()) / cellW))),
         std::min(height_, static_cast<int>(std::ceil((centre.y + radius - area.top()) / cellH)))};
     if (cells.empty()) return;
+    if (kept_.size() >= kMaxKeptStamps) Settle();
     // Full strength inside, a smooth fall to nothing over the outer `softness` of the radius.
     const float inner = radius * (1.0f - std::clamp(softness, 0.0f, 1.0f));
+    kept_.push_back({area, centre, radius, inner, cells, reveal});
+}
+
+void PaintedImage::Settle() const {
+    for (const KeptStamp& stamp : kept_)
+        Apply(stamp);
+    kept_.clear();
+}
+
+void PaintedImage::Apply(const KeptStamp& stamp) const {
+    const Rect& area = stamp.area;
+    const MaskCells& cells = stamp.cells;
+    const float cellW = area.size.x / static_cast<float>(width_);
+    const float cellH = area.size.y / static_cast<float>(height_);
+    const float radius = stamp.radius, inner = stamp.inner;
     bool changed = false;
     for (int y = cells.y0; y < cells.y1; ++y) {
         const float cy = area.top() + (static_cast<float>(y) + 0.5f) * cellH;
         for (int x = cells.x0; x < cells.x1; ++x) {
             const float cx = area.left() + (static_cast<float>(x) + 0.5f) * cellW;
-            const float d = std::hypot(cx - centre.x, cy - centre.y);
+            const float d = std::hypot(cx - stamp.centre.x, cy - stamp.centre.y);
             if (d >= radius) continue;
             float strength = 1.0f;
             if (d > inner) {
@@ -78,7 +95,7 @@ void PaintedImage::Stamp(Vec2 centre, float radius, bool reveal) {
             const uint8_t v = Level(strength);
             uint8_t& m = mask_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                                static_cast<std::size_t>(x)];
-            const uint8_t next = reveal ? std::max(m, v) : std::min<uint8_t>(m, 255 - v);
+            const uint8_t next = stamp.reveal ? std::max(m, v) : std::min<uint8_t>(m, 255 - v);
             if (next != m) {
                 m = next;
                 changed = true;
@@ -102,12 +119,19 @@ void PaintedImage::Stroke(Vec2 from, Vec2 to, float radius, bool reveal) {
 
 void PaintedImage::Fill(float coverage) {
     const uint8_t v = Level(coverage);
-    if (std::all_of(mask_.begin(), mask_.end(), [v](uint8_t m) { return m == v; })) return;
+    // Kept stamps would be covered anyway: they are dropped, and the fill counts as a change
+    // (a reader then takes the whole mask again, which is right whatever they would have done).
+    const bool stampsDropped = !kept_.empty();
+    kept_.clear();
+    if (!stampsDropped &&
+        std::all_of(mask_.begin(), mask_.end(), [v](uint8_t m) { return m == v; }))
+        return;
     std::fill(mask_.begin(), mask_.end(), v);
     Changed(All());
 }
 
 float PaintedImage::Coverage() const {
+    Settle();
     if (mask_.empty()) return 0.0f;
     const auto painted =
         std::count_if(mask_.begin(), mask_.end(), [](uint8_t m) { return m >= 128; });
@@ -115,6 +139,7 @@ float PaintedImage::Coverage() const {
 }
 
 float PaintedImage::CoverageIn(const Rect& part) const {
+    Settle();
     const Rect area = transform().worldRect();
     if (mask_.empty() || !(area.size.x > 0.0f) || !(area.size.y > 0.0f)) return 0.0f;
     const float cellW = area.size.x / static_cast<float>(width_);
@@ -135,6 +160,7 @@ float PaintedImage::CoverageIn(const Rect& part) const {
 }
 
 uint8_t PaintedImage::At(Vec2 point) const {
+    Settle();
     const Rect area = transform().worldRect();
     if (mask_.empty() || !area.Contains(point)) return 0;
     const int x = std::min(width_ - 1, static_cast<int>((point.x - area.left()) / area.size.x *

@@ -10,6 +10,9 @@
 // tint it), so the picture shows where a brush has been and nowhere else. Stamps are cheap: a
 // few per frame touch only the cells under the brush, and each change is a revision with the
 // cells it touched, so a renderer updates its copy of the picture in place, not whole.
+// Stamps are kept and put on the mask when something first reads it (a renderer, a coverage
+// question), so a run that draws nothing (the headless bot) never pays for them; what a
+// reader sees is exactly what stamping at once would have made.
 // The mask is made when the component wakes, from the rectangle's size then, with nothing
 // painted. The object is taken as not turned (its rectangle's rotation is not followed).
 #pragma once
@@ -73,9 +76,15 @@ class PaintedImage final : public Component {
 
     [[nodiscard]] int maskWidth() const { return width_; }
     [[nodiscard]] int maskHeight() const { return height_; }
-    [[nodiscard]] const std::vector<uint8_t>& mask() const { return mask_; }
+    [[nodiscard]] const std::vector<uint8_t>& mask() const {
+        Settle();
+        return mask_;
+    }
     /// Counts the changes; a renderer keeps the revision its copy was made at.
-    [[nodiscard]] uint64_t revision() const { return revision_; }
+    [[nodiscard]] uint64_t revision() const {
+        Settle();
+        return revision_;
+    }
     /// The cells changed since revision `since`, or the whole mask when that is too long ago
     /// to tell (or before the mask was made).
     [[nodiscard]] MaskCells ChangedSince(uint64_t since) const;
@@ -83,16 +92,33 @@ class PaintedImage final : public Component {
     static constexpr int kMaxStampsPerStroke = 24;
 
   private:
-    void Changed(const MaskCells& cells);
+    // A stamp not yet on the mask, with what it depends on as it was when it was made.
+    struct KeptStamp {
+        Rect area;  ///< the object's rectangle then
+        Vec2 centre;
+        float radius = 0.0f;
+        float inner = 0.0f;  ///< full strength within this radius
+        MaskCells cells;
+        bool reveal = false;
+    };
+    // Kept stamps at most; the next one puts them on the mask (a long scene nobody draws).
+    static constexpr std::size_t kMaxKeptStamps = 4096;
+
+    void Changed(const MaskCells& cells) const;
+    /// Puts the kept stamps on the mask, in order.
+    void Settle() const;
+    void Apply(const KeptStamp& stamp) const;
     [[nodiscard]] MaskCells All() const { return {0, 0, width_, height_}; }
 
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> mask_;
-    uint64_t revision_ = 0;
+    // The mask is what the kept stamps make of it once settled: reading settles first.
+    mutable std::vector<uint8_t> mask_;
+    mutable uint64_t revision_ = 0;
+    mutable std::vector<KeptStamp> kept_;
     // The cells of the latest revisions, so a renderer a few revisions behind updates only
     // those. revision r is at r % kKept while r > revision_ - kKept.
     static constexpr std::size_t kKept = 64;
-    std::array<MaskCells, kKept> recent_{};
+    mutable std::array<MaskCells, kKept> recent_{};
 };
 
 }  // namespace henna

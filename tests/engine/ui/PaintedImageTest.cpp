@@ -106,5 +106,40 @@ TEST(PaintedImage, FillAndCoverage) {
     EXPECT_EQ(l.paint->CoverageIn({{100, 90}, {200, 20}}), 0.0f);
 }
 
+// Stamps are put on the mask only when it is read: a mask read once at the end is the mask
+// read after every stroke, and what changed meanwhile is still named to a renderer behind.
+TEST(PaintedImage, StampsReadLateMakeTheSameMaskAsStampsReadAtOnce) {
+    Layer eager, late;
+    const uint64_t lateStart = late.paint->revision();
+    struct Line {
+        Vec2 from, to;
+        float radius;
+        bool reveal;
+    };
+    const Line lines[] = {
+        {{20, 50}, {180, 50}, 10, true},   {{60, 10}, {60, 90}, 14, true},
+        {{40, 50}, {120, 50}, 6, false},   {{0, 0}, {200, 100}, 9, true},
+        {{150, 20}, {150, 80}, 20, false},
+    };
+    for (const Line& line : lines) {
+        eager.paint->Stroke(line.from, line.to, line.radius, line.reveal);
+        (void)eager.paint->At(line.from);  // a reader after every stroke
+        late.paint->Stroke(line.from, line.to, line.radius, line.reveal);
+    }
+    EXPECT_EQ(late.paint->mask(), eager.paint->mask());
+    const MaskCells changed = late.paint->ChangedSince(lateStart);
+    EXPECT_EQ(changed.x0, 0);
+    EXPECT_EQ(changed.x1, 50) << "the strokes reached both sides";
+
+    // A fill covers stamps not yet read, and tells a reader to take the whole mask again.
+    const uint64_t beforeFill = late.paint->revision();
+    late.paint->Stroke({20, 20}, {80, 80}, 10, false);  // a wipe the fill must cover
+    late.paint->Fill(1.0f);
+    EXPECT_EQ(late.paint->Coverage(), 1.0f);
+    const MaskCells all = late.paint->ChangedSince(beforeFill);
+    EXPECT_EQ(all.x1 - all.x0, 50);
+    EXPECT_EQ(all.y1 - all.y0, 25);
+}
+
 }  // namespace
 }  // namespace henna
