@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "engine/core/ObjectTree.h"
@@ -50,6 +51,21 @@ void CollectTexts(const nlohmann::ordered_json& root, std::unordered_set<std::st
         }
     }
 }
+
+// A parsed scene file is a tree of many small allocations: a worker takes it apart, off the
+// frame that switched (a build without threads does it at the start of the next frame).
+void DisposeOffFrame(std::optional<nlohmann::ordered_json>& doc) {
+    if (!doc) return;
+    auto tree = std::make_shared<nlohmann::ordered_json>(std::move(*doc));
+    doc.reset();
+    Background::Post(Lane::Pictures, [tree] { *tree = nullptr; });
+}
+
+// Hands the tree over when the switch is done with it, whichever way it ends.
+struct DisposedOffFrame {
+    std::optional<nlohmann::ordered_json>& doc;
+    ~DisposedOffFrame() { DisposeOffFrame(doc); }
+};
 
 }  // namespace
 
@@ -183,6 +199,7 @@ bool SceneManagerState::Switch(const std::string& name) {
     // A preparation that could not read the file leaves it to be read here, as without one.
     std::optional<nlohmann::ordered_json> json = TakePrepared(name);
     if (!json) json = ReadJsonFile(file, error);
+    const DisposedOffFrame disposed{json};
     if (!json) {
         Log::Error("Scene '" + name + "' could not be loaded: " + error);
         return false;
