@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
             Log::Warning("Playing without the data folder lock: " + why +
                          "; a second copy of the game on this folder would not be stopped");
     }
-    if (!options.photos.empty()) game::PhotoFolder::SetOverride(options.photos);
+    if (!options.photos.empty())
+        game::PhotoFolder::SetOverride(options.photos);
+    else
+        game::PhotoFolder::AskAhead();  // asking takes a few ms: it is there by the menu
     UseStartLanguage(options.language);
 
     WorldConfig config;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <system_error>
 
@@ -98,9 +99,20 @@ void PhotoFolder::SetOverride(fs::path dir) {
         Override() = std::move(dir);
 }
 
+// The answer of AskAhead, while it is being asked.
+static std::future<fs::path>& AskedAhead() {
+    static std::future<fs::path> asked;
+    return asked;
+}
+
+void PhotoFolder::AskAhead() {
+    if (!AskedAhead().valid())
+        AskedAhead() = std::async(std::launch::async, [] { return DefaultPath(); });
+}
+
 fs::path PhotoFolder::Path() {
     if (Override()) return *Override();
-    static const fs::path folder = DefaultPath();
+    static const fs::path folder = AskedAhead().valid() ? AskedAhead().get() : DefaultPath();
     return folder;
 }
 

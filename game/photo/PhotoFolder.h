@@ -21,6 +21,10 @@ class PhotoFolder {
     static void SetOverride(std::filesystem::path dir);
     /// The override, else DefaultPath() (asked once per run).
     [[nodiscard]] static std::filesystem::path Path();
+    /// Starts asking DefaultPath() on a thread of its own, so the first Path() (the main
+    /// menu's thumbnail) finds the answer there instead of waiting for the program. Once, at
+    /// the start of a run, before anything asks for Path().
+    static void AskAhead();
     /// How long the game waits for xdg-user-dir to name the pictures folder.
     static constexpr std::chrono::milliseconds kAskTimeout{5000};
     /// <pictures folder>/Henna, asking `program` ("xdg-user-dir" through PATH) for the
