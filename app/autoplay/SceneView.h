@@ -60,7 +60,7 @@ template <class T>
     if (madeIn != &world || madeAt != world.componentStamp()) {
         found.clear();
         for (Component* c : world.components()) {
-            if (auto* t = dynamic_cast<T*>(c)) found.emplace_back(t);
+            if (auto* t = ComponentAs<T>(c)) found.emplace_back(t);
         }
         madeIn = &world;
         madeAt = world.componentStamp();

@@ -26,6 +26,18 @@ class World;
 /// Component's empty Update and the frame need not call it.
 using UpdateCall = void (*)(Component&);
 
+/// The component as a T, or nullptr. A final T has no subclasses, so its dynamic type says it
+/// all: comparing it is many times cheaper than a cast through the hierarchy, and lookups run
+/// for every object of a scene, every frame (hit tests, the player bot).
+template <class T, class C>
+T* ComponentAs(C* c) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 namespace detail {
 /// False when T is known to keep Component's empty Update; true when T (or a class between)
 /// declares its own, and when that declaration cannot be seen from here.
@@ -97,7 +109,7 @@ class GameObject final : public Object {
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -106,7 +118,7 @@ class GameObject final : public Object {
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
     }
     /// First T on this object or any descendant (depth first), optionally skipping inactive ones.
@@ -123,7 +135,7 @@ class GameObject final : public Object {
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
         for (const auto& c : children_)
             c->GetComponentsInChildren<T>(out, includeInactive);

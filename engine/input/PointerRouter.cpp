@@ -18,9 +18,9 @@ bool Hittable(const GameObject& o, Vec2 p) {
     for (std::size_t i = 0; i < o.componentCount(); ++i) {
         Component* c = o.component(i);
         if (!c->enabled()) continue;
-        if (auto* col = dynamic_cast<BoxCollider2D*>(c)) {
+        if (auto* col = ComponentAs<BoxCollider2D>(c)) {
             if (col->worldRect().Contains(p)) return true;
-        } else if (auto* img = dynamic_cast<Image*>(c)) {
+        } else if (auto* img = ComponentAs<Image>(c)) {
             if (img->raycastTarget && o.transform().worldRect().Contains(p)) return true;
         }
     }
