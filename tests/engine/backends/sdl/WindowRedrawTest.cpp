@@ -15,6 +15,7 @@
 #include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/backends/sdl/SdlLibraries.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PaintedImage.h"
@@ -61,6 +62,8 @@ class WindowRedrawTest : public ::testing::Test {
     }
 
     TestWorld tw;
+    // Held for as long as the fonts, which must close before SDL_ttf stops.
+    SdlLibraries libraries;
     ArtLibrary art{HENNA_ART_DIR};
     FontLibrary fonts{fs::path(HENNA_SOURCE_DIR) / "assets" / "fonts"};
     std::unique_ptr<SdlBackend> backend;
