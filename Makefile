@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup build play test web web-story serve-web install package asan bench fuzz format clean
+.PHONY: setup build play test web web-story serve-web install package asan tsan bench fuzz format clean
 
 setup:
 	@bash tools/setup.sh
@@ -64,6 +64,14 @@ asan: setup
 	@cmake --build --preset asan -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)'
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -R '$(WINDOW_TESTS)'
+
+# Tests under the thread sanitizer: the picture and file workers, the save writer, the photo's
+# encoder. The window tests are left out: SDL's own threads and the X libraries are not built
+# for it, so what it says of them is about code it cannot see.
+tsan: setup
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)|BrowserGame'
 
 bench: build
 	@$(BUILD_DIR)/henna_bench
