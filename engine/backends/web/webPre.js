@@ -70,6 +70,16 @@
     var table = texts[henna.language];
     return (table && table[english]) || english;
   }
+  // What a screen reader calls the loading screen, in the player's language.
+  var loading = document.getElementById('loading');
+  if (loading) {
+    loading.setAttribute(
+      'aria-label',
+      // TRANSLATORS: The loading screen's name, read out by screen readers while the game
+      // downloads. Room: about 40 characters.
+      pageText('Loading Henna')
+    );
+  }
 
   // What the browser test and the page read: the game's state as the program reports it.
   henna.state = { started: false, scene: '', coins: 0, frame: 0, seconds: 0 };

@@ -215,6 +215,9 @@ try {
     expect((await page.evaluate(() => window.henna.language)) === 'hi', 'the game does not speak Hindi');
     const body = textOf(await dump(page), '/Canvas/Dialog/Body');
     expect(/[\u0900-\u097F]/.test(body), `the consent question reads "${body}"`);
+    const label = await page.evaluate(() => document.getElementById('loading').getAttribute('aria-label'));
+    expect(label === (await translated(page, 'hi', 'Loading Henna')) && label !== 'Loading Henna',
+      `the loading screen is called "${label}"`);
     // A second tab never starts the game, yet speaks the language this browser's game spoke.
     const second = await context.newPage();
     await second.goto(url + query);
