@@ -67,11 +67,13 @@ asan: setup
 
 # Tests under the thread sanitizer: the picture and file workers, the save writer, the photo's
 # encoder. The window tests are left out: SDL's own threads and the X libraries are not built
-# for it, so what it says of them is about code it cannot see.
+# for it, so what it says of them is about code it cannot see. The crash tests fork a child
+# that starts workers of its own, which the sanitizer allows only when told (die_after_fork=0).
+TSAN_SKIPPED := $(WINDOW_TESTS)|GuardWindow|BrowserGame
 tsan: setup
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan -j $(JOBS)
-	@cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -E '$(WINDOW_TESTS)|BrowserGame'
+	@cd build-tsan && TSAN_OPTIONS="halt_on_error=1 die_after_fork=0" ctest --output-on-failure -j $(JOBS) -E '$(TSAN_SKIPPED)'
 
 bench: build
 	@$(BUILD_DIR)/henna_bench
