@@ -127,9 +127,12 @@ void Drag::OnPointerDown(const PointerEvent& event) {
         // Only the depth of the screen point is used; the grip is kept through `offset`.
         if (Camera* camera = Camera::main())
             screenPoint = camera->WorldToScreenPoint({event.screen.x, event.screen.y, 0});
-        offset = transform().position() - CanvasPoint(event.screen);
+        const Vec3 finger = CanvasPoint(event.screen);
+        if (holdByTip) BringTipTo(finger.xy());
+        offset = transform().position() - finger;
     } else {
         const Vec3 pointer = PointerWorld(event.screen);
+        if (holdByTip) BringTipTo(pointer.xy());
         const Vec3 local = transform().localPosition();
         deltaX = pointer.x - local.x;
         deltaY = pointer.y - local.y;
@@ -224,6 +227,13 @@ void Drag::ColliderManager(bool isTrue) {
         BoxCollider2D* box = ref.get();
         if (box && !(ref == boxCollider)) box->SetEnabled(isTrue);
     }
+}
+
+void Drag::BringTipTo(Vec2 point) {
+    const BoxCollider2D* box = boxCollider.get();
+    if (!box) return;
+    const Vec2 shift = point - box->worldRect().center;
+    transform().SetPosition(transform().position() + Vec3{shift.x, shift.y, 0});
 }
 
 void Drag::HideIndicators() {

@@ -7,6 +7,11 @@
 // tool tag) from one table (DragRows.cpp); when the pair's treatment is complete the tool tells
 // the running task scene (TaskEngaged through its Instance) and switches itself off.
 //
+// The tool keeps the grip taken at the press, so it follows the finger one to one. A tool that
+// works with its tip (the tweezer, the pimple remover: the tip is far below the middle a
+// player presses) is taken up by its tip instead: the press brings the tip under the finger,
+// and a finger put on a hair or a pimple works on it.
+//
 // On a colour layer that is drawn through a paint mask (PaintedImage), the tool also paints
 // where its working end goes while it is held or goes by itself: a soft round brush (the
 // layer's, else as wide as the end's contact box) puts the layer on (or, for the wiping
@@ -39,6 +44,9 @@ class Drag final : public Component {
     int upSortinggOrder = 0;               ///< configured only
     int totalTriggers = 0;                 ///< counted contacts that complete a counting treatment
     bool indicatorWhenEnabled = false;     ///< show MouseUpIndicator whenever enabled
+    /// The tool works with its tip (its contact box, away from its middle): a press brings the
+    /// tip under the finger, so the tool works where the finger is.
+    bool holdByTip = false;
 
     template <class V>
     void visit(V& v) {
@@ -51,6 +59,7 @@ class Drag final : public Component {
         v("upSortinggOrder", upSortinggOrder);
         v("totalTriggers", totalTriggers);
         v("indicatorWhenEnabled", indicatorWhenEnabled);
+        v("holdByTip", holdByTip);
     }
 
     void Start() override;
@@ -99,6 +108,8 @@ class Drag final : public Component {
     /// World point of (pointer x, pointer y, `screenPoint` depth).
     [[nodiscard]] Vec3 CanvasPoint(Vec2 screen) const;
     void HideIndicators();
+    /// Moves the tool so that the middle of its contact box is at `point`.
+    void BringTipTo(Vec2 point);
     static void SetIndicatorImage(const Ref<GameObject>& indicator, bool enabled);
     /// Paints the layers the tool works on along the way its working end went this frame.
     void Paint();

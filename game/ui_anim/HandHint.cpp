@@ -39,7 +39,7 @@ Routine HandHint::Glide() {
         transform().SetLocalPosition(home_);
         GameObject* goal = NextTarget();
         if (!goal) co_return;  // nothing left to point at
-        const Vec3 to = goal->transform().position();
+        const Vec3 to = goal->transform().position() - Vec3{fingertip.x, fingertip.y, 0};
         Tween::MoveTo(gameObject(), TweenArgs()
                                         .Set("x", to.x)
                                         .Set("y", to.y)

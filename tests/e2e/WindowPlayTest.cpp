@@ -32,6 +32,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "game/story/Drag.h"
 #include "sdk/daily_rewards/RoundTripTime.h"
 #include "tests/e2e/WindowDriver.h"
 #include "tests/support/HennaRun.h"
@@ -320,9 +321,12 @@ TweezerPlan PlanTweezer(TestWorld& tw) {
         false);
     if (!tweezer) return plan;
     plan.grip = tweezer->transform().position().xy();
-    // The tool keeps its grip: the pointer leads its collider by a fixed offset.
+    // The tweezer is taken up by its tip, so the finger goes onto each hair itself; a tool that
+    // keeps its grip instead leads the finger by a fixed offset.
     Vec2 lead{};
-    if (const auto* collider = tweezer->GetComponent<BoxCollider2D>())
+    const auto* drag = tweezer->GetComponent<game::Drag>();
+    if (const auto* collider = tweezer->GetComponent<BoxCollider2D>();
+        collider && !(drag && drag->holdByTip))
         lead = collider->worldRect().center - plan.grip;
     std::sort(hairs.begin(), hairs.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     plan.path.push_back(plan.grip);

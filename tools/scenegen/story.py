@@ -26,6 +26,10 @@ NEXT_POS = (200, 300)  # world (470, 780), clear of the banner strip below 910
 
 ART = manifest()
 
+# Where the pointing hand's fingertip is in its picture (indicator_up, 84 x 104), from its middle:
+# the hint puts the fingertip on the target, where the player's finger goes.
+HAND_FINGERTIP = (2, -42)
+
 
 def sprite_size(name):
     s = ART["sprites"][name]
@@ -115,7 +119,8 @@ def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_trigge
 
     hint: the targets the resting tool's hand glides to, in the player's order. step: the
     tutorial step the tool finishes (its instruction line shows while it is in use). tip: the
-    tool works with its tip, which glows while the tool is held."""
+    tool works with its tip, which glows while the tool is held; a press takes the tool up by
+    its tip, so the tip goes where the finger goes."""
     path = "/Canvas/Tools/" + name
     size = sprite_size(sprite)
     drag = comp("Drag", isCanvasObject=canvas,
@@ -124,7 +129,8 @@ def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_trigge
                 MouseUpIndicator=path + "/UpIndicator",
                 triggerParticles=path + "/Sparkles",
                 totalTriggers=total_triggers,
-                indicatorWhenEnabled=True)
+                indicatorWhenEnabled=True,
+                holdByTip=True if tip else None)
     collider = comp("BoxCollider2D", isTrigger=True,
                     size=list(trigger_size) if trigger_size else None,
                     offset=list(trigger_offset) if trigger_offset else None)
@@ -137,7 +143,8 @@ def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_trigge
         image("tip_ring"), comp("ScalePingPong", MoveSpeed=0.5)])] if tip else None
     hand = [image("indicator_up")]
     if hint:
-        hand.append(comp("HandHint", targets=list(hint), moveTime=1.2, holdTime=0.6))
+        hand.append(comp("HandHint", targets=list(hint), moveTime=1.2, holdTime=0.6,
+                         fingertip=list(HAND_FINGERTIP)))
     return obj(name, (0, 0), size, comps, [
         obj("DownIndicator", (0, 0), sprite_size("indicator_down"), [image("indicator_down")],
             ring, active=False),

@@ -1,6 +1,7 @@
 // What shows a newcomer how to use the makeover tools in the shipped scenes: an instruction
 // line per tool, a hand that glides from the resting tool to what it works on, and a ring at
-// the working tip of a tool that works with its tip.
+// the working tip of a tool that works with its tip; and a tool that works with its tip works
+// where the finger is, wherever on the tool the finger took it up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "game/ui_anim/HandHint.h"
 #include "tests/game/story/StoryPlay.h"
 
 namespace henna::game {
@@ -65,8 +67,12 @@ TEST_F(ShippedSpa, TheRestingToolsHandGlidesToTheNextTargetAndBack) {
     GameObject* hand = Find("/Canvas/Tools/Tweezer/UpIndicator");
     const Vec2 home = hand->transform().position().xy();
     const Vec2 hair0 = Find("/Canvas/Face/BrowHair0")->transform().position().xy();
+    // The hand's picture points up: its fingertip is near the top, not at its middle.
+    const Vec2 fingertip = hand->GetComponent<HandHint>()->fingertip;
+    ASSERT_LT(fingertip.y, -hand->transform().worldRect().size.y * 0.3f);
     tw.StepSeconds(1.25);
-    EXPECT_LT(Distance(hand->transform().position().xy(), hair0), 3.0f);
+    EXPECT_LT(Distance(hand->transform().position().xy() + fingertip, hair0), 3.0f)
+        << "the fingertip lands on the hair, where the player's finger goes";
     tw.StepSeconds(0.7);
     EXPECT_LT(Distance(hand->transform().position().xy(), home), Distance(home, hair0) * 0.5f)
         << "and starts again from the tool";
@@ -80,11 +86,11 @@ TEST_F(ShippedSpa, TheRestingToolsHandGlidesToTheNextTargetAndBack) {
     for (int f = 0; f < 180; ++f) {
         tw.Step();
         const Vec2 at = hand->transform().position().xy();
-        nearestToPlucked = std::min(nearestToPlucked, Distance(at, hair0));
+        nearestToPlucked = std::min(nearestToPlucked, Distance(at + fingertip, hair0));
         for (int i = 1; i < 6; ++i) {
             GameObject* hair = Find("/Canvas/Face/BrowHair" + std::to_string(i));
             if (hair->GetComponent<BoxCollider2D>()->enabled() &&
-                Distance(at, hair->transform().position().xy()) < 3.0f)
+                Distance(at + fingertip, hair->transform().position().xy()) < 3.0f)
                 reachedWaitingHair = true;
         }
     }
@@ -105,6 +111,47 @@ TEST_F(ShippedSpa, AHeldTipToolShowsARingOverItsWorkingEnd) {
         << "the tip is well away from the tool's middle";
     tw.Release();
     EXPECT_FALSE(ring->activeInHierarchy());
+}
+
+struct TipToolCase {
+    const char* tool;
+    const char* waitFor;  ///< the step before it, done by a tap that sends the tool by itself
+    const char* target;
+};
+
+TEST_F(ShippedSpa, ATipToolTakenUpByItsMiddleWorksWhereTheFingerIs) {
+    const TipToolCase cases[] = {
+        {"Tweezer", nullptr, "BrowHair0"},
+        {"PimpleRemover", "Tweezer", "Pimple0"},
+    };
+    for (const TipToolCase& c : cases) {
+        SCOPED_TRACE(c.tool);
+        if (c.waitFor) {
+            // The step before it: each of its targets touched in one drag.
+            GameObject* before = Find(std::string("/Canvas/Tools/") + c.waitFor);
+            const Vec2 grip = GripOf(before);
+            tw.Press(grip);
+            for (int i : {0, 1, 2, 5, 4, 3})
+                tw.DragTo(TargetPoint(Find("/Canvas/Face/BrowHair" + std::to_string(i))), 6);
+            tw.Release();
+            ASSERT_FALSE(before->activeSelf());
+            tw.StepSeconds(2.2);
+        }
+        GameObject* tool = Find(std::string("/Canvas/Tools/") + c.tool);
+        ASSERT_TRUE(tool->activeInHierarchy());
+        GameObject* target = Find(std::string("/Canvas/Face/") + c.target);
+        const Vec2 middle = TestWorld::CenterOf(tool);
+        ASSERT_EQ(tw.world().pointer().HitTest(middle), tool);
+        ASSERT_GT(Distance(middle, GripOf(tool)), 40.0f) << "the tip is far from the middle";
+        // Taken up by the middle, the finger put on the target, as a player does.
+        tw.Press(middle);
+        tw.DragTo(TargetPoint(target), 8);
+        EXPECT_LT(Distance(GripOf(tool), TargetPoint(target)), 2.0f)
+            << "the tip is under the finger";
+        tw.Release();
+        auto* box = target->GetComponent<BoxCollider2D>();
+        EXPECT_TRUE(!target->activeSelf() || !box->enabled()) << c.target << " is worked on";
+    }
 }
 
 }  // namespace
