@@ -3,12 +3,14 @@
 Layout (portrait, 540 x 960): the character's face fills the upper two thirds, centred at
 (270, 390); the tool in use rests on a tray spot at (270, 825) below it, one tool at a time;
 the coin display sits top right, the pause button top left and the next button right of the
-tray, above the banner strip (y 910 to 960). Every tool is dragged straight up from the tray
-onto its target. Part rectangles come from the art manifest.
+tray, above the banner strip (y 910 to 960). The instruction line sits in the gap between the
+character and the tray (y 691 to 741), where it hides nothing the tools work on, nor the
+towel shelf and the garlands of the backgrounds' top. Every tool is dragged straight up from
+the tray onto its target. Part rectangles come from the art manifest.
 
 Drawing order is hierarchy order (later on top), and a press goes to the topmost object with
-a collider or a raycast image, so the tools come after the character, and only the loading
-panel (shown while leaving) covers them.
+a collider or a raycast image, so the tools come after the character and the instruction
+line, and only the loading panel (shown while leaving) covers them.
 """
 
 from scenelib import (obj, comp, image, text, call, button, sound, write_scene, manifest,
@@ -23,6 +25,9 @@ CLEAR = "#ffffff00"  # colour layers start invisible: the tools paint them in
 FACE_POS = (0, -90)   # relative to the canvas centre: world (270, 390)
 TRAY_POS = (0, 345)   # world (270, 825): a held tool's ring stays above the banner
 NEXT_POS = (200, 300)  # world (470, 780), clear of the banner strip below 910
+# world (270, 716): below the character (whose lowest part ends at y 690) and above the tools
+# resting on the tray (the tallest reaches up to y 755); it is gone before Next shows.
+MSG_POS, MSG_SIZE = (0, 236), (480, 50)
 
 ART = manifest()
 
@@ -156,14 +161,15 @@ def tool(name, sprite, tag, trigger_size=None, trigger_offset=None, total_trigge
 
 
 def tutorial(lines):
-    """One instruction line per tool, in tool order, on a strip at the top of the scene; each
-    goes when its tool is done and the next one comes with the next tool."""
+    """One instruction line per tool, in tool order, on a strip between the character and the
+    tray; each goes when its tool is done and the next one comes with the next tool."""
     panel = "/Canvas/Tutorial/MsgPanel"
     return obj("Tutorial", (0, 0), (W, H), [comp(
         "GameTutorial", MsgPanel=panel,
         Instruction=[f"{panel}/Line{i}" for i in range(len(lines))])], [
-        obj("MsgPanel", (0, -330), (480, 54), [image(None, color="#5a1f3acc")], [
-            obj(f"Line{i}", (0, 0), (460, 50), [text(line, 24, LIGHT, True)], active=i == 0)
+        obj("MsgPanel", MSG_POS, MSG_SIZE, [image(None, color="#5a1f3acc")], [
+            obj(f"Line{i}", (0, 0), (MSG_SIZE[0] - 20, MSG_SIZE[1] - 4),
+                [text(line, 24, LIGHT, True)], active=i == 0)
             for i, line in enumerate(lines)], active=False),
     ])
 
@@ -262,8 +268,8 @@ def scene(name, background, face_children, tools, controller, music, lines):
         obj("Canvas", (W / 2, H / 2), (W, H), [image(background)], [
             decor(background),
             obj("Face", FACE_POS, ART["characters"][face_children[0]]["size"], [], face_children[1]),
+            tutorial(lines),  # under the tools: a tool and its hand hint pass over the line
             obj("Tools", TRAY_POS, (W, 180), [], tools),
-            tutorial(lines),
         ] + hud(controller["type"])),
         sounds(),
         bg_music(music),

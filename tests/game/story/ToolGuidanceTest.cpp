@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "game/RegisterGame.h"
+#include "game/story/ToolTargets.h"
 #include "game/ui_anim/HandHint.h"
 #include "tests/game/story/StoryPlay.h"
 
@@ -151,6 +154,57 @@ TEST_F(ShippedSpa, ATipToolTakenUpByItsMiddleWorksWhereTheFingerIs) {
         tw.Release();
         auto* box = target->GetComponent<BoxCollider2D>();
         EXPECT_TRUE(!target->activeSelf() || !box->enabled()) << c.target << " is worked on";
+    }
+}
+
+// The strip the ad banner takes at the bottom of the 540 x 960 canvas.
+constexpr float kBannerTop = 910.0f;
+
+bool IsWithin(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// The instruction line is read while the tool is in use, so it must not hide what the tool
+// works on (any part of the character, shown now or later), the pause button or the coins,
+// and the tools and their hands pass over it.
+TEST(ShippedTaskScenes, TheInstructionLineHidesNeitherTheCharacterNorTheControls) {
+    RegisterGameComponents();
+    for (const char* scene : {"GirlSpa", "BoySpa", "GirlMehndi", "BoyMehndi"}) {
+        SCOPED_TRACE(scene);
+        TestWorld tw;
+        ASSERT_TRUE(tw.LoadScene(scene));
+        tw.Step(2);
+        GameObject* panel = tw.Find("/Canvas/Tutorial/MsgPanel");
+        GameObject* face = tw.Find("/Canvas/Face");
+        GameObject* tools = tw.Find("/Canvas/Tools");
+        ASSERT_TRUE(panel && face && tools);
+        ASSERT_TRUE(panel->activeInHierarchy()) << "the first line shows";
+        const Rect line = panel->transform().worldRect();
+        EXPECT_LE(line.bottom(), kBannerTop);
+        tw.world().ForEachObject(
+            [&](GameObject& o) {
+                if (!IsWithin(&o, face)) return;
+                EXPECT_FALSE(RectsOverlap(line, o.transform().worldRect())) << o.Path();
+                std::vector<BoxCollider2D*> boxes;
+                o.GetComponents(boxes);
+                for (const BoxCollider2D* box : boxes)
+                    EXPECT_FALSE(RectsOverlap(line, box->worldRect())) << o.Path();
+            },
+            /*includeInactive=*/true);
+        for (const char* control : {"/Canvas/Hud/Pause", "/Canvas/Hud/CoinDisplay"}) {
+            GameObject* o = tw.Find(control);
+            ASSERT_NE(o, nullptr) << control;
+            EXPECT_FALSE(RectsOverlap(line, o->transform().worldRect())) << control;
+        }
+        const GameObject* canvas = tw.Find("/Canvas");
+        std::size_t lineAt = 0, toolsAt = 0;
+        for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+            if (IsWithin(panel, canvas->child(i))) lineAt = i;
+            if (canvas->child(i) == tools) toolsAt = i;
+        }
+        EXPECT_LT(lineAt, toolsAt) << "the tools are drawn over the line";
     }
 }
 
