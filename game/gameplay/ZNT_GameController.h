@@ -12,6 +12,9 @@
 //
 // Normal levels come from `gameplay_Level_Props`; when the run state names a special level
 // (`selectedEvent` >= 0), its record in `gameplay_Event_Props` is played instead.
+//
+// One class in two files: ZNT_GameController.cpp sets a level up and plays it,
+// ZNT_GameControllerEnd.cpp ends it (rewards, panels, revive, skip, leaving).
 #pragma once
 
 #include <cstdint>
