@@ -124,13 +124,13 @@ void Platform::SetQuitAvailable(bool available) noexcept {
     quitAvailable.store(available);
 }
 
-void Platform::OfferPicture(const std::filesystem::path& file) {
+PictureOffer Platform::OfferPicture(const std::filesystem::path& file) {
     PictureOfferer offerer;
     {
         std::lock_guard lock(State().mutex);
         offerer = State().pictureOfferer;
     }
-    if (offerer) offerer(file);
+    return offerer ? offerer(file) : PictureOffer::Kept;
 }
 
 void Platform::SetPictureOfferer(PictureOfferer offerer) {

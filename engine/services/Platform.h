@@ -22,12 +22,21 @@ namespace henna {
 /// The address as it may go into a log line: control characters written as \xNN.
 [[nodiscard]] std::string PrintableAddress(std::string_view url);
 
+/// Where a picture handed to Platform::OfferPicture went, so the game tells the player what
+/// truly happened to it.
+enum class PictureOffer {
+    Kept,        ///< left where the game saved it (the desktop's pictures folder)
+    Shared,      ///< the share sheet is open with it (the player may still close it)
+    Downloaded,  ///< handed to the browser as a download
+    NotOffered,  ///< the platform could not hand it over
+};
+
 /// Static facade over the process-wide platform services.
 class Platform {
   public:
     using Opener = std::function<void(const std::string&)>;
     using Listener = std::function<void(const std::string&)>;
-    using PictureOfferer = std::function<void(const std::filesystem::path&)>;
+    using PictureOfferer = std::function<PictureOffer(const std::filesystem::path&)>;
 
     /// Tells the listeners, then hands the address to the installed opener. Never blocks.
     static void OpenURL(std::string_view url);
@@ -54,10 +63,10 @@ class Platform {
     [[nodiscard]] static bool QuitAvailable() noexcept;
     static void SetQuitAvailable(bool available) noexcept;
 
-    /// Hands a picture the game has just saved (a wedding photo) to the player. The desktop
-    /// keeps it in the pictures folder and does nothing more; the browser offers it to share
-    /// or download. Nothing happens unless an offerer is installed.
-    static void OfferPicture(const std::filesystem::path& file);
+    /// Hands a picture the game has just saved (a wedding photo) to the player and says where
+    /// it went. The desktop keeps it in the pictures folder and does nothing more; the browser
+    /// offers it to share or download. With no offerer installed the picture is Kept.
+    [[nodiscard]] static PictureOffer OfferPicture(const std::filesystem::path& file);
     /// Installs `offerer` for every later OfferPicture; an empty function removes it.
     static void SetPictureOfferer(PictureOfferer offerer);
 

@@ -111,14 +111,12 @@ void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& fo
                 // Where the platform gives pictures to the player some other way (the browser
                 // shares or downloads them), it does so now that the file is there: a frame or
                 // two after the tap, while the tap still counts as the player's.
-                Platform::OfferPicture(file);
-                if (WeddingPhoto* shown = self.get()) {
-                    // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went,
-                    // such as "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two
-                    // lines).
-                    std::string text = Format(_("Saved to {0}"), PhotoFolder::Shown(file));
-                    shown->StartCoroutine(shown->ShowToast(std::move(text)));
-                }
+                const PictureOffer offered = Platform::OfferPicture(file);
+                if (offered == PictureOffer::NotOffered)
+                    Log::Error("Photo " + Excerpt(file.string()) +
+                               " could not be shared or downloaded");
+                if (WeddingPhoto* shown = self.get())
+                    shown->StartCoroutine(shown->ShowToast(SavedText(offered, file)));
                 return;
             }
             // Never over an earlier photo, even one another copy of the game saved meanwhile.
@@ -129,6 +127,30 @@ void WeddingPhoto::Write(Ref<WeddingPhoto> self, const std::filesystem::path& fo
             Failed(self, file, written.error);
         },
         at);
+}
+
+std::string WeddingPhoto::SavedText(PictureOffer offered, const std::filesystem::path& file) {
+    switch (offered) {
+        case PictureOffer::Shared:
+            // TRANSLATORS: a toast over the wedding after a photo, while the phone's share
+            // sheet offers it; room for about 30 characters.
+            return _("Photo ready to share");
+        case PictureOffer::Downloaded:
+            // TRANSLATORS: a toast over the wedding after a photo the browser downloaded: {0}
+            // is the file's name, such as "wedding-2024-01-01-120000.png" (it may take two
+            // lines).
+            return Format(_("Photo downloaded as {0}"), file.filename().string());
+        case PictureOffer::NotOffered:
+            // TRANSLATORS: a toast over the wedding when the browser could neither share nor
+            // download a photo; it may take two lines.
+            return _("The photo could not be shared or downloaded");
+        case PictureOffer::Kept:
+            break;
+    }
+    // TRANSLATORS: a toast over the wedding after a photo: {0} is where it went,
+    // such as "Pictures/Henna/wedding-2024-01-01-120000.png" (it may take two
+    // lines).
+    return Format(_("Saved to {0}"), PhotoFolder::Shown(file));
 }
 
 void WeddingPhoto::Failed(Ref<WeddingPhoto> self, const std::filesystem::path& where,

@@ -4,10 +4,11 @@
 // other control) at twice the canvas size through the engine's ScenePicture, with the
 // "Henna" mark and the date in a corner; a white flash and the shutter sound follow at once.
 // The picture is encoded and written atomically into the photo folder (PhotoFolder) off the
-// frame, under a name from the engine's clock, so replays make the same file; then a toast
-// says where it went. A picture that cannot be drawn or written gets the toast "Could not
-// save the photo" and a log line, and the game goes on as before. A photo still on its way
-// when the scene is left is saved all the same.
+// frame, under a name from the engine's clock, so replays make the same file; then the
+// platform is handed it (Platform::OfferPicture) and a toast says where it went: the folder
+// on the desktop, the share sheet or the downloads in the browser. A picture that cannot be drawn
+// or written gets the toast "Could not save the photo" and a log line, and the game goes on as
+// before. A photo still on its way when the scene is left is saved all the same.
 //
 //   Button -> WeddingPhoto.TakePhoto
 #pragma once
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/media/AudioSource.h"
 #include "engine/services/Background.h"
+#include "engine/services/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/ScenePicture.h"
@@ -76,6 +78,9 @@ class WeddingPhoto final : public Component {
                       ReportAt at);
     static void Failed(Ref<WeddingPhoto> self, const std::filesystem::path& where,
                        const std::string& error);
+    /// The toast for a saved photo, from where the platform says it went.
+    [[nodiscard]] static std::string SavedText(PictureOffer offered,
+                                               const std::filesystem::path& file);
     Routine Flash();
     Routine ShowToast(std::string text);
 

@@ -12,7 +12,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // Offers the picture at `path` in the in-memory file system to the player: shared where the
-  // browser can share files (phones), else downloaded as `name`.
+  // browser can share files (phones), else downloaded as `name`. Returns how, for the game's
+  // toast: 1 the share sheet was opened, 2 downloaded, 0 not offered.
   henna_web_offer_file: function (path, name, mime) {
     var file = UTF8ToString(path);
     var bytes;
@@ -20,9 +21,9 @@ mergeInto(LibraryManager.library, {
       bytes = FS.readFile(file);
     } catch (e) {
       console.error('henna: the picture ' + file + ' cannot be read to offer it: ' + e);
-      return;
+      return 0;
     }
-    Module.henna.offerFile(bytes, UTF8ToString(name), UTF8ToString(mime));
+    return Module.henna.offerFile(bytes, UTF8ToString(name), UTF8ToString(mime)) === 'share' ? 1 : 2;
   },
 
   // Writes the data folder's changes to IndexedDB, in one transaction. A sync asked for while

@@ -7,8 +7,9 @@ extern "C" {
 /// Opens `url` in a new tab (or, when the browser refuses, at the player's next tap).
 void henna_web_open_url(const char* url);
 /// Offers the file at `path` to the player as `name`: shared where the browser can, else
-/// downloaded.
-void henna_web_offer_file(const char* path, const char* name, const char* mime);
+/// downloaded. Returns how: 1 the share sheet was opened, 2 downloaded, 0 not offered (the
+/// file could not be read).
+int henna_web_offer_file(const char* path, const char* name, const char* mime);
 /// Writes the data folder's changes to IndexedDB (one transaction; queued behind a running one).
 void henna_web_sync_data();
 /// 1 when the data folder is kept in IndexedDB, 0 when it lives in memory only.

@@ -46,7 +46,14 @@ WebPlatform::WebPlatform() {
         henna_web_open_url(url.c_str());
     });
     Platform::SetPictureOfferer([](const std::filesystem::path& file) {
-        henna_web_offer_file(file.c_str(), file.filename().c_str(), "image/png");
+        switch (henna_web_offer_file(file.c_str(), file.filename().c_str(), "image/png")) {
+            case 1:
+                return PictureOffer::Shared;
+            case 2:
+                return PictureOffer::Downloaded;
+            default:
+                return PictureOffer::NotOffered;
+        }
     });
     Platform::SetQuitAvailable(false);
     SetSystemLanguageSource(BrowserLanguages);

@@ -301,6 +301,8 @@
       URL.revokeObjectURL(a.href);
     }, 60000);
   }
+  // Returns 'share' when the share sheet opens, 'download' when the file is downloaded; a share
+  // that fails for another reason than the player's closing the sheet downloads it after all.
   henna.offerFile = function (bytes, name, mime) {
     henna.offered.push(name);
     var blob = new Blob([bytes], { type: mime });
@@ -319,9 +321,10 @@
           else download(blob, name);
         }
       );
-      return;
+      return 'share';
     }
     download(blob, name);
+    return 'download';
   };
 
   var wantAwake = false;

@@ -166,7 +166,10 @@ TEST_F(WeddingPhotoTest, TheToastSaysWhereItWentAndASecondPhotoThatSecondIsNumbe
 // given each saved photo once, and nothing when the photo could not be saved.
 TEST_F(WeddingPhotoTest, EachSavedPhotoIsOfferedToThePlayerAndAFailedOneIsNot) {
     std::vector<fs::path> offered;
-    Platform::SetPictureOfferer([&](const fs::path& file) { offered.push_back(file); });
+    Platform::SetPictureOfferer([&](const fs::path& file) {
+        offered.push_back(file);
+        return PictureOffer::Kept;
+    });
     struct Restore {
         ~Restore() { Platform::SetPictureOfferer(nullptr); }
     } restore;
@@ -181,6 +184,48 @@ TEST_F(WeddingPhotoTest, EachSavedPhotoIsOfferedToThePlayerAndAFailedOneIsNot) {
     EXPECT_TRUE(StepUntilToast("Could not save the photo"));
     Files::ClearWriteFailure();
     EXPECT_EQ(offered.size(), 1u);
+}
+
+// The toast tells the player what the platform did with the photo: only a photo kept in the
+// folder names the folder; a shared or downloaded one was not saved in any folder the player
+// sees.
+TEST_F(WeddingPhotoTest, TheToastSaysWhereThePlatformPutThePhoto) {
+    struct Case {
+        PictureOffer answer;
+        std::function<std::string(const fs::path&)> toast;
+    };
+    const std::vector<Case> cases = {
+        {PictureOffer::Kept, [](const fs::path& f) { return "Saved to " + PhotoFolder::Shown(f); }},
+        {PictureOffer::Shared, [](const fs::path&) { return std::string("Photo ready to share"); }},
+        {PictureOffer::Downloaded,
+         [](const fs::path& f) { return "Photo downloaded as " + f.filename().string(); }},
+        {PictureOffer::NotOffered,
+         [](const fs::path&) {
+             return std::string("The photo could not be shared or downloaded");
+         }},
+    };
+    struct Restore {
+        ~Restore() { Platform::SetPictureOfferer(nullptr); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        fs::path offered;
+        Platform::SetPictureOfferer([&](const fs::path& file) {
+            offered = file;
+            return c.answer;
+        });
+        TapCamera();
+        const double until = tw->world().time().realtime + 10.0;
+        while (offered.empty() && tw->world().time().realtime < until)
+            tw->Step(1);
+        ASSERT_FALSE(offered.empty()) << "the photo was never offered";
+        EXPECT_TRUE(StepUntilToast(c.toast(offered))) << "the toast read: " << ToastText();
+        if (c.answer != PictureOffer::Kept) {
+            EXPECT_EQ(ToastText().find(folder().filename().string() + "/"), std::string::npos)
+                << ToastText();
+        }
+        Background::Finish();
+    }
 }
 
 TEST_F(WeddingPhotoTest, APhotoThatCannotBeSavedSaysSoAndTheSceneGoesOn) {

@@ -156,6 +156,12 @@ async function playWedding(page, fingers, downloads) {
   await page.waitForFunction(() => window.henna.offered.length > 0, { timeout: LONG });
   const name = (await page.evaluate(() => window.henna.offered))[0];
   expect(/^wedding-\d{4}-\d{2}-\d{2}-\d{6}(-\d+)?\.png$/.test(name), `the photo was offered as ${name}`);
+  // The toast says what became of the photo here (shared or downloaded), never a folder: the
+  // browser keeps no photos folder the player can open.
+  const toast = await waitObject(page, '/PhotoFeedback/Toast/Text');
+  const said = (toast.components.find((c) => c.type === 'Text') || {}).text || '';
+  expect(said !== '' && !said.includes('/') && !/photos/i.test(said), `the photo's toast reads "${said}"`);
+  say(`  the toast read "${said}"`);
   await page.waitForFunction(() => window.henna.offeredHow.length > 0, { timeout: LONG });
   const how = (await page.evaluate(() => window.henna.offeredHow))[0];
   if (how !== 'downloaded') {
@@ -170,6 +176,7 @@ async function playWedding(page, fingers, downloads) {
     const bytes = fs.readFileSync(file);
     expect(bytes.subarray(1, 4).toString() === 'PNG', `${name} is not a PNG`);
     say(`  the photo was downloaded as ${name} (${(bytes.length / 1e6).toFixed(2)} MB)`);
+    expect(said.includes(name), `the photo's toast "${said}" does not name the download ${name}`);
   }
   await picture(page, 'Wedding-photo');
   await tapWhenShown(page, fingers, 'Home');
