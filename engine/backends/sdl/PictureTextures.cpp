@@ -146,19 +146,24 @@ SDL_Texture* PictureTextures::PanelTexture(int w, int h, uint32_t rgb) {
     return texture;
 }
 
-void PictureTextures::BeginFrame() {
-    ++frame_;
+int PictureTextures::AdoptArrived() {
     // Making a texture of a copy copies its pixels, and many arrive together after a scene
     // switch.
     std::size_t budget = kAdoptedPixelsPerFrame;
+    int adopted = 0;
     while (!arrived_.empty() && budget > 0) {
         auto [key, surface] = arrived_.front();
         arrived_.pop_front();
         resizing_.erase(key);
         const std::size_t pixels = surface ? static_cast<std::size_t>(surface->w) * surface->h : 0;
         budget -= std::min(budget, pixels);
-        if (AdoptResized(key, surface)) ++arrivedCopies_;
+        if (AdoptResized(key, surface)) ++adopted;
     }
+    return adopted;
+}
+
+void PictureTextures::BeginFrame() {
+    ++frame_;
     if (askedAt_.size() > 512)
         std::erase_if(askedAt_, [&](const auto& e) { return e.second + 1 < frame_; });
 }

@@ -6,7 +6,8 @@
 // made only for a size asked for in two frames running, and the copies are kept within a
 // pixel budget, least recently used going first); and pictures of translucent flat panels'
 // colours. Copies can be made on workers: they come back between frames and become textures
-// a few at a time. Main thread only; the renderer and the surfaces must outlive it.
+// a few at a time, when the owner takes them in (it must then draw everything they are drawn
+// in). Main thread only; the renderer and the surfaces must outlive it.
 #pragma once
 
 #include <cstddef>
@@ -59,7 +60,11 @@ class PictureTextures {
     /// the next frames; nullptr when it is too large or could not be made.
     SDL_Texture* PanelTexture(int w, int h, uint32_t rgb);
 
-    /// Starts a frame: copies back from the workers become textures, a few each frame.
+    /// Copies back from the workers become textures, a few at a time; returns how many did.
+    /// Where a picture was drawn scaled it is drawn from its copy from now on, a little
+    /// differently: the caller draws all of those places again.
+    int AdoptArrived();
+    /// Starts a frame (the two frames running that a size must be asked for in).
     void BeginFrame();
     /// Gets what `wishes` name ready for a later drawing: copies back from the workers and up
     /// to `budgetPixels` of the wished pictures become textures, and the copies wished for in
@@ -69,8 +74,6 @@ class PictureTextures {
 
     [[nodiscard]] ResizedCopies copies() const { return copies_; }
     void SetResizedCopies(ResizedCopies when) { copies_ = when; }
-    /// Counts resized copies that arrived since asked last.
-    [[nodiscard]] int TakeArrivedCopies() { return std::exchange(arrivedCopies_, 0); }
     /// Resized copies being made on a worker now.
     [[nodiscard]] std::size_t resizing() const { return resizing_.size(); }
 
@@ -122,7 +125,6 @@ class PictureTextures {
     std::unordered_set<ResizedKey, ResizedKeyHash> resizing_;  ///< on a worker now
     std::deque<std::pair<ResizedKey, SDL_Surface*>> arrived_;  ///< back, not yet textures
     ResizedCopies copies_ = ResizedCopies::InFrame;
-    int arrivedCopies_ = 0;
     // Cleared when these textures go, so a copy finished afterwards is dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::size_t resizedPixels_ = 0;

@@ -328,8 +328,9 @@ void SdlBackend::Present(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     // What changes the picture besides the scene: a picture's resized copy replacing its
-    // scaled drawing, the overlay's figures.
-    const bool copiesArrived = drawer_->TakeArrivedCopies() > 0;
+    // scaled drawing, the overlay's figures. Copies are taken in before the damage is
+    // reckoned, so the frame that first draws from one draws it everywhere it shows.
+    const bool copiesArrived = drawer_->AdoptArrivedCopies() > 0;
     if (copiesArrived || diagnostics_->shown()) changes_->Invalidate();
     const CanvasDamage damage = changes_->Next(world, world.camera(), w, h);
     presentWait_ = 0.0;

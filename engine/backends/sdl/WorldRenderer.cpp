@@ -64,6 +64,8 @@ void WorldRenderer::Draw(const World& world, const Camera& camera, const DrawFil
     filter_ = filter;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // Everything is drawn: copies back from the workers can be drawn from at once.
+    (void)pictures_->AdoptArrived();
     BeginFrame();
     DrawArea(world, SDL_Rect{0, 0, outW, outH});
     filter_ = nullptr;
@@ -105,7 +107,6 @@ bool WorldRenderer::Prepare(const World& world, const Camera& camera, const Draw
 }
 
 void WorldRenderer::BeginFrame() {
-    // Copies that came back from the workers become textures first.
     pictures_->BeginFrame();
     stats_ = {};
     text_->NextFrame();

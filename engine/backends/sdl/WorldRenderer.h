@@ -75,6 +75,8 @@ class WorldRenderer {
     /// With a `filter`, only what it lets through (the letterbox and ground as always).
     void Draw(const World& world, const Camera& camera, const DrawFilter* filter = nullptr);
     /// The same inside `areas` only (window pixels), the rest of the target left as it is.
+    /// It takes in no resized copy back from a worker (AdoptArrivedCopies does), for a copy
+    /// drawn only inside the areas would leave the picture scaled everywhere else.
     void DrawAreas(const World& world, const Camera& camera, const std::vector<SDL_Rect>& areas);
     /// Gets a later Draw of the same picture ready, drawing nothing: resized copies of the
     /// pictures it scales are made on workers (for sizes seen in two calls running; in runs
@@ -86,9 +88,10 @@ class WorldRenderer {
     [[nodiscard]] const RenderStats& stats() const { return stats_; }
     /// The pictures of the painted images drawn (tests and benchmarks read it).
     [[nodiscard]] const PaintedLayers& paintedLayers() const { return *painted_; }
-    /// Counts resized copies that arrived since asked last (what was drawn scaled before is
-    /// drawn from them now, a little differently).
-    [[nodiscard]] int TakeArrivedCopies() { return pictures_->TakeArrivedCopies(); }
+    /// Resized copies back from the workers become textures (a few at a time; Draw also takes
+    /// them in); returns how many did. What was drawn scaled before is drawn from them now, a
+    /// little differently, so the next drawing must be a whole one.
+    [[nodiscard]] int AdoptArrivedCopies() { return pictures_->AdoptArrived(); }
     /// How resized copies are made from now on (InFrame to start with).
     void SetResizedCopies(ResizedCopies when) { pictures_->SetResizedCopies(when); }
     /// Resized copies being made on a worker (tests wait for them).

@@ -16,6 +16,7 @@
 #include "engine/backends/sdl/FontLibrary.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/backends/sdl/SdlLibraries.h"
+#include "engine/services/Background.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PaintedImage.h"
@@ -127,6 +128,38 @@ TEST_F(WindowRedrawTest, ASceneDrawnPartByPartIsThePictureAFullDrawingMakes) {
     for (std::size_t i = 0; i < whole.size(); ++i)
         differing += partly[i] != whole[i] ? 1 : 0;
     EXPECT_EQ(differing, 0u) << "bytes of the window that a full drawing makes otherwise";
+}
+
+// A picture drawn at a size of its own is resized on a worker and drawn scaled until the copy
+// is back. The copy looks a little different, so the frame it arrives in must draw it wherever
+// the picture shows, not only where something else happened to move.
+TEST_F(WindowRedrawTest, APictureResizedOnAWorkerIsDrawnWholeInTheFrameItArrives) {
+    GameObject* picture = tw.Create("Picture");
+    picture->transform().SetPosition({270, 300, 0});
+    picture->transform().SetSize({301, 203});
+    picture->AddComponent<Image>()->sprite.name = "bg_menu";
+    GameObject* mover = tw.Create("Mover");
+    mover->transform().SetSize({40, 40});
+    mover->AddComponent<Image>()->color = Color{0.9f, 0.3f, 0.3f, 1.0f};
+    auto moveAndDraw = [&](int frame) {
+        mover->transform().SetPosition({140.0f + frame * 7.0f, 300, 0});
+        tw.Step();
+        backend->Present(tw.world());
+    };
+    // The mover crosses a corner of the picture, which is drawn there, at the same size, in
+    // frames running: that asks for a copy.
+    for (int frame = 0; frame < 3; ++frame)
+        moveAndDraw(frame);
+    // The copy is made and handed back before the next frame, which redraws only around the
+    // mover.
+    Background::Finish();
+    moveAndDraw(3);
+    const std::vector<uint8_t> partly = WindowPixels();
+    Expose();
+    backend->Present(tw.world());
+    const std::vector<uint8_t> whole = WindowPixels();
+    ASSERT_EQ(partly.size(), whole.size());
+    EXPECT_TRUE(partly == whole) << "the picture is still drawn scaled where the mover was not";
 }
 
 // A brush changes a painted layer in place, revision by revision, while something else moves
