@@ -36,6 +36,26 @@ namespace henna::game {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How many of every third pixel of `loaded` (a decoded photo of the canvas's size, freed
+// here) differ from the same pixel of `canvas`.
+int PixelsDifferingFrom(SDL_Surface* loaded, const sdl::OffscreenCanvas& canvas) {
+    SDL_Surface* photo = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    int differing = 0;
+    for (int y = 0; y < photo->h; y += 3) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(photo->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * photo->pitch);
+        for (int x = 0; x < photo->w; x += 3) {
+            sdl::Pixel p;
+            SDL_GetRGBA(row[x], photo->format, &p.r, &p.g, &p.b, &p.a);
+            differing += p == canvas.At(x, y) ? 0 : 1;
+        }
+    }
+    SDL_FreeSurface(photo);
+    return differing;
+}
 using henna::testing::ReadText;
 using henna::testing::ScratchFolder;
 using henna::testing::WriteText;
@@ -118,24 +138,9 @@ TEST_F(WeddingPhotoTest, ThePhotoIsTheStageWithoutThePanelAtTwiceTheCanvasSizeWi
     ASSERT_EQ(files.size(), 1u);
     SDL_Surface* loaded = IMG_Load(files[0].c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* photo = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(photo->w, 1080);
-    ASSERT_EQ(photo->h, 1920);
-
-    int differing = 0;
-    for (int y = 0; y < photo->h; y += 3) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(photo->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * photo->pitch);
-        for (int x = 0; x < photo->w; x += 3) {
-            sdl::Pixel p;
-            SDL_GetRGBA(row[x], photo->format, &p.r, &p.g, &p.b, &p.a);
-            differing += p == expected.At(x, y) ? 0 : 1;
-        }
-    }
-    SDL_FreeSurface(photo);
-    EXPECT_EQ(differing, 0);
+    ASSERT_EQ(loaded->w, 1080);
+    ASSERT_EQ(loaded->h, 1920);
+    EXPECT_EQ(PixelsDifferingFrom(loaded, expected), 0);
 }
 
 TEST_F(WeddingPhotoTest, TheToastSaysWhereItWentAndASecondPhotoThatSecondIsNumbered) {
@@ -332,21 +337,7 @@ TEST_F(WeddingPhotoTest, APreparedPhotoIsDrawnFromCopiesMadeAhead) {
     SDL_RWops* rw = SDL_RWFromConstMem(first->data(), static_cast<int>(first->size()));
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* photo = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    int differing = 0;
-    for (int y = 0; y < photo->h; y += 3) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(photo->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * photo->pitch);
-        for (int x = 0; x < photo->w; x += 3) {
-            sdl::Pixel p;
-            SDL_GetRGBA(row[x], photo->format, &p.r, &p.g, &p.b, &p.a);
-            differing += p == repeated.At(x, y) ? 0 : 1;
-        }
-    }
-    SDL_FreeSurface(photo);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(PixelsDifferingFrom(loaded, repeated), 0);
 }
 
 }  // namespace
