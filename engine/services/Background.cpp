@@ -1,7 +1,5 @@
 #include "engine/services/Background.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -10,6 +8,8 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/services/ForkCount.h"
 
 namespace henna {
 namespace {
@@ -43,15 +43,16 @@ struct LaneState {
 // One process's workers. A child made by fork() has none of its parent's threads, so it
 // starts a state of its own and leaves the copied one alone (its threads do not exist).
 struct State {
-    explicit State(pid_t owner) : pid(owner) {}
-    const pid_t pid;
+    explicit State(unsigned madeAfterForks) : forks(madeAfterForks) {}
+    const unsigned forks;
     std::mutex mutex;
     std::condition_variable wake;  // a lane has a job
     std::condition_variable done;  // a job's work finished
     LaneState lanes[kLanes];
     std::vector<JobPtr> finished;  // work done, report not yet run (finish order)
-    std::unordered_map<Background::JobId, JobPtr> live;  // posted, report not yet run
-    std::deque<JobPtr> deferred;                         // without threads: work not yet run
+    // Posted, report not yet run. Changed by the main thread alone (Post, reports).
+    std::unordered_map<Background::JobId, JobPtr> live;
+    std::deque<JobPtr> deferred;  // without threads: work not yet run
     Background::JobId next = 1;
     bool threaded = kThreadsByDefault;
 };
@@ -59,10 +60,10 @@ struct State {
 State& S() {
     static State* state = nullptr;
     static bool threaded = kThreadsByDefault;
-    if (!state || state->pid != ::getpid()) {
+    if (!state || state->forks != ForkCount()) {
         // Deliberately never freed: a copy inherited through fork() must not be torn down.
         if (state) threaded = state->threaded;
-        state = new State(::getpid());
+        state = new State(ForkCount());
         state->threaded = threaded;
     }
     return *state;
@@ -156,8 +157,10 @@ Background::JobId Background::Post(Lane lane, std::function<void()> work,
 
 void Background::DeliverReports() {
     State& s = S();
-    std::unique_lock lock(s.mutex);
+    // Only the main thread adds to or takes from `live`, so it may look without the lock: most
+    // frames have nothing under way, and they need not touch the workers' mutex at all.
     if (s.live.empty()) return;
+    std::unique_lock lock(s.mutex);
     if (!s.threaded) RunDeferred(s);
     // The jobs whose report is due now: all those posted before this frame asked for one.
     std::vector<JobPtr> due;

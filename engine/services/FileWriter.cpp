@@ -1,12 +1,11 @@
 #include "engine/services/FileWriter.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include "engine/services/Files.h"
+#include "engine/services/ForkCount.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +22,8 @@ struct PendingFile {
 };
 
 struct WriterState {
-    explicit WriterState(pid_t owner) : pid(owner) {}
-    const pid_t pid;
+    explicit WriterState(unsigned madeAfterForks) : forks(madeAfterForks) {}
+    const unsigned forks;
     std::mutex mutex;
     std::unordered_map<std::string, PendingFile> files;
     std::function<void(const fs::path&)> afterWrite;
@@ -34,9 +33,9 @@ struct WriterState {
 // parent had under way.
 WriterState& W() {
     static WriterState* state = nullptr;
-    if (!state || state->pid != ::getpid()) {
+    if (!state || state->forks != ForkCount()) {
         std::function<void(const fs::path&)> afterWrite = state ? state->afterWrite : nullptr;
-        state = new WriterState(::getpid());  // never freed, as Background's
+        state = new WriterState(ForkCount());  // never freed, as Background's
         state->afterWrite = std::move(afterWrite);
     }
     return *state;
