@@ -72,10 +72,7 @@ int main(int argc, char** argv) {
             Log::Warning("Playing without the data folder lock: " + why +
                          "; a second copy of the game on this folder would not be stopped");
     }
-    if (!options.photos.empty())
-        game::PhotoFolder::SetOverride(options.photos);
-    else
-        game::PhotoFolder::AskAhead();  // asking takes a few ms: it is there by the menu
+    if (!options.photos.empty()) game::PhotoFolder::SetOverride(options.photos);
     UseStartLanguage(options.language);
 
     WorldConfig config;

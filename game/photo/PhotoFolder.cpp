@@ -1,21 +1,12 @@
 #include "game/photo/PhotoFolder.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <optional>
 #include <system_error>
 
 #include "engine/i18n/Translate.h"
 #include "engine/services/Files.h"
-#include "engine/services/ProgramOutput.h"
+#include "engine/services/UserDirs.h"
 
 namespace henna::game {
 namespace {
@@ -60,12 +51,6 @@ std::optional<fs::path>& Override() {
     return dir;
 }
 
-fs::path Home() {
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return {};
-}
-
 // (date and time, number) of a photo's name, or nothing for any other file.
 std::optional<std::pair<std::string, int>> PhotoKey(const std::string& name) {
     constexpr std::string_view kPrefix = "wedding-", kSuffix = ".png";
@@ -99,32 +84,19 @@ void PhotoFolder::SetOverride(fs::path dir) {
         Override() = std::move(dir);
 }
 
-// The answer of AskAhead, while it is being asked.
-static std::future<fs::path>& AskedAhead() {
-    static std::future<fs::path> asked;
-    return asked;
-}
-
-void PhotoFolder::AskAhead() {
-    if (!AskedAhead().valid())
-        AskedAhead() = std::async(std::launch::async, [] { return DefaultPath(); });
-}
-
 fs::path PhotoFolder::Path() {
     if (Override()) return *Override();
-    static const fs::path folder = AskedAhead().valid() ? AskedAhead().get() : DefaultPath();
+    static const fs::path folder = DefaultPath();
     return folder;
 }
 
-fs::path PhotoFolder::DefaultPath(const std::string& program, std::chrono::milliseconds timeout) {
-    const fs::path home = Home();
+fs::path PhotoFolder::DefaultPath() {
+    const fs::path home = HomeFolder();
     fs::path pictures = home / "Pictures";
-    if (const auto asked = FirstLineOf(program, {"PICTURES"}, timeout)) {
-        // xdg-user-dir answers with the home folder itself when no pictures folder is set.
-        const fs::path named(*asked);
-        if (named.is_absolute() && named.lexically_normal() != home.lexically_normal())
-            pictures = named;
-    }
+    // The home folder itself is the answer when no pictures folder is set.
+    const fs::path named = UserDir("PICTURES");
+    if (named.is_absolute() && named.lexically_normal() != home.lexically_normal())
+        pictures = named;
     return pictures / "Henna";
 }
 
@@ -171,7 +143,7 @@ void PhotoFolder::RemoveStaleTemporaries(const fs::path& folder) {
 }
 
 std::string PhotoFolder::Shown(const fs::path& file) {
-    const fs::path home = Home();
+    const fs::path home = HomeFolder();
     if (!home.empty()) {
         const fs::path relative =
             file.lexically_normal().lexically_relative(home.lexically_normal());

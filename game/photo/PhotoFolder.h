@@ -1,13 +1,13 @@
 // PhotoFolder: where wedding photos are kept and what they are called.
 //
-// The folder is <pictures>/Henna, the pictures folder being what `xdg-user-dir PICTURES`
-// names (run without a shell) when that is a folder other than home, else ~/Pictures; the
+// The folder is <pictures>/Henna, the pictures folder being the one the desktop's
+// user-dirs.dirs names (as `xdg-user-dir PICTURES` would) when that is an absolute path other
+// than home, else ~/Pictures; the
 // --photos option replaces the whole path. A photo is called wedding-YYYY-MM-DD-HHMMSS.png
 // after the local date and time of the engine's clock; a second one in the same second gets
 // -2, -3, ... and never replaces an earlier one.
 #pragma once
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -19,20 +19,11 @@ class PhotoFolder {
   public:
     /// Photos go to `dir` from now on; an empty path restores the default folder.
     static void SetOverride(std::filesystem::path dir);
-    /// The override, else DefaultPath() (asked once per run).
+    /// The override, else DefaultPath() (found once per run).
     [[nodiscard]] static std::filesystem::path Path();
-    /// Starts asking DefaultPath() on a thread of its own, so the first Path() (the main
-    /// menu's thumbnail) finds the answer there instead of waiting for the program. Once, at
-    /// the start of a run, before anything asks for Path().
-    static void AskAhead();
-    /// How long the game waits for xdg-user-dir to name the pictures folder.
-    static constexpr std::chrono::milliseconds kAskTimeout{5000};
-    /// <pictures folder>/Henna, asking `program` ("xdg-user-dir" through PATH) for the
-    /// pictures folder; one that has not answered within `timeout` is stopped and
-    /// ~/Pictures used. Creates nothing.
-    [[nodiscard]] static std::filesystem::path DefaultPath(
-        const std::string& program = "xdg-user-dir",
-        std::chrono::milliseconds timeout = kAskTimeout);
+    /// <pictures folder>/Henna, reading the desktop's choice of pictures folder (a small file,
+    /// no program started). Creates nothing.
+    [[nodiscard]] static std::filesystem::path DefaultPath();
 
     /// "wedding-2024-01-01-120000" for that date and time.
     [[nodiscard]] static std::string FileStem(const std::tm& when);

@@ -1,12 +1,12 @@
-// Where photos go and what they are called: the pictures folder as xdg-user-dir names it (or
-// ~/Pictures), names that never replace an earlier photo, the newest photo by name, and how
-// the toast names the place.
+// Where photos go and what they are called: the pictures folder the desktop's user-dirs.dirs
+// names, read as xdg-user-dir reads it (or ~/Pictures), names that never replace an earlier
+// photo, the newest photo by name, and how the toast names the place.
 #include "game/photo/PhotoFolder.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,61 +19,87 @@ namespace fs = std::filesystem;
 using henna::testing::ScratchFolder;
 using henna::testing::WriteText;
 
-// Runs with HOME pointing into a scratch folder, restored afterwards.
-class PhotoFolderTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (const char* home = std::getenv("HOME")) oldHome_ = home;
-        ::setenv("HOME", home().c_str(), 1);
+// Sets an environment variable (or unsets it, for nothing) until the end of the scope.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        Set(value);
     }
-    void TearDown() override {
-        if (oldHome_)
-            ::setenv("HOME", oldHome_->c_str(), 1);
-        else
-            ::unsetenv("HOME");
-    }
-    [[nodiscard]] fs::path home() const { return scratch_.path() / "home"; }
-    // A stand-in for xdg-user-dir: a script that prints `output` and exits with `exit`.
-    [[nodiscard]] std::string FakeProgram(const std::string& output, int exit,
-                                          const std::string& before = "") const {
-        const fs::path script = scratch_.path() / "fake-xdg-user-dir";
-        WriteText(script, "#!/bin/sh\n[ \"$1\" = PICTURES ] || exit 9\n" + before +
-                              "printf '%s\\n' '" + output + "'\nexit " + std::to_string(exit) +
-                              "\n");
-        ::chmod(script.c_str(), 0755);
-        return script.string();
-    }
+    ~ScopedVariable() { Set(old_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
 
-    ScratchFolder scratch_{"photos"};
-    std::optional<std::string> oldHome_;
+  private:
+    void Set(const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name_, value->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
-TEST_F(PhotoFolderTest, ThePicturesFolderIsWhatXdgUserDirNamesElseHomePictures) {
+// Runs with HOME pointing into a scratch folder, and no folder named by the environment.
+class PhotoFolderTest : public ::testing::Test {
+  protected:
+    [[nodiscard]] fs::path home() const { return scratch_.path() / "home"; }
+
+    ScratchFolder scratch_{"photos"};
+    ScopedVariable home_{"HOME", home().string()};
+    ScopedVariable config_{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedVariable pictures_{"XDG_PICTURES_DIR", std::nullopt};
+};
+
+TEST_F(PhotoFolderTest, ThePicturesFolderIsTheOneTheDesktopNamesElseHomePictures) {
     struct Case {
         const char* what;
-        std::string output;
-        int exit;
+        std::optional<std::string> dirsFile;     // ~/.config/user-dirs.dirs, none when empty
+        std::optional<std::string> environment;  // XDG_PICTURES_DIR
         fs::path expected;
     };
-    const fs::path pictures = scratch_.path() / "Bilder";
+    const fs::path fallback = home() / "Pictures" / "Henna";
     const std::vector<Case> cases = {
-        {"a pictures folder is set", pictures.string(), 0, pictures / "Henna"},
-        {"none is set: it answers with home", home().string(), 0, home() / "Pictures" / "Henna"},
-        {"it fails", pictures.string(), 1, home() / "Pictures" / "Henna"},
-        {"it answers with a relative path", "Bilder", 0, home() / "Pictures" / "Henna"},
-        {"it answers nothing", "", 0, home() / "Pictures" / "Henna"},
+        {"as the desktop writes it",
+         "# written by xdg-user-dirs-update\n"
+         "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         std::nullopt, home() / "Bilder" / "Henna"},
+        {"an absolute path", "XDG_PICTURES_DIR=\"/srv/photos\"\n", std::nullopt,
+         fs::path("/srv/photos") / "Henna"},
+        {"unquoted, braces round HOME", "XDG_PICTURES_DIR=${HOME}/Fotos\n", std::nullopt,
+         home() / "Fotos" / "Henna"},
+        {"the last line holds", "XDG_PICTURES_DIR=\"/a\"\nXDG_PICTURES_DIR=\"/b\"\n", std::nullopt,
+         fs::path("/b") / "Henna"},
+        {"home itself means none is set", "XDG_PICTURES_DIR=\"$HOME\"\n", std::nullopt, fallback},
+        {"a relative path", "XDG_PICTURES_DIR=\"Bilder\"\n", std::nullopt, fallback},
+        {"no line for pictures", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n", std::nullopt, fallback},
+        {"no file", std::nullopt, std::nullopt, fallback},
+        {"what needs a shell is passed over",
+         "XDG_PICTURES_DIR=\"/good\"\nXDG_PICTURES_DIR=\"$(echo /bad)\"\n"
+         "XDG_PICTURES_DIR=\"$USER/x\"\nXDG_PICTURES_DIR_OLD=\"/old\"\n",
+         std::nullopt, fs::path("/good") / "Henna"},
+        {"no file: the environment's", std::nullopt, "/env/pictures",
+         fs::path("/env/pictures") / "Henna"},
+        {"the file before the environment", "XDG_PICTURES_DIR=\"/file\"\n", "/env/pictures",
+         fs::path("/file") / "Henna"},
+        {"an empty value in the file", "XDG_PICTURES_DIR=\"\"\n", "/env/pictures", fallback},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PhotoFolder::DefaultPath(FakeProgram(c.output, c.exit)), c.expected) << c.what;
-    EXPECT_EQ(PhotoFolder::DefaultPath((scratch_.path() / "no-such-program").string()),
-              home() / "Pictures" / "Henna")
-        << "no xdg-user-dir at all";
-    // One that never answers is given up on (and stopped), not waited for forever; the
-    // test gives it a short time instead of the game's own.
-    EXPECT_EQ(PhotoFolder::DefaultPath(FakeProgram(pictures.string(), 0, "exec sleep 600\n"),
-                                       std::chrono::milliseconds(100)),
-              home() / "Pictures" / "Henna")
-        << "it hangs";
+    for (const Case& c : cases) {
+        const fs::path file = home() / ".config" / "user-dirs.dirs";
+        fs::create_directories(file.parent_path());
+        fs::remove(file);
+        if (c.dirsFile) WriteText(file, *c.dirsFile);
+        ScopedVariable environment("XDG_PICTURES_DIR", c.environment);
+        EXPECT_EQ(PhotoFolder::DefaultPath(), c.expected) << c.what;
+    }
+    // XDG_CONFIG_HOME moves the file.
+    const fs::path elsewhere = scratch_.path() / "config";
+    fs::create_directories(elsewhere);
+    WriteText(elsewhere / "user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Elsewhere\"\n");
+    ScopedVariable config("XDG_CONFIG_HOME", elsewhere.string());
+    EXPECT_EQ(PhotoFolder::DefaultPath(), home() / "Elsewhere" / "Henna");
 }
 
 TEST_F(PhotoFolderTest, TheOverrideReplacesTheWholePathUntilCleared) {
