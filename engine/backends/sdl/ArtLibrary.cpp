@@ -57,6 +57,58 @@ bool AllOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+}  // namespace
+
+PictureArea OpaqueInside(SDL_Surface* s) {
+    if (!s || s->w <= 0 || s->h <= 0) return {0, 0, 0, 0};
+    if (AllOpaque(s)) return {0, 0, s->w, s->h};
+    const PixelAccess access(s);
+    auto solid = [s](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        return (row[x] >> 24) == 0xFF;
+    };
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (!solid(cx, cy)) return {0, 0, 0, 0};
+    // The opaque run through the middle, across and down: the panel's full extent.
+    int x0 = cx, x1 = cx + 1, y0 = cy, y1 = cy + 1;
+    while (x0 > 0 && solid(x0 - 1, cy))
+        --x0;
+    while (x1 < s->w && solid(x1, cy))
+        ++x1;
+    while (y0 > 0 && solid(cx, y0 - 1))
+        --y0;
+    while (y1 < s->h && solid(cx, y1))
+        ++y1;
+    // Rounded corners cut into that box: step in from every side until the edge of the
+    // rectangle is solid all round, then make sure the whole of it is (a hole inside gives
+    // nothing rather than a wrong answer).
+    auto edgeSolid = [&](int l, int t, int r, int b) {
+        for (int x = l; x < r; ++x)
+            if (!solid(x, t) || !solid(x, b - 1)) return false;
+        for (int y = t; y < b; ++y)
+            if (!solid(l, y) || !solid(r - 1, y)) return false;
+        return true;
+    };
+    int inset = 0;
+    const int most = std::min(x1 - x0, y1 - y0) / 2;
+    while (inset < most && !edgeSolid(x0 + inset, y0 + inset, x1 - inset, y1 - inset))
+        inset += 1 + inset / 8;
+    if (inset >= most) return {0, 0, 0, 0};
+    const PictureArea inside{x0 + inset, y0 + inset, x1 - x0 - 2 * inset, y1 - y0 - 2 * inset};
+    for (int y = inside.y; y < inside.y + inside.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        Uint32 all = 0xFFFFFFFFu;
+        for (int x = inside.x; x < inside.x + inside.w; ++x)
+            all &= row[x];
+        if ((all >> 24) != 0xFF) return {0, 0, 0, 0};
+    }
+    return inside;
+}
+
+namespace {
+
 // The file as a 32-bit ARGB surface, or nullptr when it cannot be read. Any thread.
 SDL_Surface* ReadPicture(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -109,6 +161,11 @@ std::filesystem::path ArtLibrary::FileFor(const std::string& name) const {
     return own.empty() ? dir_ / (name + ".png") : own;
 }
 
+const SpritePicture* ArtLibrary::Loaded(const std::string& name) const {
+    const auto it = pictures_.find(name);
+    return it == pictures_.end() ? nullptr : it->second.get();
+}
+
 SpritePicture* ArtLibrary::Find(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second.get();
     const std::filesystem::path file = FileFor(name);
@@ -131,6 +188,7 @@ SpritePicture* ArtLibrary::Find(const std::string& name) {
     auto picture = std::make_unique<SpritePicture>();
     picture->levels.push_back(converted);
     picture->opaque = AllOpaque(converted);
+    picture->opaqueInside = OpaqueInside(converted);
     SpritePicture* raw = picture.get();
     pictures_[name] = std::move(picture);
     return raw;
@@ -152,6 +210,7 @@ std::vector<Background::JobId> ArtLibrary::Preload(const std::vector<std::string
                 SDL_Surface* level = ReadPicture(file);
                 if (!level) return;
                 read->opaque = AllOpaque(level);
+                read->opaqueInside = OpaqueInside(level);
                 // The whole chain, so no frame halves a picture of this scene.
                 while (level) {
                     read->levels.push_back(level);

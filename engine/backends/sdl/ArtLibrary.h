@@ -25,10 +25,18 @@ struct SDL_PixelFormat;
 
 namespace henna::sdl {
 
+/// A rectangle of a picture's pixels.
+struct PictureArea {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 /// One picture and its halved copies; level 0 is the file as read.
 struct SpritePicture {
     std::vector<SDL_Surface*> levels;  ///< owned; level i is 1/2^i of level 0
     bool opaque = false;               ///< every pixel has full alpha
+    /// A rectangle of level 0 whose every pixel has full alpha (empty when the picture's
+    /// middle is see-through): what the picture hides of whatever is drawn under it.
+    PictureArea opaqueInside;
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
 };
@@ -43,6 +51,8 @@ class ArtLibrary {
 
     /// The picture named so, or nullptr when there is no such file (logged once per name).
     [[nodiscard]] SpritePicture* Find(const std::string& name);
+    /// The picture named so if it has been read already; never reads one.
+    [[nodiscard]] const SpritePicture* Loaded(const std::string& name) const;
     /// Level `level` of a picture (made now if needed); the smallest one if `level` is past it.
     [[nodiscard]] SDL_Surface* Level(SpritePicture& picture, int level);
     /// The level whose size is the smallest still at least `w` x `h` pixels.
@@ -70,6 +80,8 @@ class ArtLibrary {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+/// The opaque rectangle around the middle of a 32-bit ARGB surface (see opaqueInside).
+PictureArea OpaqueInside(SDL_Surface* s);
 /// Halves a 32-bit ARGB surface (alpha-weighted 2 x 2 average); the caller owns the result.
 SDL_Surface* HalveSurface(SDL_Surface* source);
 /// Resizes a 32-bit ARGB surface to `w` x `h` by area averaging (alpha-weighted, so no dark

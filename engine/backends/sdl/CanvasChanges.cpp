@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "engine/backends/sdl/ArtLibrary.h"
 #include "engine/input/Camera.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderers.h"
@@ -81,6 +84,26 @@ int64_t Area(const SDL_Rect& r) {
     return r.w > 0 && r.h > 0 ? static_cast<int64_t>(r.w) * r.h : 0;
 }
 
+// `r` less what `cover` hides of it, as at most four rectangles appended to `out`.
+void Subtract(const SDL_Rect& r, const SDL_Rect& cover, std::vector<SDL_Rect>& out) {
+    SDL_Rect hidden{};
+    if (!SDL_IntersectRect(&r, &cover, &hidden)) {
+        out.push_back(r);
+        return;
+    }
+    const int right = r.x + r.w, bottom = r.y + r.h;
+    const int hiddenRight = hidden.x + hidden.w, hiddenBottom = hidden.y + hidden.h;
+    if (hidden.y > r.y) out.push_back({r.x, r.y, r.w, hidden.y - r.y});
+    if (hiddenBottom < bottom) out.push_back({r.x, hiddenBottom, r.w, bottom - hiddenBottom});
+    if (hidden.x > r.x) out.push_back({r.x, hidden.y, hidden.x - r.x, hidden.h});
+    if (hiddenRight < right) out.push_back({hiddenRight, hidden.y, right - hiddenRight, hidden.h});
+}
+
+// A colour the renderer draws without blending.
+bool Solid(const Color& c) {
+    return c.a >= 1.0f || std::lround(c.a * 255.0f) >= 255;
+}
+
 // The window pixels a centre, size and turn can touch: a turned rectangle stays within the
 // circle through its corners.
 SDL_Rect BoundsOf(float cx, float cy, float w, float h, float angle, float extra) {
@@ -115,6 +138,53 @@ void Merge(std::vector<SDL_Rect>& rects, std::size_t most) {
 
 }  // namespace
 
+SDL_Rect CanvasChanges::CoverOf(const GameObject& object, const Component& component,
+                                const SDL_Rect& clip) const {
+    const auto& image = static_cast<const Image&>(component);
+    const Transform& t = object.transform();
+    if (!art_ || !Solid(image.color) || image.fillMethod != FillMethod::None ||
+        std::fmod(t.worldRotation(), 360.0f) != 0.0f)
+        return {};
+    // A painted layer's mask makes it see-through wherever the brush has not been.
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+        if (dynamic_cast<const PaintedImage*>(object.component(i))) return {};
+    const Vec2 lossy = t.lossyScale();
+    const Vec3 centre = camera_->WorldToScreenPoint(t.position());
+    float w = std::fabs(t.size().x * lossy.x) * camera_->scale();
+    float h = std::fabs(t.size().y * lossy.y) * camera_->scale();
+    // The share of the drawn rectangle the picture fills solidly, as the renderer draws it.
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    if (!image.sprite.empty()) {
+        const SpritePicture* picture = art_->Loaded(image.sprite.name);
+        if (!picture || picture->opaqueInside.w <= 0 || picture->opaqueInside.h <= 0) return {};
+        const float pw = static_cast<float>(picture->width());
+        const float ph = static_cast<float>(picture->height());
+        if (image.preserveAspect && h > 0.0f) {
+            const float aspect = pw / ph;
+            if (w / h > aspect) {
+                w = h * aspect;
+            } else {
+                h = w / aspect;
+            }
+        }
+        const PictureArea& in = picture->opaqueInside;
+        u0 = static_cast<float>(in.x) / pw;
+        u1 = static_cast<float>(in.x + in.w) / pw;
+        v0 = static_cast<float>(in.y) / ph;
+        v1 = static_cast<float>(in.y + in.h) / ph;
+        if (lossy.x < 0) std::tie(u0, u1) = std::pair(1.0f - u1, 1.0f - u0);
+        if (lossy.y < 0) std::tie(v0, v1) = std::pair(1.0f - v1, 1.0f - v0);
+    }
+    // Scaling blends each edge pixel with its neighbours: keep clear of the edges.
+    const float x0 = centre.x - w * 0.5f, y0 = centre.y - h * 0.5f;
+    const int left = static_cast<int>(std::ceil(x0 + u0 * w)) + kEdge;
+    const int top = static_cast<int>(std::ceil(y0 + v0 * h)) + kEdge;
+    const int right = static_cast<int>(std::floor(x0 + u1 * w)) - kEdge;
+    const int bottom = static_cast<int>(std::floor(y0 + v1 * h)) - kEdge;
+    if (right <= left || bottom <= top) return {};
+    return Intersect({left, top, right - left, bottom - top}, clip);
+}
+
 void CanvasChanges::Walk(const GameObject& object, const SDL_Rect& clip) {
     if (!object.activeInHierarchy()) return;
     const Transform& t = object.transform();
@@ -137,7 +207,9 @@ void CanvasChanges::Walk(const GameObject& object, const SDL_Rect& clip) {
         if (!c->enabled()) continue;
         Digest d;
         float extra = 0.0f;
+        SDL_Rect cover{};
         if (const auto* image = dynamic_cast<const Image*>(c)) {
+            cover = CoverOf(object, *image, clip);
             d.Add(image->sprite.name).Add(image->color);
             d.Add(static_cast<uint64_t>(image->fillMethod)).Add(image->fillAmount);
             d.Add(static_cast<uint64_t>(image->preserveAspect));
@@ -163,8 +235,8 @@ void CanvasChanges::Walk(const GameObject& object, const SDL_Rect& clip) {
             continue;
         }
         placed(d);
-        parts_.push_back(
-            {c, Intersect(BoundsOf(centre.x, centre.y, w, h, angle, extra), clip), d.value()});
+        parts_.push_back({c, Intersect(BoundsOf(centre.x, centre.y, w, h, angle, extra), clip),
+                          d.value(), cover});
     }
     SDL_Rect inner = clip;
     if (scroll) {
@@ -203,6 +275,11 @@ CanvasDamage CanvasChanges::Next(const World& world, const Camera& camera, int o
         damage.all = true;
         return damage;
     }
+    // Covers of the parts drawn later than each changed one, nearest first.
+    std::vector<std::size_t> covers;
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        if (Area(parts_[i].cover) > 0) covers.push_back(i);
+    std::vector<SDL_Rect> pieces, rest;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const Part& now = parts_[i];
         const Part& before = last_[i];
@@ -211,8 +288,18 @@ CanvasDamage CanvasChanges::Next(const World& world, const Camera& camera, int o
             return damage;
         }
         if (now.digest == before.digest) continue;
+        pieces.clear();
         for (const SDL_Rect& r : {before.bounds, now.bounds})
-            if (Area(r) > 0) damage.rects.push_back(r);
+            if (Area(r) > 0) pieces.push_back(r);
+        // What this frame's later opaque parts paint over shows them, whatever is under.
+        for (auto k = std::upper_bound(covers.begin(), covers.end(), i);
+             k != covers.end() && !pieces.empty(); ++k) {
+            rest.clear();
+            for (const SDL_Rect& r : pieces)
+                Subtract(r, parts_[*k].cover, rest);
+            pieces.swap(rest);
+        }
+        damage.rects.insert(damage.rects.end(), pieces.begin(), pieces.end());
     }
     Merge(damage.rects, kMaxRects);
     int64_t area = 0;

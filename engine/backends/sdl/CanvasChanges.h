@@ -16,6 +16,11 @@
 // digest changed damages its old and new bounds. Anything else redraws everything: parts shown,
 // hidden or reordered, a new window size or camera, Invalidate() (the window was uncovered, a
 // picture's resized copy arrived, the overlay), or damage covering most of the window.
+//
+// What an opaque part drawn later hides is no damage: a button breathing under a dialog's
+// panel costs nothing. A part's cover is the opaque middle of its picture (or a flat panel of a
+// solid colour) where it is drawn unturned and whole; whatever changes that cover is a change
+// of that part, which damages its own bounds.
 #pragma once
 
 #include <SDL_rect.h>
@@ -24,6 +29,7 @@
 #include <vector>
 
 namespace henna {
+class Component;
 class World;
 class Camera;
 class GameObject;
@@ -38,8 +44,13 @@ struct CanvasDamage {
     [[nodiscard]] bool none() const { return !all && rects.empty(); }
 };
 
+class ArtLibrary;
+
 class CanvasChanges {
   public:
+    /// `art`, when given, tells which pictures hide what is under them.
+    explicit CanvasChanges(const ArtLibrary* art = nullptr) : art_(art) {}
+
     /// Rectangles are merged down to this many at most; more damage redraws the lot.
     static constexpr std::size_t kMaxRects = 4;
     /// Damage over this share of the window redraws everything in one go.
@@ -55,9 +66,13 @@ class CanvasChanges {
         const void* what = nullptr;  ///< the component drawn
         SDL_Rect bounds{};           ///< window pixels it may touch
         uint64_t digest = 0;
+        SDL_Rect cover{};  ///< window pixels it paints over entirely (may be empty)
     };
+    [[nodiscard]] SDL_Rect CoverOf(const GameObject& object, const Component& image,
+                                   const SDL_Rect& clip) const;
     void Walk(const GameObject& object, const SDL_Rect& clip);
 
+    const ArtLibrary* art_ = nullptr;
     const Camera* camera_ = nullptr;
     std::vector<Part> parts_;
     std::vector<Part> last_;

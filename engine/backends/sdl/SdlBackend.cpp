@@ -114,7 +114,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(World& world, ArtLibrary& art, Fo
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     b->software_ =
         (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software";
-    b->changes_ = std::make_unique<CanvasChanges>();
+    b->changes_ = std::make_unique<CanvasChanges>(&art);
     Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + " on " +
               driver + ", renderer " + info.name + (b->vsync_ ? " with vsync" : ""));
     b->drawer_ = std::make_unique<WorldRenderer>(b->renderer_, art, fonts);

@@ -189,5 +189,72 @@ TEST_F(WindowRedrawTest, ABrushOnAPaintedLayerIsDrawnPartByPartToo) {
     EXPECT_TRUE(partly == whole) << "a stale pixel of the layer or the mover is left";
 }
 
+// What an opaque part drawn later hides costs nothing: a button breathing under a dialog's panel
+// is not drawn again. What shows around the panel's rounded corners still is, to the pixel.
+TEST_F(WindowRedrawTest, WhatAnOpaquePanelHidesIsNotDrawnAgainAndNothingStaleShows) {
+    struct Hider {
+        const char* what;
+        const char* sprite;
+        float x;
+    };
+    const std::vector<Hider> hiders = {{"a picture's opaque middle", "panel", 150},
+                                       {"a flat panel of a solid colour", "", 400}};
+    std::vector<GameObject*> hidden, crossing;
+    for (const Hider& h : hiders) {
+        GameObject* under = tw.Create("Under");
+        under->transform().SetSize({30, 30});
+        under->transform().SetPosition({h.x, 480, 0});
+        under->AddComponent<Image>()->color = Color{0.9f, 0.3f, 0.3f, 1.0f};
+        hidden.push_back(under);
+        GameObject* edge = tw.Create("Edge");
+        edge->transform().SetSize({30, 30});
+        edge->AddComponent<Image>()->color = Color{0.2f, 0.8f, 0.3f, 1.0f};
+        crossing.push_back(edge);
+    }
+    for (const Hider& h : hiders) {
+        GameObject* panel = tw.Create("Panel");
+        panel->transform().SetPosition({h.x, 480, 0});
+        panel->transform().SetSize({220, 300});
+        auto* image = panel->AddComponent<Image>();
+        image->sprite.name = h.sprite;
+        image->color = Color{0.95f, 0.9f, 0.8f, 1.0f};
+    }
+    // The picture is drawn whole in two frames running, which asks for its resized copy; the
+    // copy is made, and the window comes to rest.
+    for (int frame = 0; frame < 2; ++frame) {
+        Expose();
+        tw.Step();
+        backend->Present(tw.world());
+    }
+    Background::Finish();
+    for (int frame = 0; frame < 2; ++frame) {
+        tw.Step();
+        backend->Present(tw.world());
+    }
+    ASSERT_FALSE(backend->presented()) << "a still scene draws nothing";
+
+    for (std::size_t i = 0; i < hiders.size(); ++i) {
+        hidden[i]->transform().SetPosition({hiders[i].x + 20, 500, 0});
+        tw.Step();
+        backend->Present(tw.world());
+        EXPECT_FALSE(backend->presented()) << "a part moving under " << hiders[i].what;
+    }
+    // The crossing parts go in over the panels' top left corners, where the picture's
+    // rounding shows them.
+    for (int frame = 0; frame < 30; ++frame) {
+        for (std::size_t i = 0; i < hiders.size(); ++i)
+            crossing[i]->transform().SetPosition(
+                {hiders[i].x - 130 + frame * 3.0f, 310.0f + frame * 3.0f, 0});
+        tw.Step();
+        backend->Present(tw.world());
+    }
+    const std::vector<uint8_t> partly = WindowPixels();
+    Expose();
+    backend->Present(tw.world());
+    const std::vector<uint8_t> whole = WindowPixels();
+    ASSERT_EQ(partly.size(), whole.size());
+    EXPECT_TRUE(partly == whole) << "a stale pixel around a panel";
+}
+
 }  // namespace
 }  // namespace henna::sdl
