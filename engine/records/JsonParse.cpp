@@ -16,6 +16,7 @@
 
 #include "engine/records/Excerpt.h"
 #include "engine/records/Json.h"
+#include "engine/records/QuickJsonParse.h"
 
 namespace henna {
 namespace {
@@ -152,6 +153,9 @@ std::string ReadableParseError(std::string message) {
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string* error) {
+    // The game's own files take the quick way; whatever it does not vouch for (above all a
+    // broken file, whose message comes from the library) is read again below.
+    if (auto quick = QuickParseJson(text)) return quick;
     Tree root;
     TreeBuilder builder(root);
     bool ok = false;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/records/QuickJsonParse.h"
+#include "engine/services/Files.h"
+#include "tests/support/ShippedScenes.h"
 
 namespace henna {
 namespace {
@@ -263,6 +269,133 @@ TEST(RecordJson, ParseJsonBuildsTheSameTreeAsTheLibrary) {
         const auto library = nlohmann::ordered_json::parse(text);
         EXPECT_EQ(*ours, library);
         EXPECT_EQ(ours->dump(), library.dump());
+    }
+}
+
+// The same tree down to the kind of every number (the library's == takes 1 and 1u, 0.0 and
+// -0.0 for equal) and the bits of every double.
+::testing::AssertionResult SameTree(const nlohmann::ordered_json& a,
+                                    const nlohmann::ordered_json& b) {
+    if (a.type() != b.type())
+        return ::testing::AssertionFailure() << a.dump() << " vs " << b.dump();
+    if (a.is_number_float() && std::bit_cast<std::uint64_t>(a.get<double>()) !=
+                                   std::bit_cast<std::uint64_t>(b.get<double>()))
+        return ::testing::AssertionFailure() << a.dump() << " vs " << b.dump();
+    if (a.is_object()) {
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << "member counts differ";
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+            if (ia.key() != ib.key())
+                return ::testing::AssertionFailure() << ia.key() << " vs " << ib.key();
+            if (auto same = SameTree(*ia, *ib); !same) return same;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << "list lengths differ";
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (auto same = SameTree(a[i], b[i]); !same) return same;
+        return ::testing::AssertionSuccess();
+    }
+    if (a != b) return ::testing::AssertionFailure() << a.dump() << " vs " << b.dump();
+    return ::testing::AssertionSuccess();
+}
+
+// The quick reader either gives the library's tree or gives up and leaves the text to it;
+// ParseJson gives the library's tree either way.
+TEST(RecordJson, QuickReaderGivesTheLibrarysTreeOrLeavesTheTextToIt) {
+    struct Case {
+        std::string text;
+        bool quick;  // the quick reader takes it on
+    };
+    const Case cases[] = {
+        {R"({"b": 1, "a": {"d": [1, 2.5, "x", null, true, false], "c": {}}, "b": [2, {}]})", true},
+        {" \t\r\n[ [] , [[ {\"q\" :-3}]],\"s\"]\n ", true},
+        {"18446744073709551615", true},
+        {"[18446744073709551616, -9223372036854775808, -9223372036854775809, -0, -0.0, 0]", true},
+        {"[0.1, 1e5, 1E+5, -2.5e-3, 123456789012345678901234567890, 4.9e-324, "
+         "1.7976931348623157e308]",
+         true},
+        {R"(["tab\tquote\"slash\/back\\\b\f\n\r", "", "caf\u00e9"])", true},
+        {R"(["\u0000\u007F\u0080\u07ff\u0800\uFFFF", "\ud83d\udc8D", "\u00D7"])", true},
+        {"[\"caf\xC3\xA9 \xE0\xA4\xB9 \xF0\x9F\x92\x8D \xED\x9F\xBF\"]", true},
+        {"\xEF\xBB\xBF{\"a\": 1}", false},
+        {"[1e-400]", false},
+        {std::string("{\"a\": 1}\0 garbage", 17), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto library = nlohmann::ordered_json::parse(c.text);
+        const auto quick = QuickParseJson(c.text);
+        EXPECT_EQ(quick.has_value(), c.quick);
+        if (quick) {
+            EXPECT_TRUE(SameTree(*quick, library));
+        }
+        const auto ours = ParseJson(c.text);
+        ASSERT_TRUE(ours.has_value());
+        EXPECT_TRUE(SameTree(*ours, library));
+    }
+    // Every shipped scene file takes the quick way, to the same tree.
+    for (const std::string& name : testing::ShippedSceneNames()) {
+        SCOPED_TRACE(name);
+        const auto text = Files::ReadAll(std::filesystem::path(HENNA_SOURCE_DIR) / "assets" /
+                                         "scenes" / (name + ".json"));
+        ASSERT_TRUE(text.has_value());
+        const auto quick = QuickParseJson(*text);
+        ASSERT_TRUE(quick.has_value());
+        EXPECT_TRUE(SameTree(*quick, nlohmann::ordered_json::parse(*text)));
+    }
+}
+
+// Text the library refuses never comes out of the quick reader as a tree.
+TEST(RecordJson, QuickReaderRefusesWhatTheLibraryRefuses) {
+    const std::string texts[] = {
+        "",
+        " ",
+        "{",
+        "[1,]",
+        "{\"a\":1,}",
+        "{,}",
+        "[,1]",
+        "{\"a\" 1}",
+        "{1: 2}",
+        "01",
+        "-",
+        "-01",
+        "1.",
+        ".5",
+        "1e",
+        "1e+",
+        "+1",
+        "[1 2]",
+        "tru",
+        "nul",
+        "truex",
+        "\"open",
+        "\"a\\x\"",
+        "\"ctl\x01\"",
+        "\"\xC0\x80\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xE2\x82\"",
+        "\"\xFF\"",
+        "[1e400]",
+        R"("\u12")",
+        R"("\u12g4")",
+        R"("\ud83d")",
+        R"("\ud83d\u0041")",
+        R"("\udc8d")",
+        "{} {}",
+        "[]]",
+        "{\"a\": [}",
+        "NaN",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(nlohmann::ordered_json::accept(text));
+        EXPECT_FALSE(QuickParseJson(text).has_value());
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error).has_value());
+        EXPECT_FALSE(error.empty());
     }
 }
 
