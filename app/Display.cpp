@@ -4,34 +4,29 @@
 #include <string>
 
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/services/GameFolders.h"
 #include "engine/services/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/world/World.h"
 
 #ifdef HENNA_HAVE_SDL
-#include "engine/backends/sdl/ArtLibrary.h"
-#include "engine/backends/sdl/FontLibrary.h"
-#include "engine/backends/sdl/ScenePainter.h"
-#include "engine/backends/sdl/ScreenshotWriter.h"
-#include "engine/backends/sdl/SdlBackend.h"
-#include "engine/backends/sdl/SdlLibraries.h"
+#include "app/SdlModuleLoader.h"
 #endif
 
 namespace henna::app {
 
 #ifdef HENNA_HAVE_SDL
+// The window module, opened when the run first needs it (SdlModuleLoader.h).
 struct Display::Parts {
-    sdl::SdlLibraries libraries;
-    std::unique_ptr<sdl::ArtLibrary> art;
-    std::unique_ptr<sdl::FontLibrary> fonts;
-    std::unique_ptr<sdl::ScreenshotWriter> screenshots;
-    std::unique_ptr<sdl::ScenePainter> painter;  // pictures the game asks for (photos)
+    std::unique_ptr<sdl::SdlModule> module;
+    std::string error;  // why it could not be opened or started
+    bool tried = false;
 
-    void Load(const World& world) {
-        if (art) return;
-        art = std::make_unique<sdl::ArtLibrary>();
-        fonts = std::make_unique<sdl::FontLibrary>(FontFolder(world.config().assetDir));
+    sdl::SdlModule* Module() {
+        if (tried) return module.get();
+        tried = true;
+        module = LoadRunningSdlModule(error);
+        if (module && !module->Start(error)) module.reset();
+        return module.get();
     }
 };
 #else
@@ -39,15 +34,25 @@ struct Display::Parts {};
 #endif
 
 Display::Display(DisplayOptions options, bool headless)
-    : options_(std::move(options)), headless_(headless) {}
+    : options_(std::move(options)), headless_(headless), parts_(std::make_unique<Parts>()) {}
 
-Display::~Display() = default;
+Display::~Display() {
+#ifdef HENNA_HAVE_SDL
+    // The painter calls into the module, which goes with the parts.
+    ScenePicture::SetPainter({});
+    ScenePicture::SetPreparer({});
+#endif
+}
 
 std::optional<int> Display::Prepare() {
 #ifdef HENNA_HAVE_SDL
-    parts_ = std::make_unique<Parts>();
-    if (!parts_->libraries.ok() && (!headless_ || !options_.screenshots.empty())) {
-        std::cerr << "henna: " << parts_->libraries.error() << "\n";
+    // A headless run without screenshots opens the module only if it takes a photo.
+    if ((!headless_ || !options_.screenshots.empty()) && !parts_->Module()) {
+        if (headless_)
+            std::cerr << "henna: --screenshots: " << parts_->error << "\n";
+        else
+            std::cerr << "henna: " << parts_->error
+                      << ".\nRun with --headless to play without a window.\n";
         return 1;
     }
     return std::nullopt;
@@ -63,34 +68,39 @@ std::optional<int> Display::Prepare() {
 std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
 #ifdef HENNA_HAVE_SDL
     if (!options_.screenshots.empty()) {
-        parts_->Load(world);
-        parts_->screenshots = std::make_unique<sdl::ScreenshotWriter>(options_.screenshots,
-                                                                      *parts_->art, *parts_->fonts);
         std::string error;
-        if (!parts_->screenshots->Prepare(error)) {
+        if (!parts_->Module()->StartScreenshots(world, options_.screenshots, error)) {
             std::cerr << "henna: --screenshots: " << error << "\n";
             exitCode = 2;
             return nullptr;
         }
     }
-    if (parts_->libraries.ok()) {
-        // Drawn offscreen, so the game's pictures work headless as in the window.
-        parts_->Load(world);
-        parts_->painter = std::make_unique<sdl::ScenePainter>(*parts_->art, *parts_->fonts);
-        // A window's frames must not wait for a photo: its pictures are resized ahead.
-        parts_->painter->Install(/*prepareAhead=*/!headless_);
-    }
+    // Drawn offscreen, so the game's pictures (photos) work headless as in the window.
+    Parts* parts = parts_.get();
+    ScenePicture::SetPainter([parts](const World& world, const ScenePictureRequest& request,
+                                     std::string& error) -> ScenePicture::Encoder {
+        sdl::SdlModule* module = parts->Module();
+        if (!module) {
+            error = parts->error;
+            return {};
+        }
+        return module->PaintPicture(world, request, error);
+    });
     if (headless_) {
         if (options_.fps) Log::Info("--fps: a headless run has no window to show the overlay in");
         return std::make_unique<HeadlessBackend>();
     }
-    parts_->Load(world);
+    // A window's frames must not wait for a photo: its pictures are made ready ahead (a
+    // headless run draws them at the tap instead).
+    ScenePicture::SetPreparer([parts](const World& world, const ScenePictureRequest& request) {
+        return parts->Module()->PreparePicture(world, request);
+    });
     sdl::SdlWindowOptions window;
     window.forceSoftware = options_.software;
     window.sound = !options_.mute;
     window.diagnostics = options_.fps;
     std::string error;
-    auto backend = sdl::SdlBackend::Create(world, *parts_->art, *parts_->fonts, window, error);
+    auto backend = parts_->Module()->OpenWindow(world, window, error);
     if (!backend) {
         std::cerr << "henna: " << error << ".\nRun with --headless to play without a window.\n";
         exitCode = 1;
@@ -111,12 +121,12 @@ std::unique_ptr<Backend> Display::Open(World& world, int& exitCode) {
 
 void Display::Attach(FrameHooks& hooks) {
 #ifdef HENNA_HAVE_SDL
-    if (!parts_ || !parts_->screenshots) return;
-    sdl::ScreenshotWriter* writer = parts_->screenshots.get();
+    if (options_.screenshots.empty() || !parts_->module) return;
+    sdl::SdlModule* module = parts_->module.get();
     auto before = std::move(hooks.afterFrame);
-    hooks.afterFrame = [writer, before = std::move(before)](World& world) {
+    hooks.afterFrame = [module, before = std::move(before)](World& world) {
         if (before) before(world);
-        writer->AfterFrame(world);
+        module->ScreenshotAfterFrame(world);
     };
 #else
     (void)hooks;
@@ -126,13 +136,14 @@ void Display::Attach(FrameHooks& hooks) {
 void Display::TellWhyNotStarting(const std::string& line) {
     std::cerr << "henna: " << line << "\n";
 #ifdef HENNA_HAVE_SDL
-    if (!headless_) sdl::ShowErrorBox("Henna", line);
+    // The window run has opened the module by now; without it there is no box to show.
+    if (!headless_ && parts_->module) parts_->module->ShowErrorBox("Henna", line);
 #endif
 }
 
 void Display::Finish(World& world) {
 #ifdef HENNA_HAVE_SDL
-    if (parts_ && parts_->screenshots) parts_->screenshots->Finish(world);
+    if (!options_.screenshots.empty() && parts_->module) parts_->module->FinishScreenshots(world);
 #else
     (void)world;
 #endif

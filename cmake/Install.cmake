@@ -2,6 +2,8 @@
 #
 # The game (component `game`, Debian package henna):
 #   bin/henna (games/henna in the package)          the executable
+#   lib/games/henna/henna-sdl.so                    its window module, opened when a run
+#                                                   needs a window or pictures
 #   share/applications/org.hennagame.henna.desktop  the menu entry (category Game)
 #   share/metainfo/org.hennagame.henna.metainfo.xml AppStream metadata for software centres
 #   share/man/man6/henna.6.gz                       the manual page, made from --help
@@ -20,16 +22,30 @@
 include(GNUInstallDirs)
 
 set(HENNA_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/games/henna")
+# The window module, in the folder FHS keeps for games' architecture-dependent files; the game
+# looks for it there from its own folder (app/SdlModuleLoader.h).
+set(HENNA_INSTALL_MODULEDIR "lib/games/henna")
+target_compile_definitions(henna PRIVATE HENNA_INSTALL_MODULEDIR="${HENNA_INSTALL_MODULEDIR}")
 set(HENNA_DOC_SOURCE "${CMAKE_SOURCE_DIR}/packaging/debian")
 
 install(TARGETS henna RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+set(_stripped "${CMAKE_INSTALL_BINDIR}/henna")
+if(TARGET henna_sdl_module)
+  # A private library of the game, not one for other programs: not executable, as Debian wants
+  # shared objects.
+  install(TARGETS henna_sdl_module LIBRARY DESTINATION ${HENNA_INSTALL_MODULEDIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ COMPONENT game)
+  list(APPEND _stripped "${HENNA_INSTALL_MODULEDIR}/henna-sdl.so")
+endif()
 # A stripped install (cpack, `cmake --install --strip`) also drops the compiler's notes, as
 # Debian's own packages do.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/henna\")
-  endif()" COMPONENT game)
+foreach(_file IN LISTS _stripped)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_file}\")
+    endif()" COMPONENT game)
+endforeach()
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/linux/org.hennagame.henna.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/linux/org.hennagame.henna.metainfo.xml"

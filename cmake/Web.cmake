@@ -61,6 +61,8 @@ add_library(henna_game STATIC ${WEB_GAME_SOURCES})
 target_link_libraries(henna_game PUBLIC henna_engine henna_sdk PRIVATE pugixml::pugixml)
 
 file(GLOB_RECURSE WEB_SDL_SOURCES CONFIGURE_DEPENDS engine/backends/sdl/*.cpp)
+# A page loads no modules: its program links the backend and uses it directly.
+list(FILTER WEB_SDL_SOURCES EXCLUDE REGEX "engine/backends/sdl/module/")
 add_library(henna_engine_sdl STATIC ${WEB_SDL_SOURCES})
 target_link_libraries(henna_engine_sdl PUBLIC henna_engine
   PRIVATE SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static

@@ -43,6 +43,10 @@ TEST_F(InstallTest, LaysOutTheDesktopApplication) {
         EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
     EXPECT_TRUE(fs::perms::none !=
                 (fs::status(prefix() / "bin" / "henna").permissions() & fs::perms::owner_exec));
+    // The window module, a private library: not executable, as Debian wants shared objects.
+    const fs::path module = prefix() / "lib" / "games" / "henna" / "henna-sdl.so";
+    EXPECT_TRUE(fs::is_regular_file(module));
+    EXPECT_TRUE(fs::perms::none == (fs::status(module).permissions() & fs::perms::owner_exec));
     const std::string entry = ReadText(share / "applications" / "org.hennagame.henna.desktop");
     EXPECT_NE(entry.find("\nExec=henna\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=henna\n"), std::string::npos) << entry;

@@ -102,6 +102,7 @@ TEST(DebianPackages, PassLintianAndInstallWhereDebianLooks) {
         };
         const Place places[] = {
             {"usr/games/henna", true},
+            {"usr/lib/games/henna/henna-sdl.so", true},  // the window module
             {"usr/bin/henna", false},
             {"usr/share/man/man6/henna.6.gz", true},
             {"usr/share/applications/org.hennagame.henna.desktop", true},

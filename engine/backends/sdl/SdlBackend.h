@@ -25,6 +25,7 @@
 #include "engine/backends/Backend.h"
 #include "engine/backends/FramePacer.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlWindowOptions.h"
 #include "engine/core/Math.h"
 #include "engine/input/WindowPointers.h"
 
@@ -45,25 +46,6 @@ class WorldRenderer;
 class SdlAudio;
 class DiagnosticsOverlay;
 class CanvasChanges;
-
-/// How the window is opened.
-struct SdlWindowOptions {
-    std::string title = "Henna";
-    Vec2 size{540, 960};         ///< window size in pixels
-    bool vsync = true;           ///< wait for the display between frames
-    bool forceSoftware = false;  ///< skip the accelerated renderer
-    bool sound = true;           ///< open the audio device (silent when there is none)
-    bool diagnostics = false;    ///< show the diagnostics overlay from the start (F3 toggles)
-    bool highDensity = false;    ///< draw at the screen's own pixel density (the browser's canvas)
-    /// Make the sounds a slice per frame instead of on threads (where there are none).
-    bool soundsInSlices = false;
-    /// Seconds of each frame given to making sounds, with soundsInSlices.
-    double soundSliceSeconds = 0.004;
-    /// Open the audio device once the first frame is on the screen, not before: a browser can
-    /// take a good part of a second to make its audio context, and plays sound only after the
-    /// first tap anyway.
-    bool soundAfterFirstFrame = false;
-};
 
 class SdlBackend final : public Backend {
   public:
