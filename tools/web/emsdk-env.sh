@@ -16,18 +16,22 @@ henna_emsdk_setup() {
   local root=/usr/share/emscripten
   local home="$HENNA_WEB_CACHE/emscripten"
   mkdir -p "$home"
-  if [ ! -f "$home/cache/.copied" ]; then
-    rm -rf "$home/cache" "$home/cache.tmp"
-    mkdir -p "$home/cache.tmp"
-    cp -a "$root/cache/." "$home/cache.tmp/"
-    chmod -R u+w "$home/cache.tmp"
-    touch "$home/cache.tmp/.copied"
-    mv "$home/cache.tmp" "$home/cache"
-  fi
-  # The system config, with our cache and building into it allowed.
-  sed -e '/^FROZEN_CACHE/d' -e '/^CACHE *=/d' "$root/.emscripten" >"$home/config.tmp"
-  printf "\nFROZEN_CACHE = False\nCACHE = '%s'\n" "$home/cache" >>"$home/config.tmp"
-  mv "$home/config.tmp" "$home/config"
+  # Two builds at once (two checkouts) share this cache: one sets it up, the other waits.
+  (
+    flock 8
+    if [ ! -f "$home/cache/.copied" ]; then
+      rm -rf "$home/cache" "$home/cache.tmp"
+      mkdir -p "$home/cache.tmp"
+      cp -a "$root/cache/." "$home/cache.tmp/"
+      chmod -R u+w "$home/cache.tmp"
+      touch "$home/cache.tmp/.copied"
+      mv "$home/cache.tmp" "$home/cache"
+    fi
+    # The system config, with our cache and building into it allowed.
+    sed -e '/^FROZEN_CACHE/d' -e '/^CACHE *=/d' "$root/.emscripten" >"$home/config.tmp"
+    printf "\nFROZEN_CACHE = False\nCACHE = '%s'\n" "$home/cache" >>"$home/config.tmp"
+    mv "$home/config.tmp" "$home/config"
+  ) 8>"$home/setup.lock"
   export EM_CONFIG="$home/config"
   export EM_CACHE="$home/cache"
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
