@@ -109,6 +109,11 @@ PictureArea OpaqueInside(SDL_Surface* s) {
 
 namespace {
 
+// Whether `area` is all of `s`.
+bool Whole(const PictureArea& area, const SDL_Surface* s) {
+    return area.x == 0 && area.y == 0 && area.w == s->w && area.h == s->h;
+}
+
 // The file as a 32-bit ARGB surface, or nullptr when it cannot be read. Any thread.
 SDL_Surface* ReadPicture(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -187,8 +192,8 @@ SpritePicture* ArtLibrary::Find(const std::string& name) {
     }
     auto picture = std::make_unique<SpritePicture>();
     picture->levels.push_back(converted);
-    picture->opaque = AllOpaque(converted);
     picture->opaqueInside = OpaqueInside(converted);
+    picture->opaque = Whole(picture->opaqueInside, converted);
     SpritePicture* raw = picture.get();
     pictures_[name] = std::move(picture);
     return raw;
@@ -209,8 +214,8 @@ std::vector<Background::JobId> ArtLibrary::Preload(const std::vector<std::string
                 if (outside && WhyOutsidePictureIsNotRead(file)) return;
                 SDL_Surface* level = ReadPicture(file);
                 if (!level) return;
-                read->opaque = AllOpaque(level);
                 read->opaqueInside = OpaqueInside(level);
+                read->opaque = Whole(read->opaqueInside, level);
                 // The whole chain, so no frame halves a picture of this scene.
                 while (level) {
                     read->levels.push_back(level);
@@ -279,10 +284,29 @@ SDL_Surface* HalveSurface(SDL_Surface* source) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * out->pitch);
         for (int x = 0; x < w; ++x) {
+            const Uint32 quad[4] = {pixel(2 * x, 2 * y), pixel(2 * x + 1, 2 * y),
+                                    pixel(2 * x, 2 * y + 1), pixel(2 * x + 1, 2 * y + 1)};
+            // Most of a picture is solid or empty: four solid pixels average plainly (the
+            // weighted sums below give exactly this), four empty ones make an empty one.
+            if ((quad[0] & quad[1] & quad[2] & quad[3]) >> 24 == 0xFF) {
+                Uint32 out = 0xFF000000u;
+                for (const int shift : {16, 8, 0}) {
+                    Uint32 sum = 2;
+                    for (const Uint32 p : quad)
+                        sum += (p >> shift) & 0xFF;
+                    out |= (sum / 4) << shift;
+                }
+                row[x] = out;
+                continue;
+            }
+            if ((quad[0] | quad[1] | quad[2] | quad[3]) >> 24 == 0) {
+                row[x] = 0;
+                continue;
+            }
             // Weight colour by alpha so transparent pixels do not darken the edges.
             Uint32 sa = 0, sr = 0, sg = 0, sb = 0;
             for (int k = 0; k < 4; ++k) {
-                const Uint32 p = pixel(2 * x + (k & 1), 2 * y + (k >> 1));
+                const Uint32 p = quad[k];
                 const Uint32 a = p >> 24;
                 sa += a;
                 sr += ((p >> 16) & 0xFF) * a;
