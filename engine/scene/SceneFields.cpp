@@ -57,7 +57,7 @@ void SceneBuild::CheckNoCycle(const nlohmann::ordered_json& value, const std::st
     if (auto cycle = PrefabCycle(assetDir_, value, fileName)) Fail(where, *cycle);
 }
 
-void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const std::string& where) {
+void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const ScenePath& where) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if (s.size() != 7 && s.size() != 9) return Fail(where, "expected #rrggbb or #rrggbbaa");
@@ -81,7 +81,7 @@ void ConfigReader::ReadColor(const nlohmann::ordered_json& j, Color& c, const st
 }
 
 void ConfigReader::Warn(std::string_view name, const std::string& message) {
-    Log::Warning(build_.source() + ": " + where_ + "/" + std::string(name) + ": " + message);
+    Log::Warning(build_.source() + ": " + ScenePath(where_, name).Text() + ": " + message);
 }
 
 Component* FindComponentByTypeName(GameObject& object, std::string_view typeName) {

@@ -28,6 +28,7 @@
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneLimits.h"
+#include "engine/scene/ScenePath.h"
 #include "engine/services/Log.h"
 
 namespace henna {
@@ -82,20 +83,20 @@ concept VisitableRecord = requires(T& t, class ConfigReader& r) {
 
 class ConfigReader {
   public:
-    ConfigReader(const nlohmann::ordered_json& node, std::string where, SceneBuild& build)
-        : node_(node), where_(std::move(where)), build_(build) {}
+    /// Reads the members of `node`, which sits at `where` (a path that must outlive the reader).
+    ConfigReader(const nlohmann::ordered_json& node, const ScenePath& where, SceneBuild& build)
+        : node_(node), where_(where), build_(build) {}
 
     template <class T>
     void operator()(std::string_view name, T& field) {
-        auto it = node_.find(name);
-        if (it == node_.end()) return;
-        consumed_.insert(std::string(name));
-        Read(*it, field, where_ + "/" + std::string(name));
+        const nlohmann::ordered_json* value = Consume(name);
+        if (!value) return;
+        Read(*value, field, ScenePath(where_, name));
     }
 
     /// Fails the build: the configured `name` cannot be used (checks after reading).
     void Refuse(std::string_view name, const std::string& why) {
-        Fail(where_ + "/" + std::string(name), why);
+        Fail(ScenePath(where_, name), why);
     }
     /// Brings a value that only costs time or memory within [lo, hi], with a warning.
     template <class T>
@@ -114,12 +115,15 @@ class ConfigReader {
 
     /// Fails the build for every member that no field consumed (except `allowed`).
     void CheckUnknown(std::initializer_list<std::string_view> allowed = {}) {
-        for (auto it = node_.begin(); it != node_.end(); ++it) {
-            if (consumed_.contains(it.key())) continue;
+        const Members* members = MembersOf(node_);
+        if (!members) return;
+        for (std::size_t i = 0; i < members->size(); ++i) {
+            if (Consumed(i)) continue;
+            const std::string& key = (*members)[i].first;
             bool ok = false;
             for (auto a : allowed)
-                ok = ok || a == it.key();
-            if (!ok) build_.Fail(where_ + "/" + Excerpt(it.key()), "unknown field");
+                ok = ok || a == key;
+            if (!ok) build_.Fail(where_.Text() + "/" + Excerpt(key), "unknown field");
         }
     }
 
@@ -135,7 +139,40 @@ class ConfigReader {
         using Target = T;
     };
 
-    void Fail(const std::string& where, const std::string& message) { build_.Fail(where, message); }
+    using Members = nlohmann::ordered_json::object_t::Container;
+
+    // The object's members as the list they are kept in; nullptr when it is no object.
+    static const Members* MembersOf(const nlohmann::ordered_json& node) {
+        if (!node.is_object()) return nullptr;
+        return &static_cast<const Members&>(
+            node.get_ref<const nlohmann::ordered_json::object_t&>());
+    }
+
+    // The member `name`, marked as read so CheckUnknown passes it; nullptr when absent.
+    const nlohmann::ordered_json* Consume(std::string_view name) {
+        const Members* members = MembersOf(node_);
+        if (!members) return nullptr;
+        for (std::size_t i = 0; i < members->size(); ++i) {
+            if ((*members)[i].first != name) continue;
+            if (i < 64) {
+                consumedFirst_ |= std::uint64_t{1} << i;
+            } else {
+                if (consumedRest_.size() <= i - 64) consumedRest_.resize(i - 63);
+                consumedRest_[i - 64] = true;
+            }
+            return &(*members)[i].second;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] bool Consumed(std::size_t i) const {
+        if (i < 64) return (consumedFirst_ >> i) & 1u;
+        return i - 64 < consumedRest_.size() && consumedRest_[i - 64];
+    }
+
+    void Fail(const ScenePath& where, const std::string& message) {
+        build_.Fail(where.Text(), message);
+    }
     void Warn(std::string_view name, const std::string& message);
 
     static bool InRange(const nlohmann::ordered_json& j) {
@@ -160,7 +197,7 @@ class ConfigReader {
     }
 
     template <class T>
-    void Read(const nlohmann::ordered_json& j, T& field, const std::string& where) {
+    void Read(const nlohmann::ordered_json& j, T& field, const ScenePath& where) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) return Fail(where, "expected true or false");
             field = j.get<bool>();
@@ -223,33 +260,32 @@ class ConfigReader {
             for (std::size_t i = 0; i < j.size(); ++i) {
                 if constexpr (std::is_same_v<typename T::value_type, bool>) {
                     if (!j[i].is_boolean())
-                        return Fail(where + "/" + std::to_string(i), "expected true or false");
+                        return Fail(ScenePath(where, i), "expected true or false");
                     field[i] = j[i].get<bool>();
                 } else {
-                    Read(j[i], field[i], where + "/" + std::to_string(i));
+                    Read(j[i], field[i], ScenePath(where, i));
                 }
             }
         } else if constexpr (std::is_same_v<T, Prefab>) {
             if (j.is_null())
                 field = {};
             else if (j.is_string())
-                field = build_.LoadPrefabFile(j.get<std::string>(), where);
+                field = build_.LoadPrefabFile(j.get<std::string>(), where.Text());
             else if (j.is_object())
                 field = Prefab{std::make_shared<const nlohmann::ordered_json>(j),
-                               build_.source() + ":" + where};
+                               build_.source() + ":" + where.Text()};
             else
                 return Fail(where, "expected a prefab name or an object description");
-            if (field) build_.CheckNoCycle(j, where);
+            if (field) build_.CheckNoCycle(j, where.Text());
         } else if constexpr (std::is_same_v<T, PersistentCall>) {
             if (!j.is_object()) return Fail(where, "expected {target, component, method}");
             ConfigReader r(j, where, build_);
             r("target", field.target);
             r("component", field.component);
             r("method", field.method);
-            r.consumed_.insert("arg");
+            const nlohmann::ordered_json* arg = r.Consume("arg");
             r.CheckUnknown();
-            BindPersistentCall(build_, field,
-                               j.contains("arg") ? j["arg"] : nlohmann::ordered_json(), where);
+            BindPersistentCall(build_, field, arg ? *arg : nlohmann::ordered_json(), where.Text());
         } else if constexpr (VisitableRecord<T>) {
             if (!j.is_object()) return Fail(where, "expected an object");
             ConfigReader r(j, where, build_);
@@ -260,16 +296,18 @@ class ConfigReader {
         }
     }
 
-    void ReadColor(const nlohmann::ordered_json& j, Color& c, const std::string& where);
+    void ReadColor(const nlohmann::ordered_json& j, Color& c, const ScenePath& where);
 
     template <class Target>
-    void ReadRef(const nlohmann::ordered_json& j, Ref<Target>& field, const std::string& where) {
+    void ReadRef(const nlohmann::ordered_json& j, Ref<Target>& field, const ScenePath& place) {
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
             field.reset();
             return;
         }
-        if (!j.is_string()) return Fail(where, "expected an object path");
+        if (!j.is_string()) return Fail(place, "expected an object path");
         std::string path = j.get<std::string>();
+        // Kept for a message after the build, when the places it links to are gone.
+        std::string where = place.Text();
         SceneBuild* build = &build_;
         Ref<Target>* slot = &field;
         build_.AddFixup([build, slot, path, where] {
@@ -288,9 +326,11 @@ class ConfigReader {
     }
 
     const nlohmann::ordered_json& node_;
-    std::string where_;
+    ScenePath where_;
     SceneBuild& build_;
-    std::set<std::string, std::less<>> consumed_;
+    // Which members a field has read: the first 64 by bit, any further ones in the list.
+    std::uint64_t consumedFirst_ = 0;
+    std::vector<bool> consumedRest_;
 };
 
 /// Writes fields out as JSON, in the same shapes ConfigReader reads.

@@ -18,7 +18,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void ReadTransform(const Json& def, GameObject& o, const std::string& where, SceneBuild& build) {
+void ReadTransform(const Json& def, GameObject& o, const ScenePath& where, SceneBuild& build) {
     Transform& t = o.transform();
     ConfigReader r(def, where, build);
     Vec3 position = t.localPosition();
@@ -27,7 +27,7 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
     if (auto it = def.find("rotation"); it != def.end()) {
         if (it->is_number()) {
             if (!WithinSceneLimit(it->get<double>()))
-                return build.Fail(where + "/rotation", "a number beyond +-1000000");
+                return build.Fail(ScenePath(where, "rotation").Text(), "a number beyond +-1000000");
             t.SetLocalEulerAngles({0, 0, it->get<float>()});
         } else {
             Vec3 e{};
@@ -39,7 +39,7 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
         Vec3 s{1, 1, 1};
         if (it->is_number()) {
             if (!WithinSceneLimit(it->get<double>(), kMaxSceneScale))
-                return build.Fail(where + "/scale", "a scale beyond +-1000");
+                return build.Fail(ScenePath(where, "scale").Text(), "a scale beyond +-1000");
             const float f = it->get<float>();
             s = {f, f, 1};
         } else {
@@ -47,70 +47,80 @@ void ReadTransform(const Json& def, GameObject& o, const std::string& where, Sce
             if (it->is_array() && it->size() == 2) s.z = 1;
             for (float c : {s.x, s.y, s.z}) {
                 if (std::fabs(c) > kMaxSceneScale)
-                    return build.Fail(where + "/scale", "a scale beyond +-1000");
+                    return build.Fail(ScenePath(where, "scale").Text(), "a scale beyond +-1000");
             }
         }
         t.SetLocalScale(s);
     }
     Vec2 size = t.size();
     r("size", size);
-    if (size.x < 0 || size.y < 0) return build.Fail(where + "/size", "a size cannot be negative");
+    if (size.x < 0 || size.y < 0)
+        return build.Fail(ScenePath(where, "size").Text(), "a size cannot be negative");
     t.SetSize(size);
 }
 
-GameObject* BuildNode(ObjectTree& objects, const Json& def, const std::string& where,
+// The members an object description may have.
+constexpr std::string_view kObjectFields[] = {"name",  "tag",  "active",     "position", "rotation",
+                                              "scale", "size", "components", "children", "comment"};
+
+GameObject* BuildNode(ObjectTree& objects, const Json& def, const ScenePath& where,
                       GameObject* parent, SceneBuild& build, int depth) {
+    const auto fail = [&](std::string_view field, const std::string& message) {
+        build.Fail(ScenePath(where, field).Text(), message);
+    };
     if (depth > kMaxSceneDepth) {
         // Each level costs stack and a longer path text: refuse before either runs out.
-        build.Fail(Excerpt(where),
+        build.Fail(Excerpt(where.Text()),
                    "objects nest deeper than " + std::to_string(kMaxSceneDepth) + " levels");
         return nullptr;
     }
     if (!def.is_object()) {
-        build.Fail(where, "expected an object description");
+        build.Fail(where.Text(), "expected an object description");
         return nullptr;
     }
     auto nameIt = def.find("name");
-    if (nameIt == def.end() || !nameIt->is_string() || nameIt->get<std::string>().empty()) {
-        build.Fail(where + "/name", "every object needs a name");
+    if (nameIt == def.end() || !nameIt->is_string() ||
+        nameIt->get_ref<const std::string&>().empty()) {
+        fail("name", "every object needs a name");
         return nullptr;
     }
-    const std::string name = nameIt->get<std::string>();
+    const std::string& name = nameIt->get_ref<const std::string&>();
     if (name.find('/') != std::string::npos) {
-        build.Fail(where + "/name", "a name cannot hold '/'");
+        fail("name", "a name cannot hold '/'");
         return nullptr;
     }
     GameObject* o = objects.CreateObject(name, parent);
     for (auto it = def.begin(); it != def.end(); ++it) {
-        static const char* known[] = {"name",  "tag",  "active",     "position", "rotation",
-                                      "scale", "size", "components", "children", "comment"};
         bool ok = false;
-        for (const char* k : known)
+        for (std::string_view k : kObjectFields)
             ok = ok || it.key() == k;
-        if (!ok) build.Fail(where + "/" + Excerpt(it.key()), "unknown field");
+        if (!ok) build.Fail(where.Text() + "/" + Excerpt(it.key()), "unknown field");
     }
     if (auto it = def.find("tag"); it != def.end()) {
         if (!it->is_string())
-            build.Fail(where + "/tag", "expected a text");
+            fail("tag", "expected a text");
         else
             o->SetTag(it->get<std::string>());
     }
     ReadTransform(def, *o, where, build);
     if (auto it = def.find("components"); it != def.end()) {
         if (!it->is_array()) {
-            build.Fail(where + "/components", "expected a list");
+            fail("components", "expected a list");
         } else {
+            const ScenePath components(where, "components");
             for (std::size_t i = 0; i < it->size(); ++i) {
                 const Json& c = (*it)[i];
-                const std::string cw = where + "/components/" + std::to_string(i);
-                if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                    build.Fail(cw, "a component needs a \"type\"");
+                const ScenePath cw(components, i);
+                const auto typeIt = c.is_object() ? c.find("type") : c.end();
+                if (typeIt == c.end() || !typeIt->is_string()) {
+                    build.Fail(cw.Text(), "a component needs a \"type\"");
                     continue;
                 }
-                const std::string type = c["type"].get<std::string>();
+                const std::string& type = typeIt->get_ref<const std::string&>();
                 const ComponentType* info = ComponentRegistry::Find(type);
                 if (!info) {
-                    build.Fail(cw + "/type", "unknown component type " + Excerpt(type));
+                    build.Fail(ScenePath(cw, "type").Text(),
+                               "unknown component type " + Excerpt(type));
                     continue;
                 }
                 Component* comp = info->add(*o);
@@ -125,11 +135,11 @@ GameObject* BuildNode(ObjectTree& objects, const Json& def, const std::string& w
     }
     if (auto it = def.find("children"); it != def.end()) {
         if (!it->is_array()) {
-            build.Fail(where + "/children", "expected a list");
+            fail("children", "expected a list");
         } else {
+            const ScenePath children(where, "children");
             for (std::size_t i = 0; i < it->size(); ++i) {
-                BuildNode(objects, (*it)[i], where + "/children/" + std::to_string(i), o, build,
-                          depth + 1);
+                BuildNode(objects, (*it)[i], ScenePath(children, i), o, build, depth + 1);
                 // The first error ends the build; the rest of a huge file need not be read.
                 if (build.failed()) break;
             }
@@ -138,7 +148,7 @@ GameObject* BuildNode(ObjectTree& objects, const Json& def, const std::string& w
     // Activity last, so the subtree's flags settle once.
     if (auto it = def.find("active"); it != def.end()) {
         if (!it->is_boolean())
-            build.Fail(where + "/active", "expected true or false");
+            fail("active", "expected true or false");
         else
             o->SetActive(it->get<bool>());
     }
@@ -182,8 +192,9 @@ SceneLoadResult BuildScene(ObjectTree& objects, const std::filesystem::path& ass
                 build.Fail("/" + Excerpt(it.key()), "unknown field");
         }
         const Json& descriptions = scene["objects"];
+        const ScenePath objectsPath("/objects");
         for (std::size_t i = 0; i < descriptions.size(); ++i) {
-            if (GameObject* o = BuildNode(objects, descriptions[i], "/objects/" + std::to_string(i),
+            if (GameObject* o = BuildNode(objects, descriptions[i], ScenePath(objectsPath, i),
                                           nullptr, build, 1)) {
                 result.roots.push_back(o);
             }
@@ -207,7 +218,7 @@ GameObject* BuildObject(ObjectTree& objects, const std::filesystem::path& assetD
                         std::string& error) {
     SceneBuild build(objects, assetDir, source);
     objects.SuspendLifecycle();
-    GameObject* o = BuildNode(objects, definition, "", parent, build, 1);
+    GameObject* o = BuildNode(objects, definition, ScenePath(""), parent, build, 1);
     build.SetLocalRoot(o);
     if (!build.failed()) build.RunFixups();
     if (build.failed()) {

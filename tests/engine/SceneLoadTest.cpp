@@ -91,6 +91,18 @@ TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
          "/objects/0/components/0/valeu: unknown field"},
         {R"({"objects": [{"name": "A", "children": [{"tag": "x"}]}]})",
          "/objects/0/children/0/name: every object needs a name"},
+        // Places inside lists and records, named as deep as they sit.
+        {R"({"objects": [{"name": "A"}, {"name": "B", "children": [{"name": "C", "components": [
+            {"type": "Probe"}, {"type": "Button", "onClick": [
+              {"target": "/A", "component": "GameObject", "method": "SetActive", "arg": true},
+              {"target": "/A", "component": "Probe", "method": "Poke", "agr": 1}]}]}]}]})",
+         "/objects/1/children/0/components/1/onClick/1/agr: unknown field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [
+              {"target": "/Nobody", "component": "Probe", "method": "Poke"}]}]}]})",
+         "/objects/0/components/0/onClick/0/target: no object at /Nobody"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [
+              {"target": "/A", "component": "GameObject", "method": "SetActive", "arg": 1}]}]}]})",
+         "/objects/0/components/0/onClick/0: GameObject offers only SetActive"},
         {R"({"objects": [ )", "not valid JSON"},
         {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})", "not valid JSON"},
         // Values the float math or the physics cannot take.
@@ -134,6 +146,31 @@ TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
         EXPECT_TRUE(tw.log().Contains(c.expected, LogLevel::Error)) << tw.log().lines()[0].text;
         EXPECT_LT(tw.log().lines()[0].text.size(), 400u);
         EXPECT_EQ(tw.world().rootCount(), 0u);
+    }
+}
+
+// The reader tells read members from unknown ones however many an object has.
+TEST_F(SceneFixture, EveryMemberNoFieldReadIsUnknownInBigObjects) {
+    TestWorld tw(Options());
+    nlohmann::ordered_json node = nlohmann::ordered_json::object();
+    constexpr int kMembers = 72;
+    for (int i = 0; i < kMembers; ++i)
+        node["m" + std::to_string(i)] = i;
+    for (int unread : {-1, 0, 63, 64, 71}) {
+        SCOPED_TRACE(unread);
+        SceneBuild build(tw.world(), tw.world().config().assetDir, "Big.json");
+        const ScenePath where("/x");
+        ConfigReader r(node, where, build);
+        for (int i = 0; i < kMembers; ++i) {
+            int value = -1;
+            if (i != unread) r("m" + std::to_string(i), value);
+            EXPECT_EQ(value, i == unread ? -1 : i);
+        }
+        r.CheckUnknown();
+        if (unread < 0)
+            EXPECT_FALSE(build.failed()) << build.error();
+        else
+            EXPECT_EQ(build.error(), "Big.json: /x/m" + std::to_string(unread) + ": unknown field");
     }
 }
 
