@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
                                        "); close that copy first, or give another --data-dir");
             return kExitDataFolderInUse;
         }
-        if (lock == LockOutcome::Unavailable)
+        // A folder that could not be made was told of already, with what it means.
+        std::error_code ec;
+        if (lock == LockOutcome::Unavailable && std::filesystem::is_directory(Files::DataDir(), ec))
             Log::Warning("Playing without the data folder lock: " + why +
                          "; a second copy of the game on this folder would not be stopped");
     }

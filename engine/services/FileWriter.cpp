@@ -48,7 +48,21 @@ struct Taken {
     WriteOutcome outcome;
 };
 
+// The last failure of each file whose writes are failing; main thread only, as reports are.
+std::unordered_map<std::string, std::string>& Failing() {
+    static std::unordered_map<std::string, std::string> failing;
+    return failing;
+}
+
 void Deliver(const fs::path& file, Taken& taken) {
+    WriteOutcome& outcome = taken.outcome;
+    if (outcome.ok || outcome.inPlace) {
+        Failing().erase(file.string());
+    } else {
+        auto [it, fresh] = Failing().try_emplace(file.string(), outcome.error);
+        outcome.toldBefore = !fresh && it->second == outcome.error;
+        it->second = outcome.error;
+    }
     if (taken.outcome.inPlace) {
         std::function<void(const fs::path&)> afterWrite;
         {

@@ -30,6 +30,9 @@ struct WriteOutcome {
     bool ok = false;
     bool inPlace = false;  ///< the new content is in place (also when only the last flush failed)
     std::string error;     ///< why not, when not ok
+    /// It failed just as the last write of the same file did, which was told already: a
+    /// folder that cannot be written need not be told of again at every save.
+    bool toldBefore = false;
 };
 
 class FileWriter {

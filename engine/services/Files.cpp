@@ -51,7 +51,8 @@ bool EnsureFolder(const fs::path& dir) {
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec)) {
         Log::Error("Cannot create the data folder " + Excerpt(dir.string()) + ": " +
-                   (ec ? ec.message() : std::string("not a folder")));
+                   (ec ? ec.message() : std::string("not a folder")) +
+                   "; nothing is saved this run (give a --data-dir that can be made)");
         return false;
     }
     return true;

@@ -254,7 +254,7 @@ bool Prefs::Save() {
                          ", but their durability is not confirmed: " + w.error);
             return;
         }
-        Log::Error("Preferences not saved: " + w.error);
+        if (!w.toldBefore) Log::Error("Preferences not saved: " + w.error);
         PrefsState& now = State();
         if (now.loaded && now.generation == generation) now.dirty = true;
     });

@@ -163,6 +163,7 @@ bool ZNT_SaveLoad::SaveProgress() {
                          ", but its durability is not confirmed: " + written.error);
             return;
         }
+        if (written.toldBefore) return;
         Log::Error("Progress not saved: " + written.error +
                    "; it is kept in memory and the next save tries again");
     });

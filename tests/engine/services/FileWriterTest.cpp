@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,33 @@ TEST_F(FileWriterTest, AFailedWriteIsReportedOnTheMainThreadAndLeavesTheOldFile)
     EXPECT_EQ(Text(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
         << "no temporary file is left";
+}
+
+// A folder that cannot be written fails every save the same way: told once, not at each save,
+// and told again after a save got through.
+TEST_F(FileWriterTest, AFailureLikeTheLastOfTheSameFileIsMarkedAsToldBefore) {
+    const fs::path file = File("SavedGame.json");
+    struct Step {
+        std::optional<WriteStep> failAt;
+        bool toldBefore;
+        const char* what;
+    };
+    const std::vector<Step> steps = {
+        {WriteStep::Fsync, false, "the first failure"},
+        {WriteStep::Fsync, true, "the same failure again"},
+        {WriteStep::Rename, false, "a failure of another kind"},
+        {std::nullopt, false, "a write that lands"},
+        {WriteStep::Rename, false, "a failure after a write landed"},
+    };
+    for (const Step& step : steps) {
+        if (step.failAt) Files::FailNextWriteAt(*step.failAt);
+        std::optional<WriteOutcome> outcome;
+        FileWriter::Replace(file, "bytes", [&](const WriteOutcome& w) { outcome = w; });
+        Background::Finish();
+        ASSERT_TRUE(outcome) << step.what;
+        EXPECT_EQ(outcome->ok, !step.failAt) << step.what;
+        EXPECT_EQ(outcome->toldBefore, step.toldBefore) << step.what;
+    }
 }
 
 // Photos: a new file never replaces one that is there, and two are never merged.
