@@ -15,6 +15,11 @@ const LanguageInfo& ChooseStartLanguage(const std::string& commandLine,
         if (const LanguageInfo* l = FindLanguage(*stored)) return *l;
         Log::Warning("The stored language \"" + Excerpt(*stored) +
                      "\" is not one of the game's; using the system's");
+    } else if (Prefs::HasKey(Language::kPrefKey)) {
+        // A file edited by hand may hold a number or a list there.
+        Log::Warning(
+            "The stored language is not a text, so not one of the game's; using the "
+            "system's");
     }
     return PickLanguage(system);
 }

@@ -121,6 +121,11 @@ TEST(StartLanguage, CommandLineThenSettingThenSystemThenEnglish) {
             << c.commandLine << " / " << (c.stored ? c.stored : "-");
         EXPECT_EQ(tw.log().Contains("not one of the game's"), c.stored && !FindLanguage(c.stored));
     }
+    // A preferences file edited by hand may hold a number there: passed over the same way.
+    TestWorld tw;
+    Prefs::SetInt(Language::kPrefKey, 5);
+    EXPECT_EQ(ChooseStartLanguage("", {"id_ID.UTF-8"}).code, "id");
+    EXPECT_TRUE(tw.log().Contains("not one of the game's"));
 }
 
 }  // namespace
