@@ -62,6 +62,20 @@ class WindowRedrawTest : public ::testing::Test {
         backend->HandleEvent(tw.world(), e);
     }
 
+    // The window as drawn part by part so far is what a full drawing of the scene makes now.
+    void ExpectTheSameAsAFullDrawing(const char* what) {
+        const std::vector<uint8_t> partly = WindowPixels();
+        ASSERT_FALSE(partly.empty());
+        Expose();
+        backend->Present(tw.world());
+        const std::vector<uint8_t> whole = WindowPixels();
+        ASSERT_EQ(partly.size(), whole.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            differing += partly[i] != whole[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << what << " (bytes of the window a full drawing makes otherwise)";
+    }
+
     TestWorld tw;
     // Held for as long as the fonts, which must close before SDL_ttf stops.
     SdlLibraries libraries;
@@ -118,16 +132,7 @@ TEST_F(WindowRedrawTest, ASceneDrawnPartByPartIsThePictureAFullDrawingMakes) {
         tw.Step();
         backend->Present(tw.world());
     }
-    const std::vector<uint8_t> partly = WindowPixels();
-    ASSERT_FALSE(partly.empty());
-    Expose();
-    backend->Present(tw.world());
-    const std::vector<uint8_t> whole = WindowPixels();
-    ASSERT_EQ(partly.size(), whole.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i)
-        differing += partly[i] != whole[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0u) << "bytes of the window that a full drawing makes otherwise";
+    ExpectTheSameAsAFullDrawing("a stale pixel of the menu");
 }
 
 // A picture drawn at a size of its own is resized on a worker and drawn scaled until the copy
@@ -154,12 +159,7 @@ TEST_F(WindowRedrawTest, APictureResizedOnAWorkerIsDrawnWholeInTheFrameItArrives
     // mover.
     Background::Finish();
     moveAndDraw(3);
-    const std::vector<uint8_t> partly = WindowPixels();
-    Expose();
-    backend->Present(tw.world());
-    const std::vector<uint8_t> whole = WindowPixels();
-    ASSERT_EQ(partly.size(), whole.size());
-    EXPECT_TRUE(partly == whole) << "the picture is still drawn scaled where the mover was not";
+    ExpectTheSameAsAFullDrawing("the picture is still drawn scaled where the mover was not");
 }
 
 // A brush changes a painted layer in place, revision by revision, while something else moves
@@ -181,12 +181,7 @@ TEST_F(WindowRedrawTest, ABrushOnAPaintedLayerIsDrawnPartByPartToo) {
         tw.Step();
         backend->Present(tw.world());
     }
-    const std::vector<uint8_t> partly = WindowPixels();
-    Expose();
-    backend->Present(tw.world());
-    const std::vector<uint8_t> whole = WindowPixels();
-    ASSERT_EQ(partly.size(), whole.size());
-    EXPECT_TRUE(partly == whole) << "a stale pixel of the layer or the mover is left";
+    ExpectTheSameAsAFullDrawing("a stale pixel of the layer or the mover is left");
 }
 
 // What an opaque part drawn later hides costs nothing: a button breathing under a dialog's panel
@@ -248,12 +243,7 @@ TEST_F(WindowRedrawTest, WhatAnOpaquePanelHidesIsNotDrawnAgainAndNothingStaleSho
         tw.Step();
         backend->Present(tw.world());
     }
-    const std::vector<uint8_t> partly = WindowPixels();
-    Expose();
-    backend->Present(tw.world());
-    const std::vector<uint8_t> whole = WindowPixels();
-    ASSERT_EQ(partly.size(), whole.size());
-    EXPECT_TRUE(partly == whole) << "a stale pixel around a panel";
+    ExpectTheSameAsAFullDrawing("a stale pixel around a panel");
 }
 
 }  // namespace
