@@ -76,6 +76,8 @@ struct SceneManagerState::Preparation {
     Background::JobId fileJob = 0;
     bool fileReported = false;  ///< the file is read and the backend's jobs started
     std::vector<Background::JobId> pictureJobs;
+    bool picturesWanted = false;  ///< prepared, not only read ahead
+    bool picturesStarted = false;
     uint64_t order = 0;
 };
 
@@ -96,7 +98,27 @@ SceneManagerState::~SceneManagerState() {
 }
 
 void SceneManagerState::Prepare(const std::string& name) {
-    if (!IsSceneName(name) || preparations_.contains(name)) return;
+    Preparation* prep = FindOrStart(name);
+    if (!prep || prep->picturesWanted) return;
+    prep->picturesWanted = true;
+    // Read ahead before: its file may be in already.
+    if (prep->fileReported) StartPictures(*prep);
+}
+
+void SceneManagerState::ReadAhead(const std::string& name) {
+    (void)FindOrStart(name);
+}
+
+void SceneManagerState::StartPictures(Preparation& prep) {
+    if (prep.picturesStarted) return;
+    prep.picturesStarted = true;
+    if (preparer_ && prep.scene) prep.pictureJobs = preparer_(prep.texts);
+    std::vector<std::string>().swap(prep.texts);
+}
+
+SceneManagerState::Preparation* SceneManagerState::FindOrStart(const std::string& name) {
+    if (!IsSceneName(name)) return nullptr;
+    if (auto it = preparations_.find(name); it != preparations_.end()) return it->second.get();
     if (preparations_.size() >= kMaxPreparations) {
         // The oldest goes; a switch to it reads its file as if it had never been prepared.
         auto oldest = preparations_.begin();
@@ -107,21 +129,24 @@ void SceneManagerState::Prepare(const std::string& name) {
     auto prep = std::make_shared<Preparation>();
     prep->order = ++preparationCount_;
     const std::filesystem::path file = SceneFilePath(assetDir_, name);
+    // Without a backend's pictures (headless) the texts would go unused.
+    const bool texts = static_cast<bool>(preparer_);
     prep->fileJob = Background::Post(
         Lane::Pictures,
-        [prep, file] {
+        [prep, file, texts] {
             std::string error;
             prep->scene = ReadJsonFile(file, error);
             std::unordered_set<std::string> seen;
-            if (prep->scene) CollectTexts(*prep->scene, seen, prep->texts);
+            if (prep->scene && texts) CollectTexts(*prep->scene, seen, prep->texts);
         },
         [this, alive = alive_, prep] {
             if (!*alive) return;
             prep->fileReported = true;
-            if (preparer_ && prep->scene) prep->pictureJobs = preparer_(prep->texts);
-            std::vector<std::string>().swap(prep->texts);
+            if (prep->picturesWanted) StartPictures(*prep);
         });
+    Preparation* started = prep.get();
     preparations_.emplace(name, std::move(prep));
+    return started;
 }
 
 std::optional<nlohmann::ordered_json> SceneManagerState::TakePrepared(const std::string& name) {
@@ -241,6 +266,10 @@ void SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::Prepare(std::string_view name) {
     if (SceneManagerState* s = Current<SceneManagerState>::Get()) s->Prepare(std::string(name));
+}
+
+void SceneManager::ReadAhead(std::string_view name) {
+    if (SceneManagerState* s = Current<SceneManagerState>::Get()) s->ReadAhead(std::string(name));
 }
 
 AsyncLoad SceneManager::LoadSceneAsync(std::string_view name) {

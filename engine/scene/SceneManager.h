@@ -10,7 +10,9 @@
 // loading bar starts; an asynchronous load does it itself): its file is read and parsed on a
 // worker, and a backend that draws decodes the scene's pictures there too (SetPreparer), so
 // the frame that switches only builds the objects. A switch that comes before the preparation
-// is done waits for what is left of it. An asynchronous load in live play holds at 0.9 until
+// is done waits for what is left of it. A scene can also be read ahead (ReadAhead: a story
+// scene reads the one it leads to as it starts): only its file is read and parsed, and the
+// pictures wait for a Prepare. An asynchronous load in live play holds at 0.9 until
 // its preparation is done (two seconds at most); runs that must play out the same every time
 // (a pinned clock: headless runs, recordings, replays) switch at their fixed frame.
 #pragma once
@@ -90,6 +92,10 @@ class SceneManagerState {
     /// Starts getting the named scene ready (its file read and parsed, its pictures decoded)
     /// off the frame; nothing happens when it is being prepared already or is not a name.
     void Prepare(const std::string& name);
+    /// Starts reading and parsing the named scene's file off the frame, and nothing more (its
+    /// pictures are decoded once it is prepared); nothing happens when it is being read already
+    /// or is not a name.
+    void ReadAhead(const std::string& name);
     /// True while the named scene's preparation is under way or ready for its switch.
     [[nodiscard]] bool prepared(const std::string& name) const {
         return preparations_.contains(name);
@@ -111,6 +117,11 @@ class SceneManagerState {
     struct Preparation;
 
     bool Switch(const std::string& name);
+    /// The preparation of `name`, started (reading the file) when there was none; nullptr
+    /// when `name` is no scene name.
+    Preparation* FindOrStart(const std::string& name);
+    /// Hands the scene's texts to the backend for its pictures, once the file is read.
+    void StartPictures(Preparation& prep);
     /// The prepared file of `name` once its preparation is done (waiting for what is left of
     /// it), or nothing when there is none or it failed.
     std::optional<nlohmann::ordered_json> TakePrepared(const std::string& name);
@@ -139,6 +150,9 @@ class SceneManager {
     static AsyncLoad LoadSceneAsync(std::string_view name);
     /// Starts getting the named scene ready to be loaded soon (see SceneManagerState).
     static void Prepare(std::string_view name);
+    /// Starts reading the named scene's file, for a switch to it later on (see
+    /// SceneManagerState).
+    static void ReadAhead(std::string_view name);
     /// Name of the scene running now ("" before the first load).
     [[nodiscard]] static std::string ActiveSceneName();
     /// Keeps the object's root across scene loads.

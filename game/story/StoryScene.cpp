@@ -25,6 +25,8 @@ void StoryScene::Start() {
         ZNT_AdsManager::ShowInterstitial(info_.startAd.sequenceID, info_.startAd.sceneName);
     BeforeStartEvent();
     Emit(info_.startEvent);
+    // The scene this one leads to is read while it is played, so the switch finds it parsed.
+    SceneManager::ReadAhead(SceneName(nextScene));
 }
 
 void StoryScene::Update() {

@@ -253,6 +253,41 @@ TEST_F(SceneFixture, APreparedSceneIsReadOffTheFrameAndTheBackendGivenItsTexts) 
     EXPECT_FALSE(tw.world().scenes().prepared("Two")) << "a preparation is used once";
 }
 
+// A scene read ahead has only its file read; its pictures are asked for once it is prepared,
+// whether its file is in by then or not, and only once. The switch builds what was read.
+TEST_F(SceneFixture, AReadAheadSceneGetsItsPicturesOnlyOnceItIsPrepared) {
+    for (const bool fileInFirst : {true, false}) {
+        SCOPED_TRACE(fileInFirst);
+        assets.Scene("One", kTwoObjects);
+        assets.Scene("Two", R"({"objects": [{"name": "Fresh", "components": [
+            {"type": "Image", "sprite": "bg_two"}]}]})");
+        TestWorld tw(Options());
+        ASSERT_TRUE(tw.LoadScene("One"));
+        std::vector<std::vector<std::string>> asked;
+        tw.world().scenes().SetPreparer([&](const std::vector<std::string>& seen) {
+            asked.push_back(seen);
+            return std::vector<Background::JobId>{};
+        });
+        SceneManager::ReadAhead("Two");
+        if (fileInFirst) {
+            Background::Finish();
+            EXPECT_TRUE(asked.empty());
+        }
+        SceneManager::Prepare("Two");
+        SceneManager::Prepare("Two");
+        SceneManager::ReadAhead("Two");
+        Background::Finish();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(std::find(asked[0].begin(), asked[0].end(), "bg_two"), asked[0].end());
+        assets.Scene("Two", "not a scene file");
+        tw.world().scenes().SetPreparer({});
+        SceneManager::LoadScene("Two");
+        tw.Step();
+        EXPECT_EQ(tw.world().scenes().activeScene(), "Two");
+        EXPECT_NE(tw.Find("/Fresh"), nullptr);
+    }
+}
+
 // A scene read ahead (the one a loading bar leads to) is looked through for its pictures
 // before the loader has judged it: a file nesting as deep as its few megabytes allow comes to
 // the loader's one message when it is switched to, and the scene before it plays on.
