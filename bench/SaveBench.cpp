@@ -102,13 +102,14 @@ void BM_DigestOfFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_DigestOfFullRecord);
 
-// The same digest with the engine's portable code, which the browser build uses.
+// The same digest without the processor's SHA instructions, as the browser computes it.
 void BM_PortableDigestOfFullRecord(benchmark::State& state) {
     SaveData record;
     FillFullRecord(record);
     const std::string text = henna::game::ToIndentedJsonText(record);
     for (auto _ : state) {
-        std::string digest = henna::HexDigits(henna::PortableSha256(text));
+        std::string digest =
+            henna::HexDigits(henna::PortableSha256(text, henna::Sha256Blocks::Plain));
         benchmark::DoNotOptimize(digest);
     }
 }

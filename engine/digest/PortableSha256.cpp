@@ -3,6 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 
+// The x86 SHA extensions, where the compiler can target them; the processor is asked at run
+// time. Elsewhere (the browser) only the plain rounds are built.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HENNA_SHA_EXTENSIONS 1
+#include <immintrin.h>
+#else
+#define HENNA_SHA_EXTENSIONS 0
+#endif
+
 namespace henna {
 namespace {
 
@@ -64,16 +73,83 @@ void Compress(std::uint32_t state[8], const unsigned char* block) {
     state[7] += h;
 }
 
-}  // namespace
+/// Mixes whole 64-byte blocks into the state, one at a time.
+void CompressPlain(std::uint32_t state[8], const unsigned char* blocks, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        Compress(state, blocks + 64 * i);
+}
 
-Sha256Digest PortableSha256(std::string_view bytes) noexcept {
+#if HENNA_SHA_EXTENSIONS
+/// The same with the processor's SHA-256 instructions: two rounds an instruction, and the
+/// message schedule in four more. The state is kept as the instructions want it, the words
+/// A, B, E, F in one register and C, D, G, H in the other.
+__attribute__((target("sha,sse4.1"))) void CompressWithShaExtensions(std::uint32_t state[8],
+                                                                     const unsigned char* blocks,
+                                                                     std::size_t count) {
+    // Each 32-bit word of the message is big-endian.
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    __m128i abcd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state));
+    __m128i efgh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4));
+    abcd = _mm_shuffle_epi32(abcd, 0xb1);              // B A D C, lowest first
+    efgh = _mm_shuffle_epi32(efgh, 0x1b);              // H G F E
+    __m128i abef = _mm_alignr_epi8(abcd, efgh, 8);     // F E B A
+    __m128i cdgh = _mm_blend_epi16(efgh, abcd, 0xf0);  // H G D C
+    for (std::size_t block = 0; block < count; ++block) {
+        const unsigned char* data = blocks + 64 * block;
+        const __m128i abefBefore = abef;
+        const __m128i cdghBefore = cdgh;
+        __m128i w[4];  // the last sixteen words of the schedule, four to a register
+        for (int group = 0; group < 16; ++group) {
+            __m128i& words = w[group % 4];
+            if (group < 4) {
+                words = _mm_shuffle_epi8(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * group)),
+                    byteOrder);
+            } else {
+                // w[t-16] + s0(w[t-15]) + w[t-7], then + s1(w[t-2]).
+                const __m128i& before1 = w[(group + 3) % 4];
+                const __m128i& before2 = w[(group + 2) % 4];
+                words = _mm_sha256msg1_epu32(words, w[(group + 1) % 4]);
+                words = _mm_add_epi32(words, _mm_alignr_epi8(before1, before2, 4));
+                words = _mm_sha256msg2_epu32(words, before1);
+            }
+            __m128i sums = _mm_add_epi32(
+                words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kRound + 4 * group)));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, sums);
+            sums = _mm_shuffle_epi32(sums, 0x0e);
+            // Two rounds each: the first makes the new A, B, E, F, and the old ones are the
+            // new C, D, G, H, which the second takes from where they are.
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, sums);
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1b);  // A B E F
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xb1);  // G H C D
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_blend_epi16(feba, dchg, 0xf0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
+}
+#endif
+
+using Compressor = void (*)(std::uint32_t state[8], const unsigned char* blocks, std::size_t count);
+
+Compressor CompressorFor(Sha256Blocks blocks) {
+#if HENNA_SHA_EXTENSIONS
+    if (blocks == Sha256Blocks::ShaExtensions && HasShaExtensions())
+        return CompressWithShaExtensions;
+#else
+    (void)blocks;
+#endif
+    return CompressPlain;
+}
+
+Sha256Digest Digest(std::string_view bytes, Compressor compress) noexcept {
     // The first 32 bits of the fractional parts of the square roots of the first 8 primes.
     std::uint32_t state[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                               0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t at = 0; at < whole; at += 64)
-        Compress(state, data + at);
+    compress(state, data, whole / 64);
 
     // The tail, a 1 bit, zeros, and the length in bits as 64 bits big-endian: one or two
     // blocks. The length is counted in 64 bits even where size_t has 32.
@@ -86,8 +162,7 @@ Sha256Digest PortableSha256(std::string_view bytes) noexcept {
     const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
     for (int i = 0; i < 8; ++i)
         tail[tailSize - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    Compress(state, tail);
-    if (tailSize == 128) Compress(state, tail + 64);
+    compress(state, tail, tailSize / 64);
 
     Sha256Digest digest{};
     for (int i = 0; i < 8; ++i) {
@@ -95,6 +170,26 @@ Sha256Digest PortableSha256(std::string_view bytes) noexcept {
             digest[4 * i + j] = static_cast<std::uint8_t>(state[i] >> (24 - 8 * j));
     }
     return digest;
+}
+
+}  // namespace
+
+bool HasShaExtensions() noexcept {
+#if HENNA_SHA_EXTENSIONS
+    static const bool has = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    return has;
+#else
+    return false;
+#endif
+}
+
+Sha256Digest PortableSha256(std::string_view bytes) noexcept {
+    static const Compressor best = CompressorFor(Sha256Blocks::ShaExtensions);
+    return Digest(bytes, best);
+}
+
+Sha256Digest PortableSha256(std::string_view bytes, Sha256Blocks blocks) noexcept {
+    return Digest(bytes, CompressorFor(blocks));
 }
 
 }  // namespace henna

@@ -1,8 +1,8 @@
 // Sha256: the SHA-256 digest used to stamp the save file.
 //
-// One interface whatever computes it: the desktop build asks the system's crypto library, the
-// browser build (which has none) uses our own portable code (PortableSha256.h). Which one is
-// chosen once, by the build (the HENNA_OPENSSL_DIGEST option); both give the same bytes.
+// One interface whatever computes it: our own code (PortableSha256.h), or, built with the
+// HENNA_OPENSSL_DIGEST option, the system's crypto library. Which one is chosen once, by the
+// build; both give the same bytes.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// The browser build stamps saves with our portable SHA-256: it must agree with the crypto
-// library the desktop uses, byte for byte, or a save copied between the two would not match.
+// Every build stamps saves with our own SHA-256: it must agree with OpenSSL's, byte for byte,
+// both with the SHA instructions and without, or saves made on two machines would not match.
 #include "engine/digest/PortableSha256.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +33,20 @@ std::string Pattern(std::size_t length) {
     return bytes;
 }
 
-TEST(PortableSha256, AgreesWithOpenSslOnEveryTailLength) {
+// Both ways of mixing the blocks; on a processor without the SHA instructions the second is
+// the first again.
+class PortableSha256Test : public ::testing::TestWithParam<Sha256Blocks> {};
+
+TEST_P(PortableSha256Test, AgreesWithOpenSslOnEveryTailLength) {
     // Every length over the first blocks: each way the padding can fall, in one block or two.
     for (std::size_t length = 0; length <= 300; ++length) {
         const std::string bytes = Pattern(length);
-        ASSERT_EQ(HexDigits(PortableSha256(bytes)), HexDigits(OpenSslSha256(bytes)))
+        ASSERT_EQ(HexDigits(PortableSha256(bytes, GetParam())), HexDigits(OpenSslSha256(bytes)))
             << "length " << length;
     }
 }
 
-TEST(PortableSha256, AgreesWithOpenSslUpToAMebibyte) {
+TEST_P(PortableSha256Test, AgreesWithOpenSslUpToAMebibyte) {
     const std::vector<std::size_t> lengths = {
         511,   512,   513,   1000,   4095,   4096,    4097,    6300,    65535,
         65536, 65537, 99991, 262144, 524287, 1048511, 1048512, 1048575, 1048576,
@@ -50,10 +54,16 @@ TEST(PortableSha256, AgreesWithOpenSslUpToAMebibyte) {
     const std::string all = Pattern(lengths.back());
     for (const std::size_t length : lengths) {
         const std::string bytes = all.substr(0, length);
-        EXPECT_EQ(HexDigits(PortableSha256(bytes)), HexDigits(OpenSslSha256(bytes)))
+        EXPECT_EQ(HexDigits(PortableSha256(bytes, GetParam())), HexDigits(OpenSslSha256(bytes)))
             << "length " << length;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, PortableSha256Test,
+                         ::testing::Values(Sha256Blocks::Plain, Sha256Blocks::ShaExtensions),
+                         [](const ::testing::TestParamInfo<Sha256Blocks>& info) {
+                             return info.param == Sha256Blocks::Plain ? "Plain" : "ShaExtensions";
+                         });
 
 }  // namespace
 }  // namespace henna
