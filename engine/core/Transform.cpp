@@ -23,13 +23,29 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
+Vec3 Transform::ToParent(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
     Vec2 rotated = Rotate(scaled, localEuler_.z);
-    Vec3 inParent{rotated.x + localPosition_.x, rotated.y + localPosition_.y,
-                  local.z + localPosition_.z};
-    const Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    return {rotated.x + localPosition_.x, rotated.y + localPosition_.y, local.z + localPosition_.z};
+}
+
+// The chain is walked upwards with a loop: the same steps, in the same order, as a call per
+// parent, without the calls.
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    for (const Transform* t = this; t; t = t->parent())
+        local = t->ToParent(local);
+    return local;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local, Vec2& scale) const {
+    scale = {localScale_.x, localScale_.y};
+    local = ToParent(local);
+    for (const Transform* p = parent(); p; p = p->parent()) {
+        scale.x *= p->localScale_.x;
+        scale.y *= p->localScale_.y;
+        local = p->ToParent(local);
+    }
+    return local;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -69,8 +85,15 @@ float Transform::worldRotation() const {
 }
 
 Rect Transform::worldRect() const {
-    Vec2 s = lossyScale();
-    return Rect{position().xy(), {std::fabs(size_.x * s.x), std::fabs(size_.y * s.y)}};
+    // lossyScale() and position() in one walk up the chain.
+    Vec2 s{localScale_.x, localScale_.y};
+    Vec3 centre = localPosition_;
+    for (const Transform* p = parent(); p; p = p->parent()) {
+        s.x *= p->localScale_.x;
+        s.y *= p->localScale_.y;
+        centre = p->ToParent(centre);
+    }
+    return Rect{centre.xy(), {std::fabs(size_.x * s.x), std::fabs(size_.y * s.y)}};
 }
 
 }  // namespace henna

@@ -43,8 +43,14 @@ class Transform {
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 world) const;
     /// Converts a local point into world space.
     [[nodiscard]] Vec3 TransformPoint(Vec3 local) const;
+    /// TransformPoint(local), setting `scale` to lossyScale() on the way (one walk up the chain
+    /// instead of two; the same results).
+    [[nodiscard]] Vec3 TransformPoint(Vec3 local, Vec2& scale) const;
 
   private:
+    /// A point of this transform's space in its parent's space.
+    [[nodiscard]] Vec3 ToParent(Vec3 local) const;
+
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};

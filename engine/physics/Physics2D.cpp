@@ -24,9 +24,9 @@ b2Vec2 ToB2(Vec2 p) {
 
 Rect BoxCollider2D::worldRect() const {
     const Transform& t = transform();
-    const Vec2 s = t.lossyScale();
+    Vec2 s;
+    const Vec3 c = t.TransformPoint({offset.x, offset.y, 0}, s);
     const Vec2 size = effectiveSize();
-    const Vec3 c = t.TransformPoint({offset.x, offset.y, 0});
     return Rect{c.xy(), {std::fabs(size.x * s.x), std::fabs(size.y * s.y)}};
 }
 
@@ -40,6 +40,12 @@ struct Physics2D::Impl {
         SensorBox* body = nullptr;
         Vec2 halfSize{};
         int group = 0;
+    };
+
+    /// What Sync keeps of each collider, beside it (the same index as in `colliders`).
+    struct Tracked {
+        BodyState* state = nullptr;  ///< its entry in `bodies`, once it has one
+        bool box = false;            ///< a box: the only colliders there are (the type is final)
     };
 
     Impl(const TimeState& clocks, const std::vector<Component*>& colliders,
@@ -57,31 +63,35 @@ struct Physics2D::Impl {
     }
 
     void Sync() {
-        // Forget bodies whose collider is gone.
-        for (auto it = bodies.begin(); it != bodies.end();) {
-            if (!Object::Resolve(Unpack(it->first))) {
-                DestroyBody(it->second);
-                it = bodies.erase(it);
-            } else {
-                ++it;
+        // Forget bodies whose collider is gone. The map's own order is kept, as the order the
+        // boxes go in decides which ids the broad phase hands out next.
+        if (collidersGone) {
+            collidersGone = false;
+            for (auto it = bodies.begin(); it != bodies.end();) {
+                if (!Object::Resolve(Unpack(it->first))) {
+                    DestroyBody(it->second);
+                    it = bodies.erase(it);
+                } else {
+                    ++it;
+                }
             }
         }
-        for (Component* c : colliders) {
-            // Boxes are the only colliders there are (the type is final): a type check is
-            // cheaper than a cast through the hierarchy, once per collider and frame.
-            if (typeid(*c) != typeid(BoxCollider2D)) continue;
-            auto* col = static_cast<BoxCollider2D*>(c);
-            const uint64_t key = Pack(col->id());
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            Tracked& tracked = trackedColliders[i];
+            if (!tracked.box) continue;
+            auto* col = static_cast<BoxCollider2D*>(colliders[i]);
             const bool wanted = col->isActiveAndEnabled() && !col->gameObject().destroyPending();
             if (!wanted) {
-                auto it = bodies.find(key);
-                if (it != bodies.end() && it->second.body &&
-                    SensorContacts::IsEnabled(it->second.body))
-                    contacts.SetEnabled(it->second.body, false);
+                BodyState* s = tracked.state;
+                if (s && s->body && SensorContacts::IsEnabled(s->body))
+                    contacts.SetEnabled(s->body, false);
                 continue;
             }
-            BodyState& s = bodies[key];
-            s.collider = col->id();
+            if (!tracked.state) {
+                tracked.state = &bodies[Pack(col->id())];
+                tracked.state->collider = col->id();
+            }
+            BodyState& s = *tracked.state;
             const Rect r = col->worldRect();
             const Vec2 half{std::max(r.size.x * 0.5f, 0.5f), std::max(r.size.y * 0.5f, 0.5f)};
             if (s.body && s.group != col->group) DestroyBody(s);
@@ -151,6 +161,8 @@ struct Physics2D::Impl {
     const std::vector<Component*>& rigidbodies;
     SensorContacts contacts;
     std::unordered_map<uint64_t, BodyState> bodies;
+    std::vector<Tracked> trackedColliders;
+    bool collidersGone = false;  ///< a collider left since Sync last looked for bodies to forget
     std::vector<std::pair<ObjectId, ObjectId>> begun;
 };
 
@@ -159,14 +171,29 @@ Physics2D::Physics2D(const TimeState& clocks)
 Physics2D::~Physics2D() = default;
 
 void Physics2D::Track(Component& component) {
-    if (dynamic_cast<Collider2D*>(&component)) colliders_.push_back(&component);
+    if (dynamic_cast<Collider2D*>(&component)) {
+        colliders_.push_back(&component);
+        // A type check is cheaper here, once, than a cast through the hierarchy every frame.
+        impl_->trackedColliders.push_back({nullptr, typeid(component) == typeid(BoxCollider2D)});
+    }
     if (dynamic_cast<Rigidbody2D*>(&component)) rigidbodies_.push_back(&component);
 }
 
 void Physics2D::Forget(const std::vector<Component*>& removed) {
     if (removed.empty() || (colliders_.empty() && rigidbodies_.empty())) return;
     std::unordered_set<const Component*> gone(removed.begin(), removed.end());
-    std::erase_if(colliders_, [&](Component* c) { return gone.contains(c); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (gone.contains(colliders_[i])) {
+            impl_->collidersGone = true;
+            continue;
+        }
+        colliders_[kept] = colliders_[i];
+        impl_->trackedColliders[kept] = impl_->trackedColliders[i];
+        ++kept;
+    }
+    colliders_.resize(kept);
+    impl_->trackedColliders.resize(kept);
     std::erase_if(rigidbodies_, [&](Component* c) { return gone.contains(c); });
 }
 

@@ -40,12 +40,21 @@ SensorBox* SensorContacts::CreateBox(void* userData, b2Vec2 position, b2Vec2 hal
     box.proxyId = broadPhase_.CreateProxy(BoundsOf(box), &box);
     box.localCentre = LocalCentreOf(box.shape);
     box.sweepCentre = b2Mul(box.xf, box.localCentre);
+    box.made = ++boxesMade_;
+    NotLanded(box);
     return &box;
+}
+
+void SensorContacts::NotLanded(SensorBox& box) {
+    if (box.waitingToLand) return;
+    box.waitingToLand = true;
+    notLanded_.push_back(&box);
 }
 
 void SensorContacts::DestroyBox(SensorBox* box) {
     DestroyContactsOf(*box);
     if (IsEnabled(box)) broadPhase_.DestroyProxy(box->proxyId);
+    if (box->waitingToLand) std::erase(notLanded_, box);
     boxes_.erase(box->self);
 }
 
@@ -67,6 +76,7 @@ void SensorContacts::SetPosition(SensorBox* box, b2Vec2 position) {
     box->xf.Set(position, 0.0f);
     ++box->placements;
     box->sweepCentre = b2Mul(box->xf, box->localCentre);
+    NotLanded(*box);
     if (IsEnabled(box)) MoveProxy(*box);
 }
 
@@ -110,13 +120,15 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
     // Pairs whose fattened bounds parted are dropped; the others get the exact test.
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         SensorContact& c = *it++;
+        // The exact test depends on nothing but the two shapes and places: a pair that stood
+        // still keeps its answer (most pairs, most frames: targets side by side). So do its
+        // fattened bounds, which change only when a box is placed, and which met at the last
+        // step since the pair is still here.
+        if (c.tested && c.testedA == c.a->placements && c.testedB == c.b->placements) continue;
         if (!broadPhase_.TestOverlap(c.a->proxyId, c.b->proxyId)) {
             DestroyContact(c);
             continue;
         }
-        // The exact test depends on nothing but the two shapes and places: a pair that stood
-        // still keeps its answer (most pairs, most frames: targets side by side).
-        if (c.tested && c.testedA == c.a->placements && c.testedB == c.b->placements) continue;
         const bool wasTouching = c.touching;
         c.touching = b2TestOverlap(&c.a->shape, 0, &c.b->shape, 0, c.a->xf, c.b->xf);
         c.tested = true;
@@ -128,15 +140,25 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
     // A stepped world puts each body back at its centre of mass minus the local centre, which
     // can move it by a rounding error, and pairs again whatever that moved; so do the same.
     // Nearly always it lands where it stood, and the broad phase already holds its bounds there.
-    for (SensorBox& box : boxes_) {
-        if (!IsEnabled(&box)) continue;
-        const b2Vec2 landed = box.sweepCentre - b2Mul(box.xf.q, box.localCentre);
-        const bool moved = landed.x != box.xf.p.x || landed.y != box.xf.p.y;
-        if (std::memcmp(&landed, &box.xf.p, sizeof landed) != 0)
-            ++box.placements;  // even a zero's sign: the exact test is run on what it sees
-        box.xf.p = landed;
-        if (moved) MoveProxy(box);
+    // Once landed it stays there, step after step, until it is placed again: only the boxes
+    // placed since are landed, in the order of the list (newest first), as a world steps them.
+    std::sort(notLanded_.begin(), notLanded_.end(),
+              [](const SensorBox* a, const SensorBox* b) { return a->made > b->made; });
+    std::size_t waiting = 0;
+    for (SensorBox* box : notLanded_) {
+        if (!IsEnabled(box)) {
+            notLanded_[waiting++] = box;  // a disabled box lands when it is enabled again
+            continue;
+        }
+        const b2Vec2 landed = box->sweepCentre - b2Mul(box->xf.q, box->localCentre);
+        const bool moved = landed.x != box->xf.p.x || landed.y != box->xf.p.y;
+        if (std::memcmp(&landed, &box->xf.p, sizeof landed) != 0)
+            ++box->placements;  // even a zero's sign: the exact test is run on what it sees
+        box->xf.p = landed;
+        box->waitingToLand = false;
+        if (moved) MoveProxy(*box);
     }
+    notLanded_.resize(waiting);
     broadPhase_.UpdatePairs(this);
 }
 

@@ -37,7 +37,9 @@ struct SensorBox {
     b2Vec2 sweepCentre{0.0f, 0.0f};  ///< that centre in the world, as set with the position
     int16_t groupIndex = 0;          ///< the same negative index never meets, as in Box2D
     int32_t proxyId = b2BroadPhase::e_nullProxy;  ///< none while disabled
-    uint64_t placements = 0;  ///< counts the changes of `xf`, so a pair can tell it is unchanged
+    uint64_t placements = 0;     ///< counts the changes of `xf`, so a pair can tell it is unchanged
+    uint64_t made = 0;           ///< when it was created, in creation order (the list's order)
+    bool waitingToLand = false;  ///< placed since a step last put it back where it stands
     std::vector<SensorContact*> contacts;
     std::list<SensorBox>::iterator self;
 };
@@ -84,8 +86,12 @@ class SensorContacts {
     void DestroyContactsOf(SensorBox& box);
     void MoveProxy(SensorBox& box);
 
+    void NotLanded(SensorBox& box);
+
     b2BroadPhase broadPhase_;
     std::list<SensorBox> boxes_;  // newest first, the order a Box2D world keeps its bodies in
+    uint64_t boxesMade_ = 0;
+    std::vector<SensorBox*> notLanded_;  // boxes placed since a step last landed them
     std::list<SensorContact> contacts_;  // newest first, as Box2D's contact list
 };
 
