@@ -22,7 +22,8 @@ std::string ChoicesLeft::LineFor(const std::vector<int>& tabsLeft) const {
 void ChoicesLeft::Refresh() {
     const DressUpScene* s = scene.get();
     if (!s) return;
-    std::vector<int> left;
+    std::vector<int>& left = left_;
+    left.clear();
     for (const DressUpCategory& c : s->categories()) {
         const bool done = c.done && *c.done;
         if (c.required && !done) left.push_back(c.tab);
@@ -39,8 +40,12 @@ void ChoicesLeft::Refresh() {
     if (GameObject* shown = line.get(); shown && shown->activeSelf() != waiting)
         shown->SetActive(waiting);
     if (Text* words = text.get(); words && waiting) {
-        std::string wanted = LineFor(left);
-        if (words->text != wanted) words->text = std::move(wanted);
+        if (!lineKnown_ || left != lineLeft_) {
+            line_ = LineFor(left);
+            lineLeft_ = left;
+            lineKnown_ = true;
+        }
+        if (words->text != line_) words->text = line_;
     }
 }
 

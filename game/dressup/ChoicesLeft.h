@@ -49,12 +49,20 @@ class ChoicesLeft final : public Component {
 
     void Start() override { Refresh(); }
     void Update() override { Refresh(); }
+    void OnLanguageChanged() override { lineKnown_ = false; }
 
     /// The line for the required tabs still to do, in tab order ("" when none is left).
     [[nodiscard]] std::string LineFor(const std::vector<int>& tabsLeft) const;
 
   private:
     void Refresh();
+
+    // The line is written again only when the tabs left or the language change: building it
+    // every frame (translations and a format) cost more than all the rest of a dress-up frame.
+    std::vector<int> left_;      // this frame's tabs left (kept to spare an allocation)
+    std::vector<int> lineLeft_;  // the tabs `line_` was built for
+    std::string line_;
+    bool lineKnown_ = false;
 };
 
 }  // namespace henna::game

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/i18n/Language.h"
 #include "engine/records/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -497,6 +498,23 @@ TEST_F(Makeup, ATabIsTickedOnlyOnceSomethingOfItIsWorn) {
     run().tw().Step();
     EXPECT_TRUE(ticked(5)) << "bought and worn";
     EXPECT_FALSE(ticked(2));
+}
+
+// The line is kept between frames; a switch of language must still reach it at once.
+TEST_F(Makeup, TheLineOfChoicesLeftFollowsALanguageSwitch) {
+    run().Enter("GirlMakeup");
+    run().tw().Step();
+    auto line = [&] { return run().Find("/Canvas/ChoicesLeft/Text")->GetComponent<Text>()->text; };
+    const std::string english = line();
+    ASSERT_TRUE(english.starts_with("Choose ")) << english;
+    {
+        LanguageScope spanish("es");
+        ASSERT_TRUE(spanish.ok()) << spanish.error();
+        run().tw().Step();
+        EXPECT_TRUE(line().starts_with("Elige ")) << line();
+    }
+    run().tw().Step();
+    EXPECT_EQ(line(), english);
 }
 
 TEST_F(Makeup, StartGrowsEveryStoredListWithTheConfiguredStatesAndSaves) {
