@@ -1,8 +1,8 @@
 // SensorContacts against the reference it stands in for: a Box2D world of dynamic sensor bodies
 // moved with SetTransform and stepped once a frame (how the game's contacts were found before).
-// Both get the same random fields of boxes (moving, jumping, switched off and on, destroyed,
-// made anew, in groups, some near the origin where rounding moves a stepped body) and must
-// begin the same contacts in the same order, frame by frame.
+// Both get the same random fields of boxes (moving, jumping, switched off and on, placed while
+// off, destroyed, made anew, in groups, some near the origin where rounding moves a stepped
+// body) and must begin the same contacts in the same order, frame by frame.
 #include "engine/physics/SensorContacts.h"
 
 #include <box2d/box2d.h>
@@ -153,7 +153,17 @@ int FirstDifference(uint32_t seed, int frames, int& contactsBegun) {
                 reference.SetEnabled(id, p.enabled);
                 candidate.SetEnabled(id, p.enabled);
             }
-            if (!p.enabled) continue;
+            if (!p.enabled) {
+                // Now and then one is placed while it is off (often near the axis, where a step
+                // shifts it), and must be found there when on.
+                if (chance(0.05f)) {
+                    p.at = {chance(0.5f) ? uniform(-0.01f, 0.01f) : uniform(0.0f, 5.4f),
+                            uniform(0.0f, 9.6f)};
+                    reference.Place(id, p.at);
+                    candidate.Place(id, p.at);
+                }
+                continue;
+            }
             if (chance(0.02f))
                 p.at = {uniform(0.0f, 5.4f), uniform(0.0f, 9.6f)};  // a jump
             else if (!chance(0.3f))  // else it stands still this frame
