@@ -3,19 +3,23 @@
 #include <vector>
 
 namespace henna {
+
+namespace detail {
+constinit ObjectSlots objectSlots;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using detail::ObjectSlot;
 
 struct ObjectTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is the null id
+    std::vector<ObjectSlot> slots;  // slot 0 is the null id, made with the first object
     std::vector<uint32_t> freeList;
     std::size_t live = 0;
 };
 
+// Made with the first object; Resolve reads the slots through detail::objectSlots, plain data
+// that is there before any object.
 ObjectTable& Table() {
     static ObjectTable table;
     return table;
@@ -25,6 +29,7 @@ ObjectTable& Table() {
 
 Object::Object() {
     ObjectTable& t = Table();
+    if (t.slots.empty()) t.slots.emplace_back();
     uint32_t index = 0;
     if (!t.freeList.empty()) {
         index = t.freeList.back();
@@ -33,6 +38,7 @@ Object::Object() {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.emplace_back();
     }
+    detail::objectSlots = {t.slots.data(), t.slots.size()};
     t.slots[index].object = this;
     id_ = ObjectId{index, t.slots[index].generation};
     ++t.live;
@@ -40,19 +46,11 @@ Object::Object() {
 
 Object::~Object() {
     ObjectTable& t = Table();
-    Slot& slot = t.slots[id_.index];
+    ObjectSlot& slot = t.slots[id_.index];
     slot.object = nullptr;
     ++slot.generation;
     t.freeList.push_back(id_.index);
     --t.live;
-}
-
-Object* Object::Resolve(ObjectId id) {
-    if (id.index == 0) return nullptr;
-    ObjectTable& t = Table();
-    if (id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 std::size_t Object::LiveCount() {

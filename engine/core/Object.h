@@ -5,6 +5,7 @@
 // dangling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,24 @@ struct ObjectId {
     [[nodiscard]] bool IsNull() const { return index == 0; }
     friend bool operator==(ObjectId a, ObjectId b) = default;
 };
+
+class Object;
+
+namespace detail {
+/// One slot of the object table: the object an index names, and the generation that is live.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+/// The slots as they stand (the table in Object.cpp keeps this up to date as it grows), read
+/// by Object::Resolve, which is inlined: weak references resolve many times a frame. Plain
+/// data, so it is valid (empty) before the first object.
+struct ObjectSlots {
+    const ObjectSlot* data = nullptr;
+    std::size_t size = 0;
+};
+extern ObjectSlots objectSlots;
+}  // namespace detail
 
 class Object {
   public:
@@ -40,5 +59,12 @@ class Object {
     ObjectId id_;
     std::string name_;
 };
+
+inline Object* Object::Resolve(ObjectId id) {
+    // Slot 0, the null id, never holds an object.
+    if (id.index == 0 || id.index >= detail::objectSlots.size) return nullptr;
+    const detail::ObjectSlot& slot = detail::objectSlots.data[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 }  // namespace henna

@@ -25,7 +25,8 @@ Transform* Transform::parent() const {
 
 Vec3 Transform::ToParent(Vec3 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
-    Vec2 rotated = Rotate(scaled, localEuler_.z);
+    // Most objects are not turned: no call for them.
+    Vec2 rotated = localEuler_.z == 0.0f ? scaled : Rotate(scaled, localEuler_.z);
     return {rotated.x + localPosition_.x, rotated.y + localPosition_.y, local.z + localPosition_.z};
 }
 
