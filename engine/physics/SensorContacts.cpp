@@ -69,15 +69,12 @@ void SensorContacts::SetEnabled(SensorBox* box, bool enabled) {
     }
 }
 
-void SensorContacts::SetPosition(SensorBox* box, b2Vec2 position) {
-    // Standing still: the broad phase holds these very bounds already (every change of a box's
-    // place passes them on), so there is nothing to tell it.
-    if (position.x == box->xf.p.x && position.y == box->xf.p.y) return;
-    box->xf.Set(position, 0.0f);
-    ++box->placements;
-    box->sweepCentre = b2Mul(box->xf, box->localCentre);
-    NotLanded(*box);
-    if (IsEnabled(box)) MoveProxy(*box);
+void SensorContacts::Place(SensorBox& box, b2Vec2 position) {
+    box.xf.Set(position, 0.0f);
+    ++box.placements;
+    box.sweepCentre = b2Mul(box.xf, box.localCentre);
+    NotLanded(box);
+    if (IsEnabled(&box)) MoveProxy(box);
 }
 
 void SensorContacts::MoveProxy(SensorBox& box) {

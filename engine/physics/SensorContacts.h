@@ -72,7 +72,12 @@ class SensorContacts {
         return box->proxyId != b2BroadPhase::e_nullProxy;
     }
     /// Places the box (not rotated), as SetTransform places a Box2D body.
-    void SetPosition(SensorBox* box, b2Vec2 position);
+    void SetPosition(SensorBox* box, b2Vec2 position) {
+        // Standing still (most boxes, most frames): the broad phase holds these very bounds
+        // already, since every change of a box's place passes them on; nothing to tell it.
+        if (position.x == box->xf.p.x && position.y == box->xf.p.y) return;
+        Place(*box, position);
+    }
 
     /// One frame: pairs what moved, tests every pair and calls `began(a, b)` with the user data
     /// of each pair whose overlap began, in Box2D's order.
@@ -87,6 +92,7 @@ class SensorContacts {
     void MoveProxy(SensorBox& box);
 
     void NotLanded(SensorBox& box);
+    void Place(SensorBox& box, b2Vec2 position);
 
     b2BroadPhase broadPhase_;
     std::list<SensorBox> boxes_;  // newest first, the order a Box2D world keeps its bodies in
