@@ -87,6 +87,7 @@ class Component : public Object {
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    bool leavingList_ = false;     // being taken out of the tree's list, just before it is freed
     UpdateCall update_ = nullptr;  // how the frame calls Update; nullptr: it keeps the empty one
     std::uint32_t updateSlot_ = kNotListed;  // its entry in the tree's update list
     std::uint64_t serial_ = 0;               // its place in the order components were added

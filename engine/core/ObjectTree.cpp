@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_set>
 
 #include "engine/core/Component.h"
 
@@ -268,8 +267,10 @@ void ObjectTree::TearDown(GameObject& object, std::vector<Component*>& removed) 
 
 void ObjectTree::RemoveFromComponentList(const std::vector<Component*>& removed) {
     if (removed.empty()) return;
-    std::unordered_set<const Component*> gone(removed.begin(), removed.end());
-    std::erase_if(components_, [&](Component* c) { return gone.contains(c); });
+    // Marked rather than looked up: a scene's teardown takes hundreds out of thousands.
+    for (Component* c : removed)
+        c->leavingList_ = true;
+    std::erase_if(components_, [](const Component* c) { return c->leavingList_; });
     ComponentsRemoved(removed);
 }
 

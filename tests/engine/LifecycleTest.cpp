@@ -110,6 +110,24 @@ TEST(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(j.back(), "p.OnDestroy");
 }
 
+// The tree's list of live components loses exactly the destroyed ones and keeps the others in
+// the order they were added, whether a whole subtree goes or a single component.
+TEST(Lifecycle, TheComponentListKeepsExactlyTheLiveOnesInOrder) {
+    TestWorld tw;
+    GameObject* a = tw.Create("A");
+    GameObject* b = tw.Create("B");
+    GameObject* child = tw.Create("Child", b);
+    std::vector<Component*> all;
+    for (GameObject* o : {a, child, b, a, child})
+        all.push_back(o->AddComponent<Probe>());
+    tw.world().Destroy(all[3]);
+    tw.world().Destroy(b);
+    tw.Step();
+    EXPECT_EQ(tw.world().components(), (std::vector<Component*>{all[0]}));
+    all.push_back(a->AddComponent<Probe>());
+    EXPECT_EQ(tw.world().components(), (std::vector<Component*>{all[0], all[5]}));
+}
+
 TEST(Transform, ChildPositionFollowsParentScaleAndOffset) {
     TestWorld tw;
     GameObject* parent = tw.Create("P");
