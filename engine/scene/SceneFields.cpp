@@ -28,6 +28,53 @@ GameObject* SceneBuild::ResolvePath(std::string_view path) const {
     return objects_.FindByPath(path);
 }
 
+std::string SceneBuild::PlaceOf(const nlohmann::ordered_json& value) const {
+    if (!document_) return {};
+    // Searched with a list of its own: a description may nest far deeper than a stack takes
+    // (its comments are not judged). Each step remembers the one it came from.
+    struct Step {
+        const nlohmann::ordered_json* value;
+        std::size_t from;
+        std::string_view name;  // a member's name
+        std::size_t index;      // or a list's item
+        bool item;
+    };
+    constexpr std::size_t kTop = static_cast<std::size_t>(-1);
+    std::vector<Step> steps{{document_, kTop, {}, 0, false}};
+    std::vector<std::size_t> pending{0};
+    while (!pending.empty()) {
+        const std::size_t at = pending.back();
+        pending.pop_back();
+        const nlohmann::ordered_json& here = *steps[at].value;
+        if (&here == &value) {
+            std::vector<const Step*> chain;
+            for (std::size_t s = at; s != kTop && steps[s].from != kTop; s = steps[s].from)
+                chain.push_back(&steps[s]);
+            std::string place;
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                place.push_back('/');
+                if ((*it)->item)
+                    place.append(std::to_string((*it)->index));
+                else
+                    place.append((*it)->name);
+            }
+            return place;
+        }
+        if (here.is_object()) {
+            for (auto it = here.begin(); it != here.end(); ++it) {
+                steps.push_back({&*it, at, it.key(), 0, false});
+                pending.push_back(steps.size() - 1);
+            }
+        } else if (here.is_array()) {
+            for (std::size_t i = 0; i < here.size(); ++i) {
+                steps.push_back({&here[i], at, {}, i, true});
+                pending.push_back(steps.size() - 1);
+            }
+        }
+    }
+    return {};
+}
+
 void SceneBuild::RunFixups() {
     for (auto& f : fixups_) {
         f();
@@ -92,17 +139,21 @@ Component* FindComponentByTypeName(GameObject& object, std::string_view typeName
 }
 
 void BindPersistentCall(SceneBuild& build, PersistentCall& call, const nlohmann::ordered_json& arg,
-                        const std::string& where) {
+                        const nlohmann::ordered_json& node) {
+    const nlohmann::ordered_json* at = &node;
     // Buttons may show or hide any object without a component of the game's own.
     if (call.component == "GameObject") {
         if (call.method != "SetActive" || !arg.is_boolean())
-            return build.Fail(where, "GameObject offers only SetActive with true or false");
+            return build.Fail(build.PlaceOf(node),
+                              "GameObject offers only SetActive with true or false");
         SceneBuild* b = &build;
         PersistentCall* slot = &call;
         const bool value = arg.get<bool>();
-        build.AddFixup([b, slot, value, where] {
+        build.AddFixup([b, slot, value, at] {
             GameObject* o = b->ResolvePath(slot->target);
-            if (!o) return b->Fail(where + "/target", "no object at " + Excerpt(slot->target));
+            if (!o)
+                return b->Fail(b->PlaceOf(*at) + "/target",
+                               "no object at " + Excerpt(slot->target));
             Ref<GameObject> target(o);
             slot->invoke = [target, value] {
                 if (GameObject* t = target.get()) t->SetActive(value);
@@ -112,25 +163,26 @@ void BindPersistentCall(SceneBuild& build, PersistentCall& call, const nlohmann:
     }
     const ComponentType* type = ComponentRegistry::Find(call.component);
     if (!type)
-        return build.Fail(where + "/component",
+        return build.Fail(build.PlaceOf(node) + "/component",
                           "unknown component type " + Excerpt(call.component));
     auto method = type->methods.find(call.method);
     if (method == type->methods.end())
-        return build.Fail(where + "/method",
+        return build.Fail(build.PlaceOf(node) + "/method",
                           Excerpt(call.component) + " has no operation " + Excerpt(call.method));
     SceneBuild* b = &build;
     PersistentCall* slot = &call;
     MethodBinder binder = method->second;
-    build.AddFixup([b, slot, binder, arg, where] {
+    build.AddFixup([b, slot, binder, arg, at] {
         GameObject* o = b->ResolvePath(slot->target);
-        if (!o) return b->Fail(where + "/target", "no object at " + Excerpt(slot->target));
+        if (!o)
+            return b->Fail(b->PlaceOf(*at) + "/target", "no object at " + Excerpt(slot->target));
         Component* c = FindComponentByTypeName(*o, slot->component);
         if (!c)
-            return b->Fail(where + "/target",
+            return b->Fail(b->PlaceOf(*at) + "/target",
                            "the object at " + slot->target + " has no " + slot->component);
         std::string error;
         slot->invoke = binder(*c, arg, error);
-        if (!slot->invoke) b->Fail(where + "/arg", Excerpt(slot->method) + " " + error);
+        if (!slot->invoke) b->Fail(b->PlaceOf(*at) + "/arg", Excerpt(slot->method) + " " + error);
     });
 }
 

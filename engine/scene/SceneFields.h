@@ -51,6 +51,11 @@ class SceneBuild {
 
     /// Root of the build, against which "./a/b" paths resolve.
     void SetLocalRoot(GameObject* root) { localRoot_ = root; }
+    /// The description being built (alive until the fixups have run), for PlaceOf.
+    void SetDocument(const nlohmann::ordered_json* document) { document_ = document; }
+    /// Where `value` sits in the description ("/objects/3/components/0/target"); "" when it is
+    /// not in it. Searched for only when a message needs it.
+    [[nodiscard]] std::string PlaceOf(const nlohmann::ordered_json& value) const;
     /// Resolves "/Root/Child" (world) or "./Child" (inside this build); nullptr when absent.
     [[nodiscard]] GameObject* ResolvePath(std::string_view path) const;
     void AddFixup(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
@@ -67,14 +72,16 @@ class SceneBuild {
     std::string source_;
     std::string error_;
     GameObject* localRoot_ = nullptr;
+    const nlohmann::ordered_json* document_ = nullptr;
     std::vector<std::function<void()>> fixups_;
 };
 
 /// Finds a component by registered type name on an object; nullptr when it has none.
 Component* FindComponentByTypeName(GameObject& object, std::string_view typeName);
-/// Binds a button call once the scene is built; false (with the build failed) when it cannot.
+/// Binds a button call, described by `node`, once the scene is built; false (with the build
+/// failed) when it cannot.
 void BindPersistentCall(SceneBuild& build, PersistentCall& call, const nlohmann::ordered_json& arg,
-                        const std::string& where);
+                        const nlohmann::ordered_json& node);
 
 template <class T>
 concept VisitableRecord = requires(T& t, class ConfigReader& r) {
@@ -285,7 +292,7 @@ class ConfigReader {
             r("method", field.method);
             const nlohmann::ordered_json* arg = r.Consume("arg");
             r.CheckUnknown();
-            BindPersistentCall(build_, field, arg ? *arg : nlohmann::ordered_json(), where.Text());
+            BindPersistentCall(build_, field, arg ? *arg : nlohmann::ordered_json(), j);
         } else if constexpr (VisitableRecord<T>) {
             if (!j.is_object()) return Fail(where, "expected an object");
             ConfigReader r(j, where, build_);
@@ -305,21 +312,23 @@ class ConfigReader {
             return;
         }
         if (!j.is_string()) return Fail(place, "expected an object path");
-        std::string path = j.get<std::string>();
-        // Kept for a message after the build, when the places it links to are gone.
-        std::string where = place.Text();
+        // The description outlives the fixups: the path is read from it, and where it sits is
+        // found in it only for a message.
+        const nlohmann::ordered_json* value = &j;
         SceneBuild* build = &build_;
         Ref<Target>* slot = &field;
-        build_.AddFixup([build, slot, path, where] {
+        build_.AddFixup([build, slot, value] {
+            const std::string& path = value->get_ref<const std::string&>();
             GameObject* o = build->ResolvePath(path);
-            if (!o) return build->Fail(where, "no object at " + Excerpt(path));
+            if (!o) return build->Fail(build->PlaceOf(*value), "no object at " + Excerpt(path));
             if constexpr (std::is_same_v<Target, GameObject>) {
                 *slot = Ref<GameObject>(o);
             } else {
                 Target* t = o->GetComponent<Target>();
                 if (!t)
-                    return build->Fail(where, "the object at " + Excerpt(path) +
-                                                  " has no component of the needed type");
+                    return build->Fail(
+                        build->PlaceOf(*value),
+                        "the object at " + Excerpt(path) + " has no component of the needed type");
                 *slot = Ref<Target>(t);
             }
         });

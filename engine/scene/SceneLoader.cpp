@@ -183,6 +183,7 @@ SceneLoadResult BuildScene(ObjectTree& objects, const std::filesystem::path& ass
                            const Json& scene, const std::string& source) {
     SceneLoadResult result;
     SceneBuild build(objects, assetDir, source);
+    build.SetDocument(&scene);
     objects.SuspendLifecycle();
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         build.Fail("", "a scene file holds {\"objects\": [...]}");
@@ -217,6 +218,7 @@ GameObject* BuildObject(ObjectTree& objects, const std::filesystem::path& assetD
                         const Json& definition, const std::string& source, GameObject* parent,
                         std::string& error) {
     SceneBuild build(objects, assetDir, source);
+    build.SetDocument(&definition);
     objects.SuspendLifecycle();
     GameObject* o = BuildNode(objects, definition, ScenePath(""), parent, build, 1);
     build.SetLocalRoot(o);

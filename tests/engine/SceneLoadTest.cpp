@@ -100,6 +100,10 @@ TEST_F(SceneFixture, BrokenFilesFailWithOneMessageNamingFileAndPath) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [
               {"target": "/Nobody", "component": "Probe", "method": "Poke"}]}]}]})",
          "/objects/0/components/0/onClick/0/target: no object at /Nobody"},
+        {R"({"objects": [{"name": "A"}, {"name": "B", "components": [
+            {"type": "Button", "targetGraphic": "/A"}]}]})",
+         "/objects/1/components/0/targetGraphic: the object at /A has no component of the needed "
+         "type"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [
               {"target": "/A", "component": "GameObject", "method": "SetActive", "arg": 1}]}]}]})",
          "/objects/0/components/0/onClick/0: GameObject offers only SetActive"},
@@ -550,6 +554,27 @@ TEST_F(SceneFixture, ATemplateThatLeadsBackToItsOwnFileIsRefused) {
         EXPECT_FALSE(loaded);
         EXPECT_TRUE(tw.log().Contains(c.says, LogLevel::Error)) << c.says;
         EXPECT_TRUE(tw.log().Contains("Copies.json", LogLevel::Error));
+    }
+}
+
+// A copy of a template whose reference finds nothing is not made, and the message names the
+// place inside the template, wherever the template is written.
+TEST_F(SceneFixture, ACopyWithABrokenReferenceNamesThePlaceInItsTemplate) {
+    ComponentRegistry::Register<Copier>("Copier");
+    const char* broken = R"({"name": "Cell", "children": [{"name": "In", "components": [
+        {"type": "Probe"}, {"type": "Probe", "target": "./Nope"}]}]})";
+    assets.Prefab("Cell", broken);
+    for (const std::string& cell : {std::string(R"("Cell")"), std::string(broken)}) {
+        SCOPED_TRACE(cell);
+        assets.Scene("Copies", R"({"objects": [{"name": "Root", "components": [
+            {"type": "Copier", "cell": )" +
+                                   cell + "}]}]}");
+        TestWorld tw(Options());
+        ASSERT_TRUE(tw.LoadScene("Copies"));
+        tw.Step();
+        EXPECT_EQ(tw.Find("/Root/Cell"), nullptr);
+        EXPECT_TRUE(tw.log().Contains("/children/0/components/1/target: no object at ./Nope",
+                                      LogLevel::Error));
     }
 }
 
