@@ -8,8 +8,9 @@
 // as the program, and it calls the engine in the program (which exports its symbols for it).
 // The browser build has no modules: its program links the backend and uses it directly.
 //
-// The stamp guards the seam: a module built from other sources (an older install, a stale
-// build folder) says so instead of running with types that no longer match.
+// The stamp guards the seam: a module built for another version of the game, or for another
+// shape of this seam (an older install left behind), is refused instead of running with types
+// that no longer match. The build folder always builds the two together.
 //
 //   if (std::string(henna_sdl_module_stamp()) != kSdlModuleStamp) ...   // refuse it
 //   std::unique_ptr<SdlModule> sdl(henna_sdl_module_create());
