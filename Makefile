@@ -89,7 +89,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_FORK ?= 1
 FUZZ_LIMITS ?= -timeout=10 -rss_limit_mb=2048 -max_len=262144
 FUZZERS := SaveFileFuzz:savefile SceneFuzz:scene SceneRunFuzz:scene RecordFuzz:record \
-  PrefsFuzz:prefs PromoListFuzz:promo CatalogueFuzz:catalogue
+  PrefsFuzz:prefs PromoListFuzz:promo CatalogueFuzz:catalogue JsonFuzz:json
 fuzz: setup
 	@command -v clang++ >/dev/null || { echo "fuzz: needs clang (apt-get install clang)" >&2; exit 1; }
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

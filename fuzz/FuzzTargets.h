@@ -33,6 +33,8 @@ namespace henna::fuzz {
 [[nodiscard]] std::string CheckPromoList(std::string_view bytes);
 /// The bytes as a compiled translation catalogue, and as its plural rule.
 [[nodiscard]] std::string CheckCatalogue(std::string_view bytes);
+/// The bytes as JSON text, read by the game's reader and by the library's parser.
+[[nodiscard]] std::string CheckJson(std::string_view bytes);
 
 /// Runs a check for libFuzzer: a fault is printed and aborts, so it is kept as a crash.
 inline int RunFuzzCheck(std::string (*check)(std::string_view), const uint8_t* data, size_t size) {

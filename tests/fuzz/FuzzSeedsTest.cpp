@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, FuzzSeeds,
                                            Target{"scenerun", "scene", &CheckSceneRun},
                                            Target{"prefs", "prefs", &CheckPrefs},
                                            Target{"promo", "promo", &CheckPromoList},
-                                           Target{"catalogue", "catalogue", &CheckCatalogue}),
+                                           Target{"catalogue", "catalogue", &CheckCatalogue},
+                                           Target{"json", "json", &CheckJson}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
