@@ -106,6 +106,9 @@ void SceneManagerState::Prepare(const std::string& name) {
 }
 
 void SceneManagerState::ReadAhead(const std::string& name) {
+    // Without workers the file would be read on the main thread all the same, only sooner, in
+    // the first frames of the scene that asks: it waits for its loading bar instead.
+    if (!Background::threaded()) return;
     (void)FindOrStart(name);
 }
 

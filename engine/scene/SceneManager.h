@@ -93,8 +93,8 @@ class SceneManagerState {
     /// off the frame; nothing happens when it is being prepared already or is not a name.
     void Prepare(const std::string& name);
     /// Starts reading and parsing the named scene's file off the frame, and nothing more (its
-    /// pictures are decoded once it is prepared); nothing happens when it is being read already
-    /// or is not a name.
+    /// pictures are decoded once it is prepared); nothing happens when it is being read already,
+    /// is not a name, or there are no worker threads to read it.
     void ReadAhead(const std::string& name);
     /// True while the named scene's preparation is under way or ready for its switch.
     [[nodiscard]] bool prepared(const std::string& name) const {
