@@ -1,7 +1,7 @@
 // Sha256: the SHA-256 digest used to stamp the save file.
 //
 // One interface whatever computes it: our own code (PortableSha256.h), or, built with the
-// HENNA_OPENSSL_DIGEST option, the system's crypto library. Which one is chosen once, by the
+// HENNA_DIGEST_WITH_OPENSSL option, the system's crypto library. Which one is chosen once, by the
 // build; both give the same bytes.
 #pragma once
 
