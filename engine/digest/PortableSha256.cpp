@@ -7,6 +7,7 @@
 // time. Elsewhere (the browser) only the plain rounds are built.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define HENNA_SHA_EXTENSIONS 1
+#include <cpuid.h>
 #include <immintrin.h>
 #else
 #define HENNA_SHA_EXTENSIONS 0
@@ -176,7 +177,13 @@ Sha256Digest Digest(std::string_view bytes, Compressor compress) noexcept {
 
 bool HasShaExtensions() noexcept {
 #if HENNA_SHA_EXTENSIONS
-    static const bool has = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    // Asked of the processor directly: not every compiler's __builtin_cpu_supports knows "sha".
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1)) return false;
+        if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+        return (b & bit_SHA) != 0;
+    }();
     return has;
 #else
     return false;
