@@ -40,6 +40,12 @@ struct Physics2D::Impl {
         SensorBox* body = nullptr;
         Vec2 halfSize{};
         int group = 0;
+        // Copies of the box's own place and state, kept here beside the rest: a frame compares
+        // every collider's place with its box's, and the boxes are elsewhere in memory, most of
+        // them untouched from one frame to the next (the comparison was the frame's costliest
+        // cache miss).
+        b2Vec2 placedAt{0.0f, 0.0f};  ///< the box's position (SensorBox::xf.p)
+        bool enabled = false;         ///< SensorContacts::IsEnabled(body)
     };
 
     /// What Sync keeps of each collider, beside it (the same index as in `colliders`).
@@ -60,6 +66,7 @@ struct Physics2D::Impl {
     void DestroyBody(BodyState& s) {
         if (s.body) contacts.DestroyBox(s.body);
         s.body = nullptr;
+        s.enabled = false;
     }
 
     void Sync() {
@@ -83,8 +90,10 @@ struct Physics2D::Impl {
             const bool wanted = col->isActiveAndEnabled() && !col->gameObject().destroyPending();
             if (!wanted) {
                 BodyState* s = tracked.state;
-                if (s && s->body && SensorContacts::IsEnabled(s->body))
+                if (s && s->body && s->enabled) {
                     contacts.SetEnabled(s->body, false);
+                    s->enabled = false;
+                }
                 continue;
             }
             if (!tracked.state) {
@@ -110,9 +119,19 @@ struct Physics2D::Impl {
                     static_cast<int16_t>(-std::clamp(col->group, 0, 32767)));
                 s.halfSize = half;
                 s.group = col->group;
+                s.placedAt = s.body->xf.p;
+                s.enabled = true;
             }
-            if (!SensorContacts::IsEnabled(s.body)) contacts.SetEnabled(s.body, true);
-            contacts.SetPosition(s.body, ToB2(r.center));
+            if (!s.enabled) {
+                contacts.SetEnabled(s.body, true);
+                s.enabled = true;
+            }
+            // As SensorContacts::SetPosition compares, without reaching for the box.
+            const b2Vec2 at = ToB2(r.center);
+            if (at.x != s.placedAt.x || at.y != s.placedAt.y) {
+                contacts.SetPosition(s.body, at);
+                s.placedAt = at;
+            }
         }
     }
 
@@ -206,6 +225,8 @@ void Physics2D::Step() {
         impl_->begun.emplace_back(static_cast<const Impl::BodyState*>(a)->collider,
                                   static_cast<const Impl::BodyState*>(b)->collider);
     });
+    for (SensorBox* box : impl_->contacts.shiftedByLastStep())
+        static_cast<Impl::BodyState*>(box->userData)->placedAt = box->xf.p;
     impl_->Report();
 }
 

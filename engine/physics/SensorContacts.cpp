@@ -142,6 +142,7 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
     std::sort(notLanded_.begin(), notLanded_.end(),
               [](const SensorBox* a, const SensorBox* b) { return a->made > b->made; });
     std::size_t waiting = 0;
+    shifted_.clear();
     for (SensorBox* box : notLanded_) {
         if (!IsEnabled(box)) {
             notLanded_[waiting++] = box;  // a disabled box lands when it is enabled again
@@ -149,8 +150,10 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
         }
         const b2Vec2 landed = box->sweepCentre - b2Mul(box->xf.q, box->localCentre);
         const bool moved = landed.x != box->xf.p.x || landed.y != box->xf.p.y;
-        if (std::memcmp(&landed, &box->xf.p, sizeof landed) != 0)
+        if (std::memcmp(&landed, &box->xf.p, sizeof landed) != 0) {
             ++box->placements;  // even a zero's sign: the exact test is run on what it sees
+            shifted_.push_back(box);
+        }
         box->xf.p = landed;
         box->waitingToLand = false;
         if (moved) MoveProxy(*box);

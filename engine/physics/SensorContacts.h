@@ -83,6 +83,10 @@ class SensorContacts {
     /// of each pair whose overlap began, in Box2D's order.
     void Step(const std::function<void(void*, void*)>& began);
 
+    /// The boxes the last step put back a rounding error away from where they were placed (see
+    /// Step): their place is now that. For a caller that keeps its own copy of the places.
+    [[nodiscard]] const std::vector<SensorBox*>& shiftedByLastStep() const { return shifted_; }
+
     /// Called by the broad phase for each new pair of fattened bounds.
     void AddPair(void* proxyUserDataA, void* proxyUserDataB);
 
@@ -98,6 +102,7 @@ class SensorContacts {
     std::list<SensorBox> boxes_;  // newest first, the order a Box2D world keeps its bodies in
     uint64_t boxesMade_ = 0;
     std::vector<SensorBox*> notLanded_;  // boxes placed since a step last landed them
+    std::vector<SensorBox*> shifted_;    // boxes the last step put back elsewhere
     std::list<SensorContact> contacts_;  // newest first, as Box2D's contact list
 };
 
