@@ -72,6 +72,7 @@ void SensorContacts::SetEnabled(SensorBox* box, bool enabled) {
 void SensorContacts::Place(SensorBox& box, b2Vec2 position) {
     box.xf.Set(position, 0.0f);
     ++box.placements;
+    pairsToLookAt_ = true;
     box.sweepCentre = b2Mul(box.xf, box.localCentre);
     NotLanded(box);
     if (IsEnabled(&box)) MoveProxy(box);
@@ -90,6 +91,7 @@ void SensorContacts::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
     }
     if (a->groupIndex == b->groupIndex && a->groupIndex < 0) return;
     contacts_.emplace_front();
+    pairsToLookAt_ = true;
     SensorContact& contact = contacts_.front();
     contact.self = contacts_.begin();
     contact.a = a;
@@ -115,7 +117,9 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
     broadPhase_.UpdatePairs(this);
 
     // Pairs whose fattened bounds parted are dropped; the others get the exact test.
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
+    // With no box placed and no pair made since the pairs were last looked at, each still
+    // holds its answer (below), and the whole list can wait.
+    for (auto it = contacts_.begin(); pairsToLookAt_ && it != contacts_.end();) {
         SensorContact& c = *it++;
         // The exact test depends on nothing but the two shapes and places: a pair that stood
         // still keeps its answer (most pairs, most frames: targets side by side). So do its
@@ -133,6 +137,8 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
         c.testedB = c.b->placements;
         if (c.touching && !wasTouching) began(c.a->userData, c.b->userData);
     }
+
+    pairsToLookAt_ = false;
 
     // A stepped world puts each body back at its centre of mass minus the local centre, which
     // can move it by a rounding error, and pairs again whatever that moved; so do the same.
@@ -152,6 +158,7 @@ void SensorContacts::Step(const std::function<void(void*, void*)>& began) {
         const bool moved = landed.x != box->xf.p.x || landed.y != box->xf.p.y;
         if (std::memcmp(&landed, &box->xf.p, sizeof landed) != 0) {
             ++box->placements;  // even a zero's sign: the exact test is run on what it sees
+            pairsToLookAt_ = true;
             shifted_.push_back(box);
         }
         box->xf.p = landed;

@@ -103,6 +103,7 @@ class SensorContacts {
     uint64_t boxesMade_ = 0;
     std::vector<SensorBox*> notLanded_;  // boxes placed since a step last landed them
     std::vector<SensorBox*> shifted_;    // boxes the last step put back elsewhere
+    bool pairsToLookAt_ = true;          // a box was placed or a pair made since they were
     std::list<SensorContact> contacts_;  // newest first, as Box2D's contact list
 };
 
