@@ -44,6 +44,7 @@ void GameObject::SetParent(GameObject* newParent) {
         newParent->children_.push_back(std::move(owned));
     else
         tree_.roots_.push_back(std::move(owned));
+    transform_.PlacementChanged();
     tree_.UpdateActiveState(*this);
 }
 

@@ -18,6 +18,23 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
+namespace {
+
+// The last placement stamp handed out.
+uint64_t lastPlacementStamp = 0;
+
+}  // namespace
+
+void Transform::StampSubtree(GameObject& object, uint64_t stamp) {
+    object.transform().placementStamp_ = stamp;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        StampSubtree(*object.child(i), stamp);
+}
+
+void Transform::PlacementChanged() {
+    StampSubtree(owner_, ++lastPlacementStamp);
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -66,7 +83,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Change(localPosition_, p ? p->InverseTransformPoint(world) : world);
 }
 
 Vec2 Transform::lossyScale() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,7 +47,31 @@ struct Physics2D::Impl {
         // cache miss).
         b2Vec2 placedAt{0.0f, 0.0f};  ///< the box's position (SensorBox::xf.p)
         bool enabled = false;         ///< SensorContacts::IsEnabled(body)
+        // The collider's world rectangle, and what it was worked out from: walking up the
+        // transforms to it again every frame, for colliders that nearly all stand still, cost
+        // more than everything else in a frame's contacts.
+        Rect rect{};
+        uint64_t rectStamp = 0;  ///< the transform's placement stamp then
+        Vec2 rectOffset{};       ///< the collider's offset and size then
+        Vec2 rectSize{};
+        bool rectKnown = false;
     };
+
+    // The collider's world rectangle: the one worked out before while nothing it depends on
+    // has changed since (the same bits), else worked out again.
+    static Rect WorldRectOf(const BoxCollider2D& col, BodyState& s) {
+        const uint64_t stamp = col.transform().placementStamp();
+        if (s.rectKnown && s.rectStamp == stamp && SameBits(s.rectOffset, col.offset) &&
+            SameBits(s.rectSize, col.size))
+            return s.rect;
+        s.rect = col.worldRect();
+        s.rectStamp = stamp;
+        s.rectOffset = col.offset;
+        s.rectSize = col.size;
+        s.rectKnown = true;
+        return s.rect;
+    }
+    static bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     /// What Sync keeps of each collider, beside it (the same index as in `colliders`).
     struct Tracked {
@@ -101,7 +126,7 @@ struct Physics2D::Impl {
                 tracked.state->collider = col->id();
             }
             BodyState& s = *tracked.state;
-            const Rect r = col->worldRect();
+            const Rect r = WorldRectOf(*col, s);
             const Vec2 half{std::max(r.size.x * 0.5f, 0.5f), std::max(r.size.y * 0.5f, 0.5f)};
             if (s.body && s.group != col->group) DestroyBody(s);
             if (s.body && (std::fabs(half.x - s.halfSize.x) > 0.01f ||

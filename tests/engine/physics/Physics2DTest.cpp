@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
@@ -92,6 +93,64 @@ TEST(Physics2D, EachColliderOfAnObjectBeginsItsOwnContact) {
 
 namespace henna {
 namespace {
+
+// A box stands where its transform and every one above it put it: a change anywhere up the
+// chain (a move, a scale, a new parent) or of the collider itself moves it, however long all of
+// it stood still before.
+TEST(Physics2D, ABoxFollowsEveryChangeAboveIt) {
+    std::vector<std::string> journal;
+    TestWorld tw;
+    GameObject* holder = tw.Create("holder");
+    GameObject* arm = tw.Create("arm", holder);
+    GameObject* tool = tw.Create("tool", arm);
+    tool->transform().SetLocalPosition({50, 0, 0});
+    tool->transform().SetSize({20, 20});
+    auto* box = tool->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    tool->AddComponent<Probe>(&journal, "tool");
+    GameObject* elsewhere = tw.Create("elsewhere");
+    elsewhere->transform().SetLocalPosition({0, 600, 0});
+
+    struct Case {
+        const char* what;
+        Vec2 target;  // where the tool's box lands after the change
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"its grandparent moves",
+         {350, 0},
+         [&] {
+             holder->transform().SetLocalPosition({300, 0, 0});
+         }},
+        {"its parent grows",
+         {450, 0},
+         [&] {
+             arm->transform().SetLocalScale({3, 3, 1});
+         }},
+        {"its parent gets a new parent", {150, 600}, [&] { arm->SetParent(elsewhere); }},
+        {"the collider's offset",
+         {150, 900},
+         [&] {
+             box->offset = {0, 100};
+         }},
+        {"the collider's size",
+         {400, 900},
+         [&] {
+             box->size = {200, 20};
+         }},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        Box(tw, "target" + std::to_string(i), cases[i].target, false, &journal);
+    tw.StepSeconds(1.0);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        cases[i].change();
+        tw.Step(2);
+        EXPECT_EQ(
+            std::count(journal.begin(), journal.end(), "tool.Enter target" + std::to_string(i)), 1)
+            << cases[i].what;
+        tw.StepSeconds(1.0);  // everything stands still again
+    }
+}
 
 TEST(Physics2D, CollidersOfOneGroupNeverMeetButMeetEveryoneElse) {
     std::vector<std::string> journal;
