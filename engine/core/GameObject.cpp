@@ -7,7 +7,8 @@
 
 namespace henna {
 
-GameObject::GameObject(ObjectTree& tree, std::string name) : tree_(tree), transform_(*this) {
+GameObject::GameObject(ObjectTree& tree, std::string name)
+    : tree_(tree), transform_(*this, children_) {
     SetName(std::move(name));
 }
 

@@ -18,21 +18,12 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-namespace {
-
-// The last placement stamp handed out.
-uint64_t lastPlacementStamp = 0;
-
-}  // namespace
-
-void Transform::StampSubtree(GameObject& object, uint64_t stamp) {
-    object.transform().placementStamp_ = stamp;
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-        StampSubtree(*object.child(i), stamp);
-}
-
-void Transform::PlacementChanged() {
-    StampSubtree(owner_, ++lastPlacementStamp);
+void Transform::StampChildren(uint64_t stamp) {
+    for (const auto& child : children_) {
+        Transform& t = child->transform();
+        t.placementStamp_ = stamp;
+        if (!t.children_.empty()) t.StampChildren(stamp);
+    }
 }
 
 Transform* Transform::parent() const {

@@ -7,7 +7,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -17,7 +18,9 @@ class GameObject;
 
 class Transform {
   public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    /// `children` are the owner's, read when a change stamps the subtree.
+    Transform(GameObject& owner, const std::vector<std::unique_ptr<GameObject>>& children)
+        : owner_(owner), children_(children) {}
 
     [[nodiscard]] GameObject& gameObject() const { return owner_; }
     [[nodiscard]] Transform* parent() const;
@@ -31,13 +34,16 @@ class Transform {
     [[nodiscard]] Vec2 size() const { return size_; }
     void SetSize(Vec2 s) { Change(size_, s); }
 
-    /// Changes whenever something here or above may have moved this transform in the world (a
-    /// local value set to a new one, a new parent above), never to a value it had before, so
-    /// whoever keeps a world result beside the stamp it was worked out at knows whether it
-    /// still holds. Main thread only, like every change of the tree.
+    /// Changes whenever something here or above is set that may move this transform in the
+    /// world (a local value, a new parent), and never to a value it had before, so whoever keeps
+    /// a world result beside the stamp it was worked out at knows whether it still holds. Main
+    /// thread only, like every change of the tree.
     [[nodiscard]] uint64_t placementStamp() const { return placementStamp_; }
     /// Gives this transform and every one below it a new placement stamp (a new parent).
-    void PlacementChanged();
+    void PlacementChanged() {
+        placementStamp_ = ++lastPlacementStamp_;
+        if (!children_.empty()) StampChildren(placementStamp_);
+    }
 
     /// World position of the centre (z is the local z summed up the chain).
     [[nodiscard]] Vec3 position() const;
@@ -61,17 +67,19 @@ class Transform {
   private:
     /// A point of this transform's space in its parent's space.
     [[nodiscard]] Vec3 ToParent(Vec3 local) const;
-    /// Sets `field` to `value`, and stamps the subtree unless they are the same bits (so a
-    /// value set again every frame costs nothing more; a zero's sign counts as a change).
-    static void StampSubtree(GameObject& object, uint64_t stamp);
+    void StampChildren(uint64_t stamp);
+    /// Sets `field` to `value` and stamps the subtree. Even a value set again as it was gets a
+    /// new stamp: comparing would have to read the old value first, which costs a tween more
+    /// than the stamp does.
     template <class T>
     void Change(T& field, const T& value) {
-        if (std::memcmp(&field, &value, sizeof value) == 0) return;
         field = value;
         PlacementChanged();
     }
 
     GameObject& owner_;
+    const std::vector<std::unique_ptr<GameObject>>& children_;
+    static inline uint64_t lastPlacementStamp_ = 0;  // the last stamp handed out
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
