@@ -82,7 +82,9 @@ void Core::Tick(double seconds) {
         RunDueActionsLocked();
         batch.swap(notes_);
     }
-    Deliver(std::move(batch));
+    // Most ticks have nothing to tell: they need not raise the delivering flag (a fenced store,
+    // twice) for an empty batch.
+    if (!batch.empty()) Deliver(std::move(batch));
 }
 
 bool Core::IsCurrent(const Note& note) {
