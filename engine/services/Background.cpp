@@ -45,14 +45,15 @@ struct LaneState {
 struct State {
     explicit State(unsigned madeAfterForks) : forks(madeAfterForks) {}
     const unsigned forks;
+    // Posted, report not yet run. Changed by the main thread alone (Post, reports). Beside
+    // `forks`: every frame reads the two, and most frames nothing else.
+    std::unordered_map<Background::JobId, JobPtr> live;
     std::mutex mutex;
     std::condition_variable wake;  // a lane has a job
     std::condition_variable done;  // a job's work finished
     LaneState lanes[kLanes];
     std::vector<JobPtr> finished;  // work done, report not yet run (finish order)
-    // Posted, report not yet run. Changed by the main thread alone (Post, reports).
-    std::unordered_map<Background::JobId, JobPtr> live;
-    std::deque<JobPtr> deferred;  // without threads: work not yet run
+    std::deque<JobPtr> deferred;   // without threads: work not yet run
     Background::JobId next = 1;
     bool threaded = kThreadsByDefault;
 };
