@@ -137,6 +137,15 @@ int SpritePicture::width() const {
 int SpritePicture::height() const {
     return levels.empty() ? 0 : levels.front()->h;
 }
+void SpritePicture::FitInside(float& w, float& h) const {
+    if (width() <= 0 || height() <= 0 || !(h > 0.0f)) return;
+    const float aspect = static_cast<float>(width()) / static_cast<float>(height());
+    if (w / h > aspect) {
+        w = h * aspect;
+    } else {
+        h = w / aspect;
+    }
+}
 
 ArtLibrary::ArtLibrary(std::filesystem::path artDir)
     : dir_(artDir.empty() ? DefaultArtDir() : std::move(artDir)) {

@@ -39,6 +39,9 @@ struct SpritePicture {
     PictureArea opaqueInside;
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
+    /// Shrinks a w x h rectangle to the picture's own shape, as an image that keeps its aspect
+    /// is drawn: the largest such rectangle inside it. Nothing for an empty picture or rectangle.
+    void FitInside(float& w, float& h) const;
 };
 
 class ArtLibrary {

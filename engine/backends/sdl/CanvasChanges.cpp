@@ -159,14 +159,7 @@ SDL_Rect CanvasChanges::CoverOf(const GameObject& object, const Component& compo
         if (!picture || picture->opaqueInside.w <= 0 || picture->opaqueInside.h <= 0) return {};
         const float pw = static_cast<float>(picture->width());
         const float ph = static_cast<float>(picture->height());
-        if (image.preserveAspect && h > 0.0f) {
-            const float aspect = pw / ph;
-            if (w / h > aspect) {
-                w = h * aspect;
-            } else {
-                h = w / aspect;
-            }
-        }
+        if (image.preserveAspect) picture->FitInside(w, h);
         const PictureArea& in = picture->opaqueInside;
         u0 = static_cast<float>(in.x) / pw;
         u1 = static_cast<float>(in.x + in.w) / pw;

@@ -140,14 +140,7 @@ void WorldRenderer::DrawSprite(const std::string& sprite, const Quad& quadIn, Co
     if (!Visible(quadIn, clip)) return;
     Quad q = quadIn;
     SpritePicture* picture = sprite.empty() ? nullptr : art_.Find(sprite);
-    if (picture && preserveAspect && picture->width() > 0 && picture->height() > 0) {
-        const float aspect = static_cast<float>(picture->width()) / picture->height();
-        if (q.w / q.h > aspect) {
-            q.w = q.h * aspect;
-        } else {
-            q.h = q.w / aspect;
-        }
-    }
+    if (picture && preserveAspect) picture->FitInside(q.w, q.h);
     ApplyClip(clip);
     ++stats_.images;
     const Uint8 r = Channel(color.r), g = Channel(color.g), b = Channel(color.b);
@@ -235,14 +228,7 @@ void WorldRenderer::DrawPainted(const Image& image, const PaintedImage& paint, c
     Quad q = QuadOf(image.transform());
     if (!Visible(q, clip)) return;
     SpritePicture* picture = image.sprite.empty() ? nullptr : art_.Find(image.sprite.name);
-    if (picture && image.preserveAspect && picture->width() > 0 && picture->height() > 0) {
-        const float aspect = static_cast<float>(picture->width()) / picture->height();
-        if (q.w / q.h > aspect) {
-            q.w = q.h * aspect;
-        } else {
-            q.h = q.w / aspect;
-        }
-    }
+    if (picture && image.preserveAspect) picture->FitInside(q.w, q.h);
     SDL_Surface* surface =
         picture ? art_.Level(*picture, art_.LevelFor(*picture, q.w, q.h)) : white_;
     int w = surface->w, h = surface->h;
